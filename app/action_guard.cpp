@@ -1,0 +1,15 @@
+#include "app/action_guard.h"
+
+namespace tarvek {
+
+std::string ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace tarvek

@@ -1,0 +1,15 @@
+#pragma once
+// What every window is handed at creation: the one random source of the run
+// and the seam to the person and the machine.
+
+#include "app/random_source.h"
+#include "app/user_seam.h"
+
+namespace tarvek {
+
+struct AppContext {
+    RandomSource& random;
+    UserSeam& seam;
+};
+
+}  // namespace tarvek

@@ -1,0 +1,24 @@
+// Tarvek: mathematics worksheets for primary-school teachers.
+
+#include <memory>
+
+#include "app/launcher_window.h"
+#include "app/qt_user_seam.h"
+#include "app/random_source.h"
+#include "app/tarvek_application.h"
+#include "app/tarvek_program.h"
+
+int main(int argc, char** argv) {
+    tarvek::TarvekApplication app(argc, argv);
+    tarvek::QtUserSeam seam;
+    tarvek::RandomSource random;
+    tarvek::AppContext context{random, seam};
+    try {
+        tarvek::TarvekProgram program(context);
+        program.FormTarvekAna().show();
+        app.exec();
+    } catch (...) {
+        tarvek::ReportCurrentException();
+    }
+    return 0;
+}

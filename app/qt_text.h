@@ -1,0 +1,14 @@
+#pragma once
+// The program keeps its texts as UTF-8 std::string; Qt wants QString.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace tarvek {
+
+inline QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace tarvek

@@ -1,0 +1,23 @@
+#pragma once
+// The seam to the person and the machine, made of Qt's dialogs, the desktop
+// services and the system clock.
+
+#include "app/user_seam.h"
+
+namespace tarvek {
+
+class QtUserSeam final : public UserSeam {
+public:
+    std::string AskText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override;
+    bool AskYesNo(const std::string& caption, const std::string& question) override;
+    void ShowInformation(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
+                            const std::string& filter) override;
+    bool OpenDocument(const std::string& absolutePath) override;
+    CalendarDate Today() override;
+    std::int64_t CalendarSeconds() override;
+};
+
+}  // namespace tarvek

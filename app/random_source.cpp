@@ -1,0 +1,56 @@
+#include "app/random_source.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/error.h"
+
+namespace tarvek {
+
+std::int32_t TenPower(std::int32_t d) {
+    const double value = std::pow(10.0, static_cast<double>(d));
+    std::int64_t whole;
+    // The conversion of an out-of-range double gives the "integer indefinite"
+    // value -2^63, whose low 32 bits are 0.
+    if (value >= 9223372036854775808.0) {
+        whole = std::numeric_limits<std::int64_t>::min();
+    } else {
+        whole = static_cast<std::int64_t>(value);
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
+}
+
+void RandomSource::SeedRand(std::uint32_t seed) {
+    state_ = seed;
+    Rand15();
+}
+
+std::int32_t RandomSource::Rand15() {
+    std::uint32_t s = static_cast<std::uint32_t>(state_);
+    s = s * 22695477u + 1u;
+    state_ = (state_ & 0xFFFFFFFF00000000ull) | s;
+    return static_cast<std::int32_t>((s >> 16) & 0x7FFFu);
+}
+
+std::int32_t RandomSource::LongRand() {
+    constexpr std::uint64_t kMultiplier = 346ull * 0x100000000ull + 20021ull;
+    state_ = state_ * kMultiplier + 1u;
+    return static_cast<std::int32_t>((state_ >> 32) & 0x7FFFFFFFu);
+}
+
+std::int32_t RandomSource::RandomBelow(std::int32_t n) {
+    const std::int32_t d1 = Rand15() % 100;
+    const std::int32_t d2 = Rand15() % 100;
+    const std::int32_t d3 = Rand15() % 100;
+    const std::int32_t d4 = Rand15() % 100;
+    const std::int32_t d5 = Rand15() % 100;
+    const std::int32_t k = Rand15() % 8;
+    const std::int32_t sum = d1 + 100 * d2 + 10000 * d3 + 1000000 * d4 + 10000000 * d5;
+    const std::int32_t m = TenPower(k + 2);
+    if (n == 0) throw TarvekError("Division by zero");
+    // The remainder takes the sign of the dividend, which is never negative,
+    // so a negative bound acts as its magnitude.
+    return (sum % m) % n;
+}
+
+}  // namespace tarvek

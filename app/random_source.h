@@ -1,0 +1,35 @@
+#pragma once
+// The program's one random source: a fixed linear congruential generator and
+// the bounded draw built on it. One object lives for the whole run and is
+// handed by reference to every window and generator.
+
+#include <cstdint>
+
+namespace tarvek {
+
+// 10 to the power d as a signed 32-bit integer: 10.0^d truncated to 64 bits,
+// then the low 32 bits. Negative d gives 0; from d = 19 on the result is 0.
+std::int32_t TenPower(std::int32_t d);
+
+class RandomSource {
+public:
+    RandomSource() = default;
+
+    // s = seed, h = 0, then one discarded Rand15 draw.
+    void SeedRand(std::uint32_t seed);
+    // 0 ... 32767.
+    std::int32_t Rand15();
+    // 0 ... 2147483647; advances the same low word Rand15 uses.
+    std::int32_t LongRand();
+    // 0 ... |n|-1 from exactly six Rand15 draws; n = 0 raises
+    // "Division by zero" after the draws.
+    std::int32_t RandomBelow(std::int32_t n);
+
+    std::uint64_t State() const { return state_; }
+    void SetState(std::uint64_t state) { state_ = state; }
+
+private:
+    std::uint64_t state_ = 0;  // low 32 bits: s; high 32 bits: h
+};
+
+}  // namespace tarvek

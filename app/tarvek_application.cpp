@@ -1,0 +1,58 @@
+#include "app/tarvek_application.h"
+
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <exception>
+
+#include "app/action_guard.h"
+#include "app/qt_text.h"
+
+namespace tarvek {
+
+TarvekApplication::TarvekApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("tarvek");
+    setApplicationDisplayName("Tarvek");
+    setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutions();
+    LoadTurkishTranslations(*this);
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    setFont(font);
+}
+
+bool TarvekApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+}
+
+void ReportCurrentException() {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          Q(ErrorText(std::current_exception())));
+}
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+bool LoadTurkishTranslations(QCoreApplication& app) {
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    QLocale::setDefault(turkish);
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(turkish, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    app.installTranslator(translator);
+    return true;
+}
+
+}  // namespace tarvek

@@ -1,0 +1,28 @@
+#pragma once
+// The application object: Turkish texts for the toolkit, the font
+// substitutions the pages and windows need, and the last-resort error report
+// for anything that escapes an event handler.
+
+#include <QApplication>
+
+namespace tarvek {
+
+class TarvekApplication : public QApplication {
+public:
+    TarvekApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the error box of the program with the text of the current exception
+// (the empty text for an object that is not an exception).
+void ReportCurrentException();
+
+// Maps the Windows font names the program uses to installed free fonts.
+void InstallFontSubstitutions();
+
+// Loads Qt's own Turkish texts (Tamam, İptal, Evet, Hayır ...). False when
+// the translation file is missing.
+bool LoadTurkishTranslations(QCoreApplication& app);
+
+}  // namespace tarvek

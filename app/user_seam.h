@@ -1,0 +1,36 @@
+#pragma once
+// Everything the program asks of the person and the machine goes through this
+// one interface, so that window tests run without blocking and without a
+// clock. The program uses the Qt implementation; tests pass a scripted one.
+
+#include <cstdint>
+#include <string>
+
+#include "app/release_date.h"
+
+namespace tarvek {
+
+class UserSeam {
+public:
+    virtual ~UserSeam() = default;
+
+    // A one-line input dialog; the default text when the person cancels.
+    virtual std::string AskText(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText) = 0;
+    // A question with the buttons Evet and Hayır; true for Evet.
+    virtual bool AskYesNo(const std::string& caption, const std::string& question) = 0;
+    // A message box with one button; returns when it is closed.
+    virtual void ShowInformation(const std::string& text) = 0;
+    virtual void ShowError(const std::string& text) = 0;
+    // A save dialog; the empty text when the person cancels.
+    virtual std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
+                                    const std::string& filter) = 0;
+    // Opens a document with the desktop's default application.
+    virtual bool OpenDocument(const std::string& absolutePath) = 0;
+
+    virtual CalendarDate Today() = 0;
+    // Calendar time in whole seconds since 1 January 1970 (UTC).
+    virtual std::int64_t CalendarSeconds() = 0;
+};
+
+}  // namespace tarvek

@@ -1,0 +1,32 @@
+#pragma once
+// The six pages of the program with their paper, margins, content area and
+// the furniture they all carry: the pupil line, the header and footer
+// pictures and the teacher and date line. The problem grids are added by
+// the column, fraction and number layouts.
+
+#include "page/worksheet_page.h"
+
+namespace tarvek {
+
+enum class PageKind {
+    FullColumn,    // full-page column window, QuickRep1 (A4)
+    FullDivision,  // full-page column window, QuickRep2 (A4)
+    HalfColumn,    // half-page column window, QuickRep1 (A5)
+    HalfDivision,  // half-page column window, QuickRep2 (A5)
+    Fraction,      // fraction window, QuickRep1 (A4)
+    Number,        // number window, QuickRepSayilar (A4)
+};
+
+// The names of a page's teacher and date labels, for WriteTeacherAndDate.
+struct TeacherAndDateLabels {
+    const char* teacher;
+    const char* date;
+};
+TeacherAndDateLabels TeacherAndDateLabelsOf(PageKind kind);
+
+WorksheetPage MakePageSkeleton(PageKind kind);
+
+// The fonts of the furniture labels.
+PageFont FurnitureFont();
+
+}  // namespace tarvek

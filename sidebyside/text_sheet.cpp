@@ -1,0 +1,125 @@
+#include "sidebyside/text_sheet.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#include "app/error.h"
+#include "app/integer_text.h"
+
+namespace tarvek {
+
+TextSheet::TextSheet(const std::filesystem::path& path) : path_(path) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr) Fail("açılamadı", errno);
+}
+
+TextSheet::~TextSheet() {
+    // Left by an error: the lines written so far stay in the file.
+    if (file_ == nullptr) return;
+    std::fwrite(buffer_.data(), 1, used_, file_);
+    std::fclose(file_);
+}
+
+void TextSheet::Fail(const std::string& what, int error) {
+    throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + std::strerror(error));
+}
+
+void TextSheet::Flush() {
+    if (used_ == 0) return;
+    if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) Fail("yazılamadı", errno);
+    used_ = 0;
+}
+
+void TextSheet::Put(std::string_view bytes) {
+    if (buffer_.size() - used_ < bytes.size()) {
+        Flush();
+        if (bytes.size() > buffer_.size()) {
+            if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail("yazılamadı", errno);
+            return;
+        }
+    }
+    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void TextSheet::Put(char byte) {
+    if (used_ == buffer_.size()) Flush();
+    buffer_[used_++] = byte;
+}
+
+void TextSheet::Int(std::int32_t value) {
+    constexpr std::size_t kWidest = 11;  // "-2147483648"
+    if (buffer_.size() - used_ < kWidest) Flush();
+    char* begin = buffer_.data() + used_;
+    const auto result = std::to_chars(begin, begin + kWidest, value);
+    used_ += static_cast<std::size_t>(result.ptr - begin);
+}
+
+void TextSheet::EndLine() {
+    if (buffer_.size() - used_ < 2) Flush();
+    buffer_[used_++] = '\r';
+    buffer_[used_++] = '\n';
+}
+
+void TextSheet::Close() {
+    if (file_ == nullptr) return;
+    Flush();
+    std::FILE* file = file_;
+    file_ = nullptr;
+    const bool flushed = std::fflush(file) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!flushed) Fail("yazılamadı", flushError);
+    if (!closed) Fail("kapatılamadı", errno);
+}
+
+namespace {
+
+std::optional<std::int32_t> TryParse(const std::string& text) {
+    try {
+        return StrToInt(text);
+    } catch (const TarvekError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
+                    const std::filesystem::path& path, SheetProgress* progress) {
+    const FieldUse& use = generator.use;
+
+    // Input that parses but could never give a sheet is refused before the
+    // file is touched.
+    if (generator.refusal != nullptr) {
+        const auto a = use.a ? TryParse(fields.a) : std::optional<std::int32_t>(0);
+        const auto b = use.b ? TryParse(fields.b) : std::optional<std::int32_t>(0);
+        const auto n = TryParse(fields.count);
+        if (a && b && n) {
+            SheetParams probe{*n, *a, *b, use.option && fields.option};
+            if (generator.prepare != nullptr) generator.prepare(probe);
+            if (const char* message = generator.refusal(probe)) throw TarvekError(message);
+        }
+    }
+
+    TextSheet sheet(path);
+    SheetParams params;
+    if (use.a) params.a = StrToInt(fields.a);
+    if (use.b) params.b = StrToInt(fields.b);
+    params.n = StrToInt(fields.count);
+    params.z = use.option && fields.option;
+    if (generator.prepare != nullptr) generator.prepare(params);
+
+    for (std::int32_t i = 1; i <= params.n; ++i) {
+        generator.line(params, random, sheet);
+        if (progress != nullptr && !progress->Continue(i, params.n)) {
+            sheet.Close();
+            throw PreparationCancelled{};
+        }
+    }
+    sheet.Close();
+}
+
+}  // namespace tarvek

@@ -1,0 +1,142 @@
+#include "app/launcher_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/launcher_texts.h"
+#include "app/tarvek_program.h"
+#include "column/column_window.h"
+#include "fraction/fraction_window.h"
+#include "numbers/number_window.h"
+#include "sidebyside/sidebyside_window.h"
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek {
+namespace {
+
+// Notes what was on screen when a notice was shown.
+class StartUpSeam : public testing::ScriptedSeam {
+public:
+    std::vector<int> topLevelsAtNotice;
+    std::vector<int> visibleAtNotice;
+    void ShowInformation(const std::string& text) override {
+        int visible = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible() ? 1 : 0;
+        topLevelsAtNotice.push_back(static_cast<int>(QApplication::topLevelWidgets().size()));
+        visibleAtNotice.push_back(visible);
+        ScriptedSeam::ShowInformation(text);
+    }
+};
+
+struct Started {
+    StartUpSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    std::unique_ptr<TarvekProgram> program;
+
+    explicit Started(CalendarDate today) {
+        seam.today = today;
+        program = std::make_unique<TarvekProgram>(context);
+    }
+    QPushButton* Button(const char* name) { return program->FormTarvekAna().findChild<QPushButton*>(name); }
+};
+
+TEST(StartUp, ReminderComesBeforeAnyWindowAndTheFractionWindowSeeds) {
+    Started s({2026, 12, 22});
+    ASSERT_EQ(s.seam.informations, std::vector<std::string>{launcher_texts::UpdateReminder()});
+    EXPECT_EQ(s.seam.topLevelsAtNotice, std::vector<int>{1});  // only the launcher being made
+    EXPECT_EQ(s.seam.visibleAtNotice, std::vector<int>{0});
+    EXPECT_EQ(launcher_texts::UpdateReminder(),
+              "Bu programı uzun zaman önce indirmişsiniz. \nDaha gelişmiş sürümünü edinmek için\n"
+              "Tarvek sitesini ziyaret ederek\nyeni sürümü indirebilirsiniz.");
+
+    RandomSource expected;
+    expected.SeedRand(static_cast<std::uint32_t>(s.seam.seconds + 1));
+    EXPECT_EQ(s.random.State(), expected.State());
+    EXPECT_TRUE(s.seam.errors.empty());
+}
+
+TEST(StartUp, NoReminderWithinTheRoughHalfYear) {
+    Started s({2008, 11, 10});
+    EXPECT_TRUE(s.seam.informations.empty());
+}
+
+TEST(Launcher, ControlsAndTexts) {
+    Started s({2008, 6, 1});
+    TFormTarvekAna& ana = s.program->FormTarvekAna();
+    EXPECT_EQ(ana.windowTitle(), "Tarvek 2.05");
+    EXPECT_EQ(ana.size(), QSize(217, 225));
+    EXPECT_EQ(ana.minimumSize(), ana.maximumSize());
+    const struct {
+        const char* name;
+        const char* text;
+        QRect box;
+    } buttons[] = {
+        {"ButtonEski", "Yan Yana!", {8, 40, 97, 25}},       {"ButtonSayilar", "Sayı Alıştırmaları", {112, 40, 97, 25}},
+        {"Button1Sinif", "Tam Sayfa", {8, 72, 97, 25}},     {"ButtonKesir", "Kesirler", {8, 104, 97, 25}},
+        {"ButtonYeni", "Yarım Sayfa", {8, 136, 97, 25}},    {"ButtonHakkinda", "Hakkında", {8, 168, 97, 25}},
+        {"Tikla", "Tıkla!", {112, 168, 97, 25}},
+    };
+    for (const auto& b : buttons) {
+        QPushButton* button = s.Button(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.text));
+        EXPECT_EQ(button->geometry(), b.box) << b.name;
+    }
+    EXPECT_EQ(ana.findChild<QLabel*>("Panel1")->text(), "Tarvek");
+    EXPECT_EQ(ana.findChild<QLabel*>("Panel2")->text(), QString::fromUtf8("Yayın tarihi: 10/05/2008"));
+}
+
+TEST(Launcher, ButtonsShowTheWindowsWithoutModality) {
+    Started s({2008, 6, 1});
+    TarvekProgram& p = *s.program;
+    const struct {
+        const char* button;
+        QWidget* window;
+    } cases[] = {
+        {"ButtonEski", &p.FormTarvekEski()},          {"ButtonSayilar", &p.FormTarvekSayilar()},
+        {"Button1Sinif", &p.FormTarvekAltAltaTamSayfa()}, {"ButtonKesir", &p.FormTarvekKesir()},
+        {"ButtonYeni", &p.FormTarvekAltAlta()},
+    };
+    p.FormTarvekAna().show();
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.window->isVisible());
+        QTest::mouseClick(s.Button(c.button), Qt::LeftButton);
+        EXPECT_TRUE(c.window->isVisible()) << c.button;
+        EXPECT_FALSE(c.window->isModal());
+        QTest::mouseClick(s.Button(c.button), Qt::LeftButton);  // already open: only raised
+        EXPECT_TRUE(c.window->isVisible());
+    }
+    for (const auto& c : cases) {
+        c.window->close();
+        EXPECT_FALSE(c.window->isVisible());
+    }
+    EXPECT_TRUE(p.FormTarvekAna().isVisible());
+    EXPECT_TRUE(s.seam.errors.empty());
+}
+
+TEST(Launcher, Notices) {
+    Started s({2008, 6, 1});
+    QTest::mouseClick(s.Button("ButtonHakkinda"), Qt::LeftButton);
+    QTest::mouseClick(s.Button("Tikla"), Qt::LeftButton);
+    ASSERT_EQ(s.seam.informations.size(), 2u);
+    EXPECT_EQ(s.seam.informations[0], " Program öğrencilere matematik alıştırması \nhazırlamak için yapılmıştır. \n" +
+                                          std::string(38, ' ') + "Tarvek Geliştiricileri \n" +
+                                          std::string(32, ' ') + "www.example.org/tarvek ");
+    EXPECT_EQ(s.seam.informations[1],
+              "Bu programın 100.000 küsur defa indirildiğini, \nbir bilgisayar dergisinde tanıtıldığını, \n"
+              "Download sitelerinde günlerce editörün seçimi \nolarak gösterildiğini biliyor musunuz?\n"
+              " www.example.org/tarvek");
+}
+
+TEST(Launcher, ToolkitSpeaksTurkish) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("İptal"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8("&Evet"));
+}
+
+}  // namespace
+}  // namespace tarvek

@@ -1,0 +1,25 @@
+// The main of every window test: the offscreen platform unless another is
+// set, a private runtime folder, and the program's application object.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/tarvek_application.h"
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        const std::filesystem::path runtime =
+            std::filesystem::temp_directory_path() / ("tarvek-runtime-" + std::to_string(getuid()));
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    tarvek::TarvekApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A seam for tests: answers come from scripts, and everything shown or asked
+// is recorded.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/user_seam.h"
+
+namespace tarvek::testing {
+
+class ScriptedSeam : public UserSeam {
+public:
+    struct Asked {
+        std::string caption;
+        std::string prompt;
+        std::string defaultText;
+    };
+
+    // Answers for AskText, in order; std::nullopt cancels (the default text
+    // is returned). With the script empty every dialog is cancelled.
+    std::deque<std::optional<std::string>> textAnswers;
+    // Answers for AskYesNo, in order; with the script empty the answer is no.
+    std::deque<bool> yesNoAnswers;
+    // Answers for AskSavePath, in order; with the script empty it is cancelled.
+    std::deque<std::string> savePaths;
+    CalendarDate today{2026, 12, 22};
+    std::int64_t seconds = 1766400000;
+    bool openSucceeds = false;
+
+    std::vector<Asked> askedTexts;
+    std::vector<Asked> askedYesNo;  // prompt holds the question
+    std::vector<std::string> informations;
+    std::vector<std::string> errors;
+    std::vector<std::string> opened;
+
+    std::string AskText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override;
+    bool AskYesNo(const std::string& caption, const std::string& question) override;
+    void ShowInformation(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
+                            const std::string& filter) override;
+    bool OpenDocument(const std::string& absolutePath) override;
+    CalendarDate Today() override { return today; }
+    std::int64_t CalendarSeconds() override { return seconds; }
+};
+
+}  // namespace tarvek::testing
