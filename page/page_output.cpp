@@ -1,5 +1,7 @@
 #include "page/page_output.h"
 
+#include <QImage>
+
 #include "app/error.h"
 
 namespace tarvek {
@@ -9,5 +11,13 @@ void PreviewPage(const WorksheetPage&, UserSeam&, QWidget*) {
 }
 
 void PrintPage(const WorksheetPage&) { throw TarvekError("Yazdırma henüz hazır değil."); }
+
+}  // namespace tarvek
+
+namespace tarvek {
+
+void WritePagePdf(const WorksheetPage&, const std::string&) { throw TarvekError("PDF henüz hazır değil."); }
+
+QImage RenderPageImage(const WorksheetPage&, int) { throw TarvekError("Çizim henüz hazır değil."); }
 
 }  // namespace tarvek
