@@ -12,6 +12,8 @@
 namespace tarvek::testing {
 
 struct GeneratorBench {
+    using Answers = std::vector<std::optional<std::string>>;
+
     ScriptedSeam seam;
     RandomSource random;
     ColumnSheet sheet;
