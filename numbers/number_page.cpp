@@ -11,6 +11,9 @@ namespace tarvek {
 namespace {
 
 constexpr double kItemPoints = 14;
+// An item is fitted a little short of its room, so that the rounding of the
+// devices it is drawn on never pushes its last letter over.
+constexpr double kFitShare = 0.98;
 
 // Boxes in page pixels; the item rows are 40 apart, the first at 82.
 struct CellBox {
@@ -86,7 +89,7 @@ void SetLeftCellWidth(WorksheetPage& page, int pagePixels) {
 }
 
 void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_view columns) {
-    const bool oneColumn = columns == "Tek Sütun";
+    const bool oneColumn = columns == kOneColumn;
     for (int k = 1; k <= NumberItems::kRows; ++k) SetCellText(page, ItemCellName(k), Numbered(k, items.Item(k)));
     for (int k = NumberItems::kRows + 1; k <= NumberItems::kCount; ++k) {
         SetCellText(page, ItemCellName(k), oneColumn ? std::string() : Numbered(k, items.Item(k)));
@@ -102,7 +105,7 @@ void FitItemFonts(WorksheetPage& page, const TextMeasure& measure) {
         if (k <= NumberItems::kRows && !page.Cell(ItemCellName(k + NumberItems::kRows)).text.empty()) {
             room = std::min(room, columnWidth);
         }
-        cell.font.points = FittingPoints(cell.text, ItemFont(), room, measure);
+        cell.font.points = FittingPoints(cell.text, ItemFont(), room * kFitShare, measure);
     }
 }
 

@@ -15,13 +15,17 @@ namespace tarvek {
 std::string ItemCellName(int item);
 inline constexpr const char* kInstructionCell = "QRRichText25";
 
+// The column choices of the window's list "Sütun".
+inline constexpr const char* kOneColumn = "Tek Sütun";
+inline constexpr const char* kTwoColumns = "İki Sütun";
+
 // The page with its furniture and all cells blank.
 WorksheetPage MakeNumberPage();
 
 void SetInstruction(WorksheetPage& page, std::string text);
 // Sets the width of the 24 left item cells, in page pixels.
 void SetLeftCellWidth(WorksheetPage& page, int pagePixels);
-// Numbers the 48 items and writes them into their cells; with "Tek Sütun"
+// Numbers the 48 items and writes them into their cells; with kOneColumn
 // the right column stays empty.
 void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_view columns);
 
