@@ -52,13 +52,15 @@ std::string Numbered(int k, const std::string& text) {
     return (k < 10 ? "  " : "") + std::to_string(k) + "-) " + text;
 }
 
-// The largest size, in steps of a tenth of a point and at most the layout's,
+// The largest size, in steps of a tenth of a point and at most the font's,
 // at which the text fits the room.
 double FittingPoints(const std::string& text, PageFont font, double room, const TextMeasure& measure) {
     const double width = measure.WidthOf(text, font);
     if (width <= room) return font.points;
-    font.points = std::floor(kItemPoints * room / width * 10) / 10;
-    while (font.points > 0.1 && measure.WidthOf(text, font) > room) font.points -= 0.1;
+    int tenths = static_cast<int>(std::floor(font.points * room / width * 10));
+    for (font.points = tenths / 10.0; tenths > 1 && measure.WidthOf(text, font) > room; font.points = tenths / 10.0) {
+        --tenths;
+    }
     return font.points;
 }
 
@@ -70,15 +72,15 @@ std::string ItemCellName(int item) {
 
 WorksheetPage MakeNumberPage() {
     WorksheetPage page = MakePageSkeleton(PageKind::Number);
-    // The left column first, so that the right column is drawn over a widened
-    // left cell.
-    for (int item = 1; item <= NumberItems::kRows; ++item) AddItemCell(page, item);
     PageTextCell instruction;
     instruction.font = ItemFont();
     instruction.font.underline = true;
     instruction.align = Align::Center;
     page.AddCell(kInstructionCell, InTenths(kInstructionBox), std::move(instruction));
+    // The left column last, so that a widened left cell of a one-column
+    // sheet is drawn over the empty right column, not under it.
     for (int item = NumberItems::kRows + 1; item <= NumberItems::kCount; ++item) AddItemCell(page, item);
+    for (int item = 1; item <= NumberItems::kRows; ++item) AddItemCell(page, item);
     return page;
 }
 
@@ -90,6 +92,8 @@ void SetLeftCellWidth(WorksheetPage& page, int pagePixels) {
 
 void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_view columns) {
     const bool oneColumn = columns == kOneColumn;
+    // Beside a right column a left cell keeps to its own column.
+    if (!oneColumn) SetLeftCellWidth(page, kNarrowLeftCells);
     for (int k = 1; k <= NumberItems::kRows; ++k) SetCellText(page, ItemCellName(k), Numbered(k, items.Item(k)));
     for (int k = NumberItems::kRows + 1; k <= NumberItems::kCount; ++k) {
         SetCellText(page, ItemCellName(k), oneColumn ? std::string() : Numbered(k, items.Item(k)));
@@ -97,16 +101,15 @@ void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_v
 }
 
 void FitItemFonts(WorksheetPage& page, const TextMeasure& measure) {
-    const double columnWidth = kNarrowLeftCells * kTenthsPerPagePixel;
+    double points = kItemPoints;
     for (int k = 1; k <= NumberItems::kCount; ++k) {
-        PageElement& element = page.Element(ItemCellName(k));
-        PageTextCell& cell = std::get<PageTextCell>(element.body);
-        double room = std::min(element.box.width, page.BandWidth() - element.box.left);
-        if (k <= NumberItems::kRows && !page.Cell(ItemCellName(k + NumberItems::kRows)).text.empty()) {
-            room = std::min(room, columnWidth);
-        }
-        cell.font.points = FittingPoints(cell.text, ItemFont(), room * kFitShare, measure);
+        const PageElement& element = page.Element(ItemCellName(k));
+        const double room = std::min(element.box.width, page.BandWidth() - element.box.left);
+        PageFont font = ItemFont();
+        font.points = points;
+        points = FittingPoints(page.Cell(ItemCellName(k)).text, font, room * kFitShare, measure);
     }
+    for (int k = 1; k <= NumberItems::kCount; ++k) page.Cell(ItemCellName(k)).font.points = points;
 }
 
 }  // namespace tarvek

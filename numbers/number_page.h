@@ -26,7 +26,8 @@ void SetInstruction(WorksheetPage& page, std::string text);
 // Sets the width of the 24 left item cells, in page pixels.
 void SetLeftCellWidth(WorksheetPage& page, int pagePixels);
 // Numbers the 48 items and writes them into their cells; with kOneColumn
-// the right column stays empty.
+// the right column stays empty, with two columns the left cells are brought
+// back to the width of their column, so that none runs under the right one.
 void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_view columns);
 
 // Measures how wide a text is on one line in a font, in tenths of a
@@ -37,11 +38,11 @@ public:
     virtual double WidthOf(std::string_view text, const PageFont& font) const = 0;
 };
 
-// Makes every item readable on one line: an item whose text is wider than
-// the room it has gets its font scaled down just enough to fit. A left item
-// has room up to the right column when that row's right item holds text,
-// else up to the right edge of the content area, and never beyond its own
-// cell; a right item has its cell.
+// Makes every item readable on one line: when an item is wider than its
+// cell, or than the room from its cell's left edge to the right edge of the
+// content area, the items of the sheet are all set in the largest size, in
+// tenths of a point, at which every one of them fits, so that the rows keep
+// one look.
 void FitItemFonts(WorksheetPage& page, const TextMeasure& measure);
 
 }  // namespace tarvek

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -24,6 +25,19 @@ using testing::TenthsToPoints;
 
 constexpr double kLeftMargin = 100, kTopMargin = 50;  // 0.1 mm
 constexpr double kTolerance = 0.5;                   // points
+constexpr int kImageDpi = 150;
+
+// Whether some ink shows inside a word's box on the drawn sheet, that is,
+// whether no later element covers it.
+bool InkInside(const QImage& image, const PdfWord& word) {
+    const double scale = kImageDpi / 72.0;
+    for (int y = static_cast<int>(word.yMin * scale); y <= static_cast<int>(word.yMax * scale); ++y) {
+        for (int x = static_cast<int>(word.xMin * scale); x <= static_cast<int>(word.xMax * scale); ++x) {
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 100) return true;
+        }
+    }
+    return false;
+}
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -91,6 +105,7 @@ TEST_P(LongestItemsTest, EveryWordShowsInsideItsColumn) {
     const std::filesystem::path pdf = testing::FreshFolder("number-render") / "page.pdf";
     WritePagePdf(page, pdf.string());
     const std::vector<PdfWord> words = testing::PdfWords(pdf);
+    const QImage image = RenderPageImage(page, kImageDpi);
 
     const double rightColumn = TenthsToPoints(kLeftMargin + page.Element(ItemCellName(25)).box.left);
     const double contentRight = TenthsToPoints(kLeftMargin + page.BandWidth());
@@ -112,6 +127,7 @@ TEST_P(LongestItemsTest, EveryWordShowsInsideItsColumn) {
             found.push_back(w.text);
             EXPECT_LE(w.xMax, limit + kTolerance) << "item " << k << " word " << w.text;
             EXPECT_GE(w.yMin, top - 2 * kTolerance) << "item " << k << " word " << w.text;
+            EXPECT_TRUE(InkInside(image, w)) << "item " << k << " word " << w.text << " is covered";
         }
         EXPECT_EQ(found, Words(page.Cell(ItemCellName(k)).text)) << "item " << k;
     }

@@ -57,17 +57,17 @@ TEST(NumberPage, CellsAndTheirBoxes) {
     EXPECT_TRUE(page.Has("QRImage2"));
 }
 
-TEST(NumberPage, RightColumnIsDrawnAfterTheLeftColumn) {
+TEST(NumberPage, LeftColumnIsDrawnAfterTheRightColumn) {
     const WorksheetPage page = MakeNumberPage();
-    std::size_t lastLeft = 0, firstRight = page.Elements().size();
+    std::size_t firstLeft = page.Elements().size(), lastRight = 0;
     for (std::size_t i = 0; i < page.Elements().size(); ++i) {
         const std::string& name = page.Elements()[i].name;
         for (int k = 1; k <= 24; ++k) {
-            if (name == ItemCellName(k)) lastLeft = std::max(lastLeft, i);
-            if (name == ItemCellName(k + 24)) firstRight = std::min(firstRight, i);
+            if (name == ItemCellName(k)) firstLeft = std::min(firstLeft, i);
+            if (name == ItemCellName(k + 24)) lastRight = std::max(lastRight, i);
         }
     }
-    EXPECT_LT(lastLeft, firstRight);
+    EXPECT_GT(firstLeft, lastRight);
 }
 
 TEST(NumberPage, CellNames) {
@@ -121,6 +121,19 @@ TEST(NumberPage, FillingOneColumnEmptiesTheRightColumn) {
     for (int k = 25; k <= 48; ++k) EXPECT_EQ(page.Cell(ItemCellName(k)).text, "") << k;
 }
 
+TEST(NumberPage, BesideARightColumnLeftCellsKeepToTheirColumn) {
+    const struct {
+        const char* columns;
+        double width;
+    } cases[] = {{"Tek Sütun", 2645.833}, {"İki Sütun", 873.125}, {"", 873.125}};
+    for (const auto& c : cases) {
+        WorksheetPage page = MakeNumberPage();
+        SetLeftCellWidth(page, 1000);
+        FillNumberPage(page, Lettered(), c.columns);
+        for (int k = 1; k <= 24; ++k) EXPECT_NEAR(page.Element(ItemCellName(k)).box.width, c.width, 1e-3) << c.columns;
+    }
+}
+
 TEST(NumberPage, EmptyItemsStillGetTheirNumbers) {
     const struct {
         const char* columns;
@@ -143,42 +156,50 @@ public:
     }
 };
 
-TEST(NumberPage, LongItemsGetJustTheFontThatFitsTheirRoom) {
-    const double column = 873.125;                   // 330 page pixels
-    const double toContentEdge = 1899.7 - 79.375;   // from the left column to the right edge
+TEST(NumberPage, LongItemsSetTheSheetInTheLargestSizeThatFitsThem) {
+    const double column = 873.125;                  // 330 page pixels
+    const double toContentEdge = 1899.7 - 79.375;  // from the left column to the right edge
     const struct {
         const char* columns;
         int leftWidth;
-        double leftRoom;
+        std::size_t leftLength, rightLength;
+        double decidingRoom;   // of the item that decides the size
+        std::size_t deciding;  // its length, numbering included
     } cases[] = {
-        {"İki Sütun", 330, column},
-        {"İki Sütun", 1000, column},
-        {"Tek Sütun", 330, column},
-        {"Tek Sütun", 1000, toContentEdge},
+        {"İki Sütun", 330, 2000, 800, column, 2006},
+        {"İki Sütun", 1000, 2000, 800, column, 2006},
+        {"İki Sütun", 1000, 600, 1500, column, 1505},
+        {"Tek Sütun", 330, 2000, 800, column, 2006},
+        {"Tek Sütun", 1000, 2000, 800, toContentEdge, 2006},
     };
     for (const auto& c : cases) {
         WorksheetPage page = MakeNumberPage();
         NumberItems items;
         items.Item(1) = "kısa";
-        items.Item(2) = std::string(2000, 'x');
-        items.Item(26) = std::string(800, 'y');
+        items.Item(2) = std::string(c.leftLength, 'x');
+        items.Item(26) = std::string(c.rightLength, 'y');
         SetLeftCellWidth(page, c.leftWidth);
         FillNumberPage(page, items, c.columns);
-        ByteMeasure measure;
+        const ByteMeasure measure;
         FitItemFonts(page, measure);
 
-        EXPECT_EQ(page.Cell(ItemCellName(1)).font.points, 14) << c.columns;
-        const PageTextCell& long2 = page.Cell(ItemCellName(2));
-        const double width = measure.WidthOf(long2.text, long2.font);
-        EXPECT_LE(width, c.leftRoom) << c.columns << " " << c.leftWidth;
-        EXPECT_GT(measure.WidthOf(long2.text, PageFont{"Arial", long2.font.points + 0.1}), 0.98 * c.leftRoom)
+        const double points = page.Cell(ItemCellName(1)).font.points;
+        for (int k = 1; k <= 48; ++k) EXPECT_EQ(page.Cell(ItemCellName(k)).font.points, points) << k;
+        const double width = static_cast<double>(c.deciding) * points / 10;
+        EXPECT_LE(width, c.decidingRoom) << c.columns << " " << c.leftWidth;
+        EXPECT_GT(width + static_cast<double>(c.deciding) * 0.01, 0.98 * c.decidingRoom)
             << c.columns << " " << c.leftWidth;
-        if (std::string(c.columns) == "İki Sütun") {
-            const PageTextCell& right = page.Cell(ItemCellName(26));
-            EXPECT_LE(measure.WidthOf(right.text, right.font), column);
-            EXPECT_LT(right.font.points, 14);
-        }
+        EXPECT_EQ(page.Cell("QRRichText25").font.points, 14);
     }
+}
+
+TEST(NumberPage, ShortItemsKeepTheLayoutsSize) {
+    WorksheetPage page = MakeNumberPage();
+    NumberItems items;
+    for (int k = 1; k <= 48; ++k) items.Item(k) = "123 ..... 456";
+    FillNumberPage(page, items, "İki Sütun");
+    FitItemFonts(page, ByteMeasure());
+    for (int k = 1; k <= 48; ++k) EXPECT_EQ(page.Cell(ItemCellName(k)).font.points, 14) << k;
 }
 
 TEST(NumberPage, FittingStartsAgainFromTheLayoutsSize) {
