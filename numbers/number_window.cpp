@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/config.h"
 #include "app/integer_text.h"
@@ -36,9 +38,30 @@ QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, in
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
     auto* label = new QLabel(Q(text), parent);
     label->setObjectName(name);
-    label->adjustSize();
     label->move(x, y);
     return label;
+}
+
+struct CaptionRoom {
+    QLabel* label;
+    int controlLeft;  // where the control beside it begins
+};
+
+// Keeps every caption clear of the control beside it: in a font wider than
+// the one the window was drawn for, the captions are all set in the largest
+// size at which each of them fits, so that no letter hides under a control.
+void FitCaptions(std::initializer_list<CaptionRoom> captions) {
+    QFont font = captions.begin()->label->font();
+    const auto fits = [&font](const CaptionRoom& c) {
+        return QFontMetricsF(font).horizontalAdvance(c.label->text()) <= c.controlLeft - c.label->x() - 2;
+    };
+    while (font.pointSizeF() > 5 && !std::all_of(captions.begin(), captions.end(), fits)) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    for (const CaptionRoom& c : captions) {
+        c.label->setFont(font);
+        c.label->adjustSize();
+    }
 }
 
 // A list that offers only its items.
@@ -106,6 +129,7 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     Edit2 = MakeEdit(this, "Edit2", 56, 144);
     Label6 = MakeLabel(this, "Label6", "Yazdırma sayısı (Kopya) :", 8, 172);
     ComboBox4 = MakeList(this, "ComboBox4", Counting(20), 0, 128, 168, 68);
+    FitCaptions({{Label1, 56}, {Label5, 56}, {Label2, 56}, {Label3, 56}, {Label4, 56}, {Label6, 128}});
     ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 70);
     ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 50);
     ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 50);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,14 +89,18 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
         const char* name;
         const char* text;
         QPoint at;
+        int controlLeft;  // of the control beside it
     } labels[] = {
-        {"Label1", "İşlem :", {8, 52}},  {"Label5", "Basamak :", {8, 76}}, {"Label2", "Sütun", {8, 100}},
-        {"Label3", "Öğretmen", {8, 124}}, {"Label4", "Tarih", {8, 148}},    {"Label6", "Yazdırma sayısı (Kopya) :", {8, 172}},
+        {"Label1", "İşlem :", {8, 52}, 56},   {"Label5", "Basamak :", {8, 76}, 56},
+        {"Label2", "Sütun", {8, 100}, 56},    {"Label3", "Öğretmen", {8, 124}, 56},
+        {"Label4", "Tarih", {8, 148}, 56},    {"Label6", "Yazdırma sayısı (Kopya) :", {8, 172}, 128},
     };
     for (const auto& l : labels) {
         QLabel* label = Find<QLabel>(l.name);
         EXPECT_EQ(label->text().toStdString(), l.text) << l.name;
         EXPECT_EQ(label->pos(), l.at) << l.name;
+        EXPECT_LT(QFontMetricsF(label->font()).horizontalAdvance(label->text()), l.controlLeft - l.at.x())
+            << l.name << " runs under its control";
     }
     QLabel* panel1 = Find<QLabel>("Panel1");
     EXPECT_EQ(panel1->text(), "Tarvek");
