@@ -181,8 +181,9 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     std::size_t pair = 2;
     if (random.RandomBelow(2) == 1) pair = random.RandomBelow(2) == 1 ? 0 : 1;
     const TimeConversion& conversion = kTimeConversions[pattern - 1][pair];
-    const std::int32_t value = conversion.factor == 0 ? random.RandomBelow(20) + 2
-                                                      : (random.RandomBelow(9) + 2) * conversion.factor;
+    // One draw either way: below 20 for a smaller unit, below 9 for a larger.
+    const std::int32_t drawn = random.RandomBelow(conversion.factor == 0 ? 20 : 9) + 2;
+    const std::int32_t value = drawn * (conversion.factor == 0 ? 1 : conversion.factor);
     sheet.Int(value);
     sheet.Put(' ');
     sheet.Put(conversion.from);
