@@ -121,7 +121,7 @@ constexpr std::int64_t kLongestNoCarryFactor = 6;
 const char* MulNoCarryRefusal(const SheetParams& p) {
     // The digit count is RandomBelow(A - 1) + 2.
     if (LargestBelow(Wrapped(std::int64_t{p.a} - 1)) + 2 <= kLongestNoCarryFactor) return nullptr;
-    return "\"1. sayı en fazla kaç basamaklı olsun?\" kutusuna 2 ile 6 arası bir sayı yazınız: "
+    return "\"1. sayı en fazla kaç basamaklı olsun?\" 2 ile 6 arasında bir sayı olmalıdır: "
            "eldesiz çarpmada birinci sayı en çok 6 basamaklı olabilir.";
 }
 
@@ -191,7 +191,7 @@ const char* DivBasicRefusal(const SheetParams& p) {
     const std::int64_t dividend = divisor * quotient + (p.z ? divisor - 1 : 0);
     if (dividend <= std::numeric_limits<std::int32_t>::max()) return nullptr;
     return "\"Bölen sayı en fazla kaç olsun?\" ve \"Bölmenin sonucu (bölüm) en fazla kaç olsun?\" "
-           "kutularındaki sayılar çok büyük: bölünen sayı 2147483647'yi geçmemeli.";
+           "bu kadar büyük olamaz: bölünen sayı 2147483647'yi geçer.";
 }
 
 void DivBasicLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -213,7 +213,7 @@ const char* DivAdvancedRefusal(const SheetParams& p) {
     // A = 1 leaves the divisors 6 ... 9 no nonzero quotient; from 10 digits on
     // the dividend outgrows 32 bits.
     if (p.a != 1 && p.a <= 9) return nullptr;
-    return "\"Bölünen en fazla kaç basamaklı olsun?\" kutusuna 2 ile 9 arası bir sayı yazınız.";
+    return "\"Bölünen en fazla kaç basamaklı olsun?\" 2 ile 9 arasında bir sayı olmalıdır.";
 }
 
 void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
