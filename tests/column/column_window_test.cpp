@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "page/page_preview.h"
 #include "tests/column/column_test_support.h"
 
 namespace tarvek {
@@ -281,6 +282,7 @@ TEST(ColumnWindow, DivisionByZeroBeforeAnyPreparationLeavesBakDisabled) {
 // nothing new, however often it is pressed.
 TEST(ColumnWindow, BakFillsThePageOfTheOperationFromTheStore) {
     FullWindow w;
+    w.window->show();
     const auto closePreviews = [] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->isVisible() && !qobject_cast<ColumnWindow*>(top)) top->close();
@@ -291,6 +293,12 @@ TEST(ColumnWindow, BakFillsThePageOfTheOperationFromTheStore) {
     const std::uint64_t state = w.random.State();
     for (int press = 0; press < 2; ++press) {
         QTest::mouseClick(w.Button("ButtonBak"), Qt::LeftButton);
+        int shown = 0;
+        for (const PagePreviewWindow* preview : w.window->findChildren<PagePreviewWindow*>()) {
+            shown += preview->isVisible() ? 1 : 0;
+            EXPECT_FALSE(preview->isModal());
+        }
+        EXPECT_EQ(shown, 1);
         closePreviews();
         EXPECT_EQ(w.random.State(), state);
         for (int k = 1; k <= 30; ++k) {
@@ -308,6 +316,7 @@ TEST(ColumnWindow, BakFillsThePageOfTheOperationFromTheStore) {
         EXPECT_EQ(w.window->QuickRep1().page.Cell(LowerCellName(k)).text, w.window->Problems().Lower[k]);
     }
     EXPECT_EQ(w.window->QuickRep2().page.Cell(DividendCellName(1)).text, prepared.Upper[1]);
+    EXPECT_TRUE(w.seam.errors.empty());
 }
 
 }  // namespace
