@@ -101,6 +101,7 @@ double Right(const WorksheetPage& page, const std::string& name) {
 TEST(ColumnRendering, ProblemsLandWhereTheGridSays) {
     const SheetCase cases[] = {
         {"full column", ColumnSheet::Full, GenerateAddNoCarry, {"4"}},
+        {"full column, six digits", ColumnSheet::Full, GenerateAddMixedCarry, {"6"}},
         {"half column", ColumnSheet::Half, GenerateSubBorrow, {}},
         {"full division", ColumnSheet::Full, GenerateDivAdvanced, {"3", "2"}},
         {"half division", ColumnSheet::Half, GenerateDivBasic, {}},
@@ -113,7 +114,6 @@ TEST(ColumnRendering, ProblemsLandWhereTheGridSays) {
         const ColumnProblemStore& store = sheet.bench.store;
         for (const int k : {1, 5, 6, 23, sheet.Count()}) {
             SCOPED_TRACE(k);
-            const int row = (k - 1) / 5;
             if (!IsDivision(c)) {
                 const double right = XPoints(OperandRightEdge(c.sheet, k));
                 const PdfWord* upper = r.Near(store.Upper[k], right, true, YPoints(Top(*sheet.page, UpperCellName(k))));
@@ -129,8 +129,9 @@ TEST(ColumnRendering, ProblemsLandWhereTheGridSays) {
                 EXPECT_NEAR(signWord->xMin, XPoints(Left(*sheet.page, AnswerLineName(k))), 0.3);
                 EXPECT_NEAR(signWord->yMin, YPoints(Top(*sheet.page, SignLabelName(k))), 0.3);
                 EXPECT_LT(signWord->xMax, lower->xMin);
-                EXPECT_GT(signWord->xMax, XPoints(OperandRightEdge(c.sheet, k) - 150 + 100));  // its own problem
-                (void)row;
+                if (k % 5 != 1) {
+                    EXPECT_GT(signWord->xMin, XPoints(OperandRightEdge(c.sheet, k - 1)));
+                }
             } else {
                 const double bar = XPoints(Right(*sheet.page, DividendCellName(k)));
                 const double top = YPoints(Top(*sheet.page, DividendCellName(k)));
@@ -149,6 +150,24 @@ TEST(ColumnRendering, ProblemsLandWhereTheGridSays) {
             }
         }
     }
+}
+
+// An answer line that starts left of the content area is drawn in the
+// page's margin, and its sign with it.
+TEST(ColumnRendering, WideLinesOfTheFirstColumnReachIntoTheMargin) {
+    Sheet sheet({"six digits", ColumnSheet::Full, GenerateAddMixedCarry, {"6"}});
+    const Box& line = sheet.page->Element(AnswerLineName(1)).box;
+    ASSERT_LT(line.left, 0);
+    constexpr int dpi = 300;
+    const QImage image = RenderPageImage(*sheet.page, dpi);
+    const double y = (50 + line.top + line.height / 2) * dpi / 254.0;
+    const double x = (100 + line.left + 1) * dpi / 254.0;  // in the margin
+    EXPECT_LT(qGray(image.pixel(int(x), int(y))), 128);
+    Rendered r;
+    r.Render(*sheet.page, "margin");
+    const PdfWord* sign = r.Near("+", XPoints(line.left / kPx), false, YPoints(Top(*sheet.page, SignLabelName(1))));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_LT(sign->xMin, XPoints(0));
 }
 
 // The widest numbers each dialog accepts: every operand prints whole, as
