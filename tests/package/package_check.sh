@@ -165,10 +165,11 @@ step_install() {
     local deb target=$work/dpkg-root
     deb=$(the_deb)
     rm -rf "$target"
-    mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates"
+    mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates" "$target/var/log"
     touch "$target/var/lib/dpkg/status"
     # The libraries and fonts are this machine's, not the scratch root's.
-    local dpkg=(env PATH="/usr/sbin:/sbin:$PATH" dpkg --root="$target" --force-not-root --force-depends)
+    local dpkg=(env PATH="/usr/sbin:/sbin:$PATH" dpkg --root="$target" --log="$target/var/log/dpkg.log"
+        --force-not-root --force-depends)
 
     "${dpkg[@]}" --install "$deb" || fail "dpkg --install"
     local status
@@ -178,7 +179,8 @@ step_install() {
 
     "${dpkg[@]}" --purge tarvek || fail "dpkg --purge"
     local left
-    left=$(cd "$target" && find . -mindepth 1 -not -path './var' -not -path './var/lib' -not -path './var/lib/dpkg*')
+    left=$(cd "$target" && find . -mindepth 1 -not -path './var' -not -path './var/lib' -not -path './var/lib/dpkg*' \
+        -not -path './var/log*')
     [ -z "$left" ] || fail "left after removal:"$'\n'"$left"
     finish
 }
