@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <memory>
 
@@ -113,6 +114,21 @@ TEST_F(PreviewTest, ZoomStepsAndFitting) {
     while (preview->Zoom() < 1.0) Trigger(*preview, "ActionZoomIn");
     EXPECT_EQ(preview->findChild<QLabel*>("PreviewSheet")->size(), QSize(794, 1123));
     EXPECT_EQ(preview->findChild<QLabel*>("ZoomText")->text(), "%100");
+
+    // Ctrl and the wheel zoom; the wheel alone scrolls.
+    QWidget* viewport = preview->findChild<QLabel*>("PreviewSheet")->parentWidget();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(preview->Zoom(), 1.25);
+    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(preview->Zoom(), 0.75);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(preview->Zoom(), 0.75);
 }
 
 TEST_F(PreviewTest, OtherWindowsStayUsableWhileItIsOpen) {
