@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -174,9 +175,11 @@ TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
     EXPECT_EQ(Status(*preview), "");
     EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
 
+    const QPointer<PagePreviewWindow> closed = preview;
     Trigger(*preview, "ActionClose");
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenPreview(), nullptr);
+    EXPECT_TRUE(closed.isNull()) << "a closed preview frees its page and picture";
 }
 
 TEST_F(PreviewTest, ItsOwnTextsAreTurkish) {
