@@ -56,6 +56,7 @@ TEST_P(PrintPageTest, OneCallIsOneJobOfOneSheetOfThePagesPaper) {
     WriteTeacherAndDate(page, labels.teacher, labels.date, "Ayşe Öğretmen", "22/12/2026");
     PrintPage(page);
     const std::vector<std::filesystem::path> printed = PrintedSince(before);
+    const testing::RemovedAtEnd cleanup(printed);
     ASSERT_EQ(printed.size(), 1u);
     const testing::PdfPages info = PdfPageInfo(printed[0]);
     EXPECT_EQ(info.count, 1);
@@ -73,7 +74,6 @@ TEST_P(PrintPageTest, OneCallIsOneJobOfOneSheetOfThePagesPaper) {
     EXPECT_LE(std::abs(printedInk.top() - drawnInk.top()), 2);
     EXPECT_LE(std::abs(printedInk.right() - drawnInk.right()), 2);
     EXPECT_LE(std::abs(printedInk.bottom() - drawnInk.bottom()), 2);
-    std::filesystem::remove(printed[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PrintPageTest,
@@ -86,11 +86,9 @@ TEST(PrintPage, ThreeCallsAreThreeJobs) {
     const WorksheetPage page = MakePageSkeleton(PageKind::Number);
     for (int copy = 0; copy < 3; ++copy) PrintPage(page);
     const std::vector<std::filesystem::path> printed = PrintedSince(before);
+    const testing::RemovedAtEnd cleanup(printed);
     ASSERT_EQ(printed.size(), 3u);
-    for (const std::filesystem::path& file : printed) {
-        EXPECT_EQ(PdfPageInfo(file).count, 1) << file;
-        std::filesystem::remove(file);
-    }
+    for (const std::filesystem::path& file : printed) EXPECT_EQ(PdfPageInfo(file).count, 1) << file;
 }
 
 }  // namespace
