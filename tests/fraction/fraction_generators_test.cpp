@@ -146,7 +146,10 @@ void WholesUpTo4(const Problem& p) {
     EXPECT_TRUE((Range{0, 4}.Holds(p.w2)));
 }
 
-void AddOrProduct(const Problem& p) { ProperNumerators(p), WholesUpTo4(p); }
+void AddOrProduct(const Problem& p) {
+    ProperNumerators(p);
+    WholesUpTo4(p);
+}
 
 void SubSimpleEqual(const Problem& p) {
     EXPECT_TRUE((Range{2, p.d1 - 1}.Holds(p.p1)));

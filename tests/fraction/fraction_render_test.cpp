@@ -124,16 +124,36 @@ TEST(FractionSheet, ProblemsReadAsAPupilWritesThem) {
     }
 }
 
-TEST(FractionSheet, DivisionSignAndBareSignsPrint) {
-    const WorksheetPage page = SheetOf(GenerateDivSimple, 77);
-    const std::vector<PdfWord> words = WordsOf(page, "div-simple");
+// Seed 2008, mixed division: the division sign, alone or with the second
+// whole part on the same line ("÷ 4"), and empty whole parts print nothing.
+TEST(FractionSheet, DivisionSignsAndWholePartsPrintOnOneLineInTheirCells) {
+    const WorksheetPage page = SheetOf(GenerateDivMixed, 2008);
+    const std::vector<PdfWord> words = WordsOf(page, "div-mixed");
+    int withWhole = 0;
     for (int k = 1; k <= kFractionProblemCount; ++k) {
         SCOPED_TRACE(k);
-        const std::vector<PdfWord> op = WordsIn(words, page, 7 * k - 3);
-        ASSERT_EQ(op.size(), 1u);
+        const std::string opText = page.Cell(FractionCellName(7 * k - 3)).text;
+        std::vector<PdfWord> op = WordsIn(words, page, 7 * k - 3);
+        std::sort(op.begin(), op.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        ASSERT_FALSE(op.empty());
         EXPECT_EQ(op[0].text, "÷");
-        EXPECT_TRUE(WordsIn(words, page, 7 * k - 4).empty());  // no whole part
+        if (opText == "÷") {
+            EXPECT_EQ(op.size(), 1u);
+        } else {
+            ++withWhole;
+            ASSERT_EQ(op.size(), 2u);
+            EXPECT_EQ("÷ " + op[1].text, opText);
+            EXPECT_NEAR(op[1].yMax, op[0].yMax, 1.0);
+        }
+        const std::string whole = page.Cell(FractionCellName(7 * k - 4)).text;
+        const std::vector<PdfWord> wholeWords = WordsIn(words, page, 7 * k - 4);
+        EXPECT_EQ(wholeWords.size(), whole.empty() ? 0u : 1u);
+        if (!whole.empty() && !wholeWords.empty()) {
+            EXPECT_EQ(wholeWords[0].text, whole);
+        }
     }
+    EXPECT_GT(withWhole, 0);
+    EXPECT_EQ(page.Cell("QRRichText11").text, "÷ 4");  // problem 2, worked out by hand
 }
 
 // The rows of dark pixels of a bar: the bottom frame line of a numerator cell.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/launcher_window.h"
+#include "app/tarvek_program.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -288,6 +290,31 @@ TEST(FractionWindow, TeacherAndDateLineTakesTheFieldsAsTyped) {
         EXPECT_EQ(k.Caption("QRLabel54"), c.date);
         EXPECT_EQ(k.CellText(4), "÷");
     }
+}
+
+// The teacher reaches the window from the launcher's "Kesirler"; closing it
+// only hides it, and it comes back as it was left.
+TEST(FractionWindow, OpensFromTheLauncherAndKeepsItsStateWhenClosed) {
+    testing::ScriptedSeam seam;
+    seam.today = {2008, 6, 1};
+    RandomSource random;
+    AppContext context{random, seam};
+    TarvekProgram program(context);
+    TFormTarvekKesir& kesir = program.FormTarvekKesir();
+    EXPECT_FALSE(kesir.isVisible());
+    QTest::mouseClick(program.FormTarvekAna().findChild<QPushButton*>("ButtonKesir"), Qt::LeftButton);
+    ASSERT_TRUE(kesir.isVisible());
+
+    auto* operation = kesir.findChild<QComboBox*>("ComboBox1");
+    operation->setCurrentIndex(2);
+    emit operation->activated(2);
+    EXPECT_TRUE(kesir.close());
+    EXPECT_FALSE(kesir.isVisible());
+    QTest::mouseClick(program.FormTarvekAna().findChild<QPushButton*>("ButtonKesir"), Qt::LeftButton);
+    EXPECT_TRUE(kesir.isVisible());
+    EXPECT_EQ(operation->currentText().toStdString(), "Çarpma");
+    EXPECT_TRUE(kesir.findChild<QComboBox*>("ComboBox2")->isEnabled());
+    kesir.hide();
 }
 
 }  // namespace
