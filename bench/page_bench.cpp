@@ -35,7 +35,7 @@ WorksheetPage FilledColumnPage() {
 
 WorksheetPage FilledFractionPage() {
     WorksheetPage page = MakeFractionPage();
-    for (int number = 1; number <= kFractionCellCount; ++number) {
+    for (int number = 1; number <= 7 * kFractionProblemCount; ++number) {
         const std::string name = FractionCellName(number);
         if (page.Cell(name).text.empty()) SetCellText(page, name, std::to_string(number % 19 + 1));
     }
