@@ -101,6 +101,7 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
         EXPECT_EQ(label->pos(), l.at) << l.name;
         EXPECT_LT(QFontMetricsF(label->font()).horizontalAdvance(label->text()), l.controlLeft - l.at.x())
             << l.name << " runs under its control";
+        EXPECT_EQ(label->font(), Find<QLabel>("Label1")->font()) << l.name;
     }
     QLabel* panel1 = Find<QLabel>("Panel1");
     EXPECT_EQ(panel1->text(), "Tarvek");
@@ -275,6 +276,16 @@ TEST_F(NumberWindowTest, LaterChangesWaitForTheNextPreparation) {
     EXPECT_EQ(CellText(1).rfind("  1-) ", 0), 0u);
     EXPECT_EQ(CellText(1).find("-) ", 6), std::string::npos);  // numbered once
     EXPECT_EQ(Page().Label("QRLabel53").caption, "Hazırlayan: Ayşe");
+}
+
+TEST_F(NumberWindowTest, EachPreparationIsAFreshSheet) {
+    Pick("ComboBox1", "Sayı Yazma");
+    Click("ButtonHazirla");
+    const std::vector<std::string> first(window->Items().LeftItems.begin(), window->Items().LeftItems.end());
+    Click("ButtonHazirla");
+    const std::vector<std::string> second(window->Items().LeftItems.begin(), window->Items().LeftItems.end());
+    EXPECT_NE(first, second);
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(CellText(k), (k < 10 ? "  " : "") + std::to_string(k) + "-) " + second[k - 1]);
 }
 
 TEST_F(NumberWindowTest, TeacherAndDateLine) {
