@@ -90,8 +90,11 @@ struct TextGenerator {
     void (*line)(const SheetParams&, RandomSource&, TextSheet&) = nullptr;
 };
 
-// Told after every line; returns false to stop the preparation (the lines
-// written so far stay in the file).
+// How many lines are written between two calls of SheetProgress::Continue.
+inline constexpr std::int64_t kLinesPerProgressStep = 4096;
+
+// Told after every kLinesPerProgressStep lines; returns false to stop the
+// preparation (the lines written so far stay in the file).
 class SheetProgress {
 public:
     virtual ~SheetProgress() = default;
