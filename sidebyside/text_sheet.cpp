@@ -1,7 +1,6 @@
 #include "sidebyside/text_sheet.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -64,25 +63,6 @@ void TextSheet::Put(std::string_view bytes) {
     }
     std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
-}
-
-void TextSheet::Put(char byte) {
-    if (used_ == buffer_.size()) Flush();
-    buffer_[used_++] = byte;
-}
-
-void TextSheet::Int(std::int32_t value) {
-    constexpr std::size_t kWidest = 11;  // "-2147483648"
-    if (buffer_.size() - used_ < kWidest) Flush();
-    char* begin = buffer_.data() + used_;
-    const auto result = std::to_chars(begin, begin + kWidest, value);
-    used_ += static_cast<std::size_t>(result.ptr - begin);
-}
-
-void TextSheet::EndLine() {
-    if (buffer_.size() - used_ < 2) Flush();
-    buffer_[used_++] = '\r';
-    buffer_[used_++] = '\n';
 }
 
 void TextSheet::Close() {

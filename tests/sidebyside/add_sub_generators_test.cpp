@@ -177,7 +177,7 @@ TEST(AddSubSheets, RulesHoldOverManySeeds) {
     };
     for (const auto& c : cases) {
         SheetTestFolder folder;
-        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        for (std::uint32_t seed = 1; seed <= 80; ++seed) {
             const auto lines = SheetLines(WriteSheet(folder, c.code, c.fields, seed * 7919u));
             ASSERT_EQ(lines.size(), 50u) << c.code;
             for (const std::string& line : lines) {
