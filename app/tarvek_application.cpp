@@ -1,6 +1,8 @@
 #include "app/tarvek_application.h"
 
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,10 +13,28 @@
 #include "app/qt_text.h"
 
 namespace tarvek {
+namespace {
+
+// The program's icon in every size the executable carries (the resources
+// under ":/icons"); empty where none are built in, as in the tests.
+QIcon ProgramIcon() {
+    QIcon icon;
+    const QDir icons(":/icons");
+    for (const QString& file : icons.entryList(QDir::Files)) {
+        icon.addFile(icons.filePath(file));
+    }
+    return icon;
+}
+
+}  // namespace
 
 TarvekApplication::TarvekApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("tarvek");
     setApplicationDisplayName("Tarvek");
+    // The menu entry's name: desktops match the windows to it, and so to
+    // its name and icon.
+    setDesktopFileName("org.example.tarvek");
+    setWindowIcon(ProgramIcon());
     setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     LoadTurkishTranslations(*this);

@@ -1,18 +1,165 @@
 #include "column/column_window.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/config.h"
+#include "app/qt_text.h"
 #include "app/window_frame.h"
+#include "column/column_generators.h"
+#include "page/page_output.h"
 
 namespace tarvek {
 
 namespace {
-constexpr ColumnWindowShape kHalfPage{"FormTarvekAltAlta", "Yarım Sayfa", 202, 210};
-constexpr ColumnWindowShape kFullPage{"FormTarvekAltAltaTamSayfa", "Tam Sayfa", 207, 213};
+
+constexpr ColumnWindowShape kHalfPage{"FormTarvekAltAlta", "Yarım Sayfa", 202, 210, "Yayın tarihi: 16/03/2008",
+                                      ColumnSheet::Half};
+constexpr ColumnWindowShape kFullPage{"FormTarvekAltAltaTamSayfa", "Tam Sayfa", 207, 213,
+                                      "Yayın tarihi: 15/03/2008", ColumnSheet::Full};
+
+QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h) {
+    auto* panel = new QLabel(Q(text), parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    Place(*panel, x, y, w, h);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
+    auto* label = new QLabel(Q(text), parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, int x, int y) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    Place(*list, x, y, 145, 21);
+    return list;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    Place(*edit, x, y, 145, 21);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int w) {
+    auto* button = new QPushButton(Q(text), parent);
+    button->setObjectName(name);
+    Place(*button, x, 152, w, 25);
+    return button;
+}
+
+std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }
+
 }  // namespace
 
-ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape) : context_(context) {
+ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
+    : context_(context),
+      sheet_(shape.sheet),
+      quickRep1_(MakeColumnPage(shape.sheet)),
+      quickRep2_(MakeDivisionPage(shape.sheet)) {
     setObjectName(shape.objectName);
     SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight);
+
+    Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 185, 25);
+    QFont panelFont("Comic Sans MS");
+    panelFont.setPixelSize(16);
+    Panel1->setFont(panelFont);
+    Panel1->setStyleSheet("color: blue;");
+
+    Label1 = MakeLabel(this, "Label1", "İşlem :", 8, 56);
+    ComboBox1 = MakeList(this, "ComboBox1", 48, 48);
+    for (const char* operation : kColumnOperations) ComboBox1->addItem(Q(operation));
+    ComboBox1->setCurrentIndex(-1);
+    Label2 = MakeLabel(this, "Label2", "Özellik :", 8, 80);
+    ComboBox2 = MakeList(this, "ComboBox2", 48, 72);
+    Label3 = MakeLabel(this, "Label3", "Öğrtm.", 8, 104);
+    Edit1 = MakeEdit(this, "Edit1", 48, 96);
+    Label4 = MakeLabel(this, "Label4", "Tarih", 8, 128);
+    Edit2 = MakeEdit(this, "Edit2", 48, 120);
+    ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 70);
+    ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 50);
+    ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 50);
+    Panel2 = MakePanel(this, "Panel2", shape.releaseText, 8, 184, 185, 17);
+
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, ButtonHazirla);
+    setTabOrder(ButtonHazirla, ButtonBak);
+    setTabOrder(ButtonBak, ButtonYazdir);
+    setTabOrder(ButtonYazdir, Edit1);
+    setTabOrder(Edit1, Edit2);
+
+    UserSeam& seam = context_.seam;
+    ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    ConnectGuarded(seam, ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    ConnectGuarded(seam, ButtonHazirla, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    ConnectGuarded(seam, ButtonBak, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+
+    FormCreate();
 }
+
+void ColumnWindow::SetButtons(bool hazirla, bool bakAndYazdir) {
+    ButtonHazirla->setEnabled(hazirla);
+    ButtonBak->setEnabled(bakAndYazdir);
+    ButtonYazdir->setEnabled(bakAndYazdir);
+}
+
+void ColumnWindow::FormCreate() {
+    SetButtons(false, false);
+    Edit2->setText(Q(DateFieldText(context_.seam.Today())));
+}
+
+void ColumnWindow::ComboBox1Change() {
+    ComboBox2->clear();
+    const std::string operation = TextOf(ComboBox1);
+    for (const ColumnFeature& f : ColumnFeatures()) {
+        if (operation == f.operation) ComboBox2->addItem(Q(f.feature));
+    }
+    ComboBox2->setCurrentIndex(-1);
+    SetButtons(false, false);
+}
+
+void ColumnWindow::ComboBox2Change() { ButtonHazirla->setEnabled(true); }
+
+void ColumnWindow::ButtonHazirlaClick() {
+    ClearColumnProblems(store_);
+    if (const ColumnFeature* feature = FindColumnFeature(TextOf(ComboBox1), TextOf(ComboBox2))) {
+        ColumnRun run{context_.seam, context_.random, ColumnConstantsOf(sheet_), store_, quickRep1_};
+        feature->generate(run);
+    }
+    ButtonBak->setEnabled(true);
+    ButtonYazdir->setEnabled(true);
+    const std::string teacher = Edit1->text().toStdString();
+    const std::string date = Edit2->text().toStdString();
+    const TeacherAndDateLabels column = TeacherAndDateLabelsOf(ColumnPageKind(sheet_));
+    WriteTeacherAndDate(quickRep1_.page, column.teacher, column.date, teacher, date);
+    const TeacherAndDateLabels division = TeacherAndDateLabelsOf(DivisionPageKind(sheet_));
+    WriteTeacherAndDate(quickRep2_.page, division.teacher, division.date, teacher, date);
+}
+
+const WorksheetPage& ColumnWindow::FilledPage() {
+    if (TextOf(ComboBox1) == kDivisionOperation) {
+        FillDivisionPage(quickRep2_, store_);
+        return quickRep2_.page;
+    }
+    FillColumnPage(quickRep1_, store_);
+    return quickRep1_.page;
+}
+
+void ColumnWindow::ButtonBakClick() { PreviewPage(FilledPage(), context_.seam, this); }
+
+void ColumnWindow::ButtonYazdirClick() { PrintPage(FilledPage()); }
 
 TFormTarvekAltAlta::TFormTarvekAltAlta(AppContext& context) : ColumnWindow(context, kHalfPage) {}
 

@@ -5,6 +5,13 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "column/column_layouts.h"
+#include "column/column_store.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tarvek {
 
@@ -13,6 +20,8 @@ struct ColumnWindowShape {
     const char* caption;
     int clientWidth;
     int clientHeight;
+    const char* releaseText;
+    ColumnSheet sheet;
 };
 
 class ColumnWindow : public QWidget {
@@ -20,8 +29,41 @@ class ColumnWindow : public QWidget {
 public:
     ColumnWindow(AppContext& context, const ColumnWindowShape& shape);
 
-protected:
+    const ColumnProblemStore& Problems() const { return store_; }
+    // The column page and the division page.
+    const ColumnPage& QuickRep1() const { return quickRep1_; }
+    const DivisionPage& QuickRep2() const { return quickRep2_; }
+
+private:
+    void FormCreate();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ButtonHazirlaClick();
+    void ButtonBakClick();
+    void ButtonYazdirClick();
+    // The page that Bak and Yazdır show, filled from the store.
+    const WorksheetPage& FilledPage();
+    void SetButtons(bool hazirla, bool bakAndYazdir);
+
     AppContext& context_;
+    ColumnSheet sheet_;
+    ColumnProblemStore store_;
+    ColumnPage quickRep1_;
+    DivisionPage quickRep2_;
+
+    QLabel* Panel1;
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+    QLabel* Label2;
+    QComboBox* ComboBox2;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QLabel* Label4;
+    QLineEdit* Edit2;
+    QPushButton* ButtonHazirla;
+    QPushButton* ButtonBak;
+    QPushButton* ButtonYazdir;
+    QLabel* Panel2;
 };
 
 class TFormTarvekAltAlta : public ColumnWindow {

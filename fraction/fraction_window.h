@@ -5,6 +5,13 @@
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "fraction/fraction_store.h"
+#include "page/worksheet_page.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tarvek {
 
@@ -13,10 +20,38 @@ class TFormTarvekKesir : public QWidget {
 public:
     explicit TFormTarvekKesir(AppContext& context);
 
+    // The page as the last "Yeni Hazırla" left it, and the sheet behind it.
+    const WorksheetPage& QuickRep1() const { return quickRep1_; }
+    const FractionProblemStore& Problems() const { return problems_; }
+
 private:
     void FormCreate();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ButtonKesirHazirlaClick();
+    void ButtonKesirBakClick();
+    void ButtonKesirYazdirClick();
 
     AppContext& context_;
+    FractionProblemStore problems_;
+    WorksheetPage quickRep1_;
+
+    QLabel* Panel1;
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+    QLabel* Label2;
+    QComboBox* ComboBox2;
+    QLabel* Label3;
+    QComboBox* ComboBox3;
+    QLabel* Label4;
+    QLineEdit* Edit1;
+    QLabel* Label5;
+    QLineEdit* Edit2;
+    QPushButton* ButtonKesirHazirla;
+    QPushButton* ButtonKesirBak;
+    QPushButton* ButtonKesirYazdir;
+    QLabel* Panel2;
 };
 
 }  // namespace tarvek

@@ -1,9 +1,277 @@
 // Kinds 301-308 and 401-404: multiplication and division.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
+namespace {
 
-std::span<const KindGenerator> MulDivGenerators() { return {}; }
+// RandomBelow reduces its sum modulo at most 10^9, so no draw exceeds this.
+constexpr std::int64_t kLargestDraw = 999999999;
+
+// A bound such as A - 1, cut to 32 bits the way the machine words of the
+// sheets' arithmetic are (a typed -2147483648 gives 2147483647).
+std::int32_t Wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
+
+// A bound computed in floating point, truncated toward zero to 64 bits and
+// cut to its low 32 bits, as TenPower is: out of the 64-bit range the
+// conversion gives -2^63, whose low 32 bits are 0.
+std::int32_t Truncated(double value) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const std::int64_t whole = (value >= kLimit || value < -kLimit) ? std::numeric_limits<std::int64_t>::min()
+                                                                    : static_cast<std::int64_t>(value);
+    return static_cast<std::int32_t>(whole);
+}
+
+// 10.0^d. The powers 10^0 ... 10^22 are exact doubles, the very values pow
+// gives for them; they come from a table, without the cost of pow per line.
+double PowerOfTen(std::int32_t d) {
+    static constexpr auto kExact = [] {
+        std::array<double, 23> powers{};
+        double power = 1.0;
+        for (double& p : powers) {
+            p = power;
+            power *= 10.0;
+        }
+        return powers;
+    }();
+    if (d >= 0 && d < static_cast<std::int32_t>(kExact.size())) return kExact[static_cast<std::size_t>(d)];
+    return std::pow(10.0, static_cast<double>(d));
+}
+
+// The largest value RandomBelow(n) can give (n = 0 raises instead).
+std::int64_t LargestBelow(std::int32_t n) {
+    const std::int64_t magnitude = std::abs(static_cast<std::int64_t>(n));
+    return std::min(magnitude - 1, kLargestDraw);
+}
+
+// "<sign>y=" and the line end.
+void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
+    sheet.Put(sign);
+    sheet.Int(y);
+    sheet.Put('=');
+    sheet.EndLine();
+}
+
+// "x<sign>y=" and the line end.
+void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
+    sheet.Int(x);
+    WriteSecondTerm(sheet, sign, y);
+}
+
+// One part of a decimal of at most `digits` digits: the digit count is drawn
+// first, then the value below 10 to that power.
+std::int32_t DecimalPart(RandomSource& random, std::int32_t digits) {
+    return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1));
+}
+
+// 10, 100 or 1000.
+std::int32_t SmallPowerOfTen(RandomSource& random) { return TenPower(random.RandomBelow(3) + 1); }
+
+constexpr char kTimes = 'X';
+constexpr char kDivided = cp1254::kDivisionSign[0];
+
+// Both decimals drawn whole part, fraction, whole part, fraction.
+void WriteDecimalPair(const SheetParams& p, RandomSource& random, TextSheet& sheet, char sign) {
+    const std::int32_t p1 = DecimalPart(random, p.a);
+    const std::int32_t q1 = DecimalPart(random, p.b);
+    const std::int32_t p2 = DecimalPart(random, p.a);
+    const std::int32_t q2 = DecimalPart(random, p.b);
+    sheet.Int(p1);
+    sheet.Put(',');
+    sheet.Int(q1);
+    sheet.Put(sign);
+    sheet.Int(p2);
+    WriteSecondTerm(sheet, ',', q2);
+}
+
+// A decimal and 10, 100 or 1000.
+void WriteDecimalByPowerOfTen(const SheetParams& p, RandomSource& random, TextSheet& sheet, char sign) {
+    const std::int32_t whole = DecimalPart(random, p.a);
+    const std::int32_t fraction = DecimalPart(random, p.b);
+    const std::int32_t power = SmallPowerOfTen(random);
+    sheet.Int(whole);
+    sheet.Put(',');
+    WriteOperation(sheet, fraction, sign, power);
+}
+
+// 301: 2 ... A times 1 ... 10.
+void MulTableLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    const std::int32_t y = random.RandomBelow(10) + 1;
+    WriteOperation(sheet, x, kTimes, y);
+}
+
+// 302: both factors 2 ... A.
+void MulSingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    const std::int32_t y = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    WriteOperation(sheet, x, kTimes, y);
+}
+
+// 303: the first factor has 2 ... A digits, none of which times any digit
+// of the second factor exceeds 9. It is written digit by digit.
+constexpr std::int64_t kLongestNoCarryFactor = 6;
+
+const char* MulNoCarryRefusal(const SheetParams& p) {
+    // The digit count is RandomBelow(A - 1) + 2.
+    if (LargestBelow(Wrapped(std::int64_t{p.a} - 1)) + 2 <= kLongestNoCarryFactor) return nullptr;
+    return "\"1. sayı en fazla kaç basamaklı olsun?\" 2 ile 6 arasında bir sayı olmalıdır: "
+           "eldesiz çarpmada birinci sayı en çok 6 basamaklı olabilir.";
+}
+
+void MulNoCarryLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    std::int32_t factor;
+    std::int32_t largestDigit;
+    if (p.b == 2) {
+        std::int32_t ones = random.RandomBelow(5);
+        std::int32_t tens = random.RandomBelow(3) + 2;
+        if (tens == ones) {
+            ones = random.RandomBelow(5);
+            tens = random.RandomBelow(3) + 2;
+        }
+        largestDigit = std::max(tens, ones);
+        factor = 10 * tens + ones;
+    } else {
+        factor = random.RandomBelow(3) + 2;
+        largestDigit = factor;
+    }
+    const std::int32_t length = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    for (std::int32_t j = 0; j < length; ++j) {
+        std::int32_t digit;
+        do {
+            digit = random.RandomBelow(10);
+        } while (digit * largestDigit > 9 || (j == 0 && digit == 0));
+        sheet.Put(static_cast<char>('0' + digit));
+    }
+    WriteSecondTerm(sheet, kTimes, factor);
+}
+
+// 304: at most A digits times 2 ... B.
+void MulBySingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = random.RandomBelow(Wrapped(std::int64_t{TenPower(p.a)} - 1)) + 1;
+    const std::int32_t y = random.RandomBelow(Wrapped(std::int64_t{p.b} - 1)) + 2;
+    WriteOperation(sheet, x, kTimes, y);
+}
+
+// 305: 10 ... 10^A - 1 times 10 ... 10^B - 1.
+void MulMultiDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = random.RandomBelow(Truncated(PowerOfTen(p.a) - 10.0)) + 10;
+    const std::int32_t y = random.RandomBelow(Truncated(PowerOfTen(p.b) - 10.0)) + 10;
+    WriteOperation(sheet, x, kTimes, y);
+}
+
+// 306
+void MulDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    WriteDecimalPair(p, random, sheet, kTimes);
+}
+
+// 307
+void MulDecimalByPowerOfTenLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    WriteDecimalByPowerOfTen(p, random, sheet, kTimes);
+}
+
+// 308: 0 ... 10^A - 1 times 10, 100 or 1000.
+void MulNaturalByPowerOfTenLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = random.RandomBelow(TenPower(p.a));
+    const std::int32_t power = SmallPowerOfTen(random);
+    WriteOperation(sheet, x, kTimes, power);
+}
+
+// 401: divisor 2 ... A, quotient 2 ... B, with the option a remainder
+// 0 ... divisor - 1. The dividend must stay a 32-bit number.
+const char* DivBasicRefusal(const SheetParams& p) {
+    const std::int64_t divisor = LargestBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    const std::int64_t quotient = LargestBelow(Wrapped(std::int64_t{p.b} - 1)) + 2;
+    const std::int64_t dividend = divisor * quotient + (p.z ? divisor - 1 : 0);
+    if (dividend <= std::numeric_limits<std::int32_t>::max()) return nullptr;
+    return "\"Bölen sayı en fazla kaç olsun?\" ve \"Bölmenin sonucu (bölüm) en fazla kaç olsun?\" "
+           "bu kadar büyük olamaz: bölünen sayı 2147483647'yi geçer.";
+}
+
+void DivBasicLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t divisor = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    const std::int32_t quotient = random.RandomBelow(Wrapped(std::int64_t{p.b} - 1)) + 2;
+    const std::int32_t remainder = p.z ? random.RandomBelow(divisor) : 0;
+    WriteOperation(sheet, divisor * quotient + remainder, kDivided, divisor);
+}
+
+// 402: a dividend of at most A digits, a divisor of at most b digits,
+// b = B mod A (1 when that is 0), so the divisor has fewer digits than A.
+void DivAdvancedPrepare(SheetParams& p) {
+    // With A = 0 b is left 1; the first line then meets its zero bound.
+    const std::int64_t b = p.a == 0 ? 0 : std::int64_t{p.b} % p.a;
+    p.b = b == 0 ? 1 : static_cast<std::int32_t>(b);
+}
+
+const char* DivAdvancedRefusal(const SheetParams& p) {
+    // A = 1 leaves the divisors 6 ... 9 no nonzero quotient; from 10 digits on
+    // the dividend outgrows 32 bits.
+    if (p.a != 1 && p.a <= 9) return nullptr;
+    return "\"Bölünen en fazla kaç basamaklı olsun?\" 2 ile 9 arasında bir sayı olmalıdır.";
+}
+
+void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t divisor = random.RandomBelow(Truncated(PowerOfTen(p.b) - 2.0)) + 2;
+    const std::int32_t quotientBound = Truncated(PowerOfTen(p.a) / divisor);
+    std::int32_t quotient;
+    do {
+        quotient = random.RandomBelow(quotientBound);
+    } while (quotient == 0);
+    const std::int32_t remainder = p.z ? random.LongRand() % divisor : 0;
+    WriteOperation(sheet, divisor * quotient + remainder, kDivided, divisor);
+}
+
+// 403
+void DivDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    WriteDecimalPair(p, random, sheet, kDivided);
+}
+
+// 404
+void DivDecimalByPowerOfTenLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    WriteDecimalByPowerOfTen(p, random, sheet, kDivided);
+}
+
+constexpr FieldUse kA{.a = true};
+constexpr FieldUse kAB{.a = true, .b = true};
+constexpr FieldUse kABZ{.a = true, .b = true, .option = true};
+
+constexpr TextGenerator WriteMulTable{kA, nullptr, nullptr, MulTableLine};
+constexpr TextGenerator WriteMulSingleDigit{kA, nullptr, nullptr, MulSingleDigitLine};
+constexpr TextGenerator WriteMulNoCarry{kAB, MulNoCarryRefusal, nullptr, MulNoCarryLine};
+constexpr TextGenerator WriteMulBySingleDigit{kAB, nullptr, nullptr, MulBySingleDigitLine};
+constexpr TextGenerator WriteMulMultiDigit{kAB, nullptr, nullptr, MulMultiDigitLine};
+constexpr TextGenerator WriteMulDecimal{kAB, nullptr, nullptr, MulDecimalLine};
+constexpr TextGenerator WriteMulDecimalByPowerOfTen{kAB, nullptr, nullptr, MulDecimalByPowerOfTenLine};
+constexpr TextGenerator WriteMulNaturalByPowerOfTen{kA, nullptr, nullptr, MulNaturalByPowerOfTenLine};
+constexpr TextGenerator WriteDivBasic{kABZ, DivBasicRefusal, nullptr, DivBasicLine};
+constexpr TextGenerator WriteDivAdvanced{kABZ, DivAdvancedRefusal, DivAdvancedPrepare, DivAdvancedLine};
+constexpr TextGenerator WriteDivDecimal{kAB, nullptr, nullptr, DivDecimalLine};
+constexpr TextGenerator WriteDivDecimalByPowerOfTen{kAB, nullptr, nullptr, DivDecimalByPowerOfTenLine};
+
+constexpr std::array kKinds{
+    KindGenerator{301, WriteMulTable},
+    KindGenerator{302, WriteMulSingleDigit},
+    KindGenerator{303, WriteMulNoCarry},
+    KindGenerator{304, WriteMulBySingleDigit},
+    KindGenerator{305, WriteMulMultiDigit},
+    KindGenerator{306, WriteMulDecimal},
+    KindGenerator{307, WriteMulDecimalByPowerOfTen},
+    KindGenerator{308, WriteMulNaturalByPowerOfTen},
+    KindGenerator{401, WriteDivBasic},
+    KindGenerator{402, WriteDivAdvanced},
+    KindGenerator{403, WriteDivDecimal},
+    KindGenerator{404, WriteDivDecimalByPowerOfTen},
+};
+
+}  // namespace
+
+std::span<const KindGenerator> MulDivGenerators() { return kKinds; }
 
 }  // namespace tarvek

@@ -1,9 +1,233 @@
 // Kinds 501, 502 and 601-603: reading numbers and measures.
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
+namespace {
 
-std::span<const KindGenerator> ReadMeasureGenerators() { return {}; }
+// A digit that takes up to three draws: drawing stops at the first 0 or
+// after the third draw, so 0 comes out more often than any other digit.
+std::int32_t ThreeTryDigit(RandomSource& random) {
+    std::int32_t digit = random.RandomBelow(10);
+    for (int draws = 1; digit != 0 && draws < 3; ++draws) digit = random.RandomBelow(10);
+    return digit;
+}
+
+void PutDigit(TextSheet& sheet, std::int32_t digit) { sheet.Put(static_cast<char>('0' + digit)); }
+
+// The reading kinds write their numbers digit by digit, so any length would
+// do; but a typed count of millions of digits would make every line take
+// seconds and megabytes, so the counts stop at a thousand digits.
+constexpr std::int32_t kLongestNumber = 1000;
+
+// 501: h + 1 ... A digits, h = A div 2, never starting with 0. The number is
+// written digit by digit and never held as an integer. A negative A gives
+// at most one digit.
+const char* ReadNaturalRefusal(const SheetParams& p) {
+    if (p.a <= kLongestNumber) return nullptr;
+    return "\"Sayılar en fazla kaç basamaklı olsun?\" en çok 1000 olabilir.";
+}
+
+void ReadNaturalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t half = p.a / 2;
+    const std::int32_t length = random.RandomBelow(p.a - half) + half + 1;
+    for (std::int32_t j = 1; j <= length; ++j) {
+        const std::int32_t digit = ThreeTryDigit(random);
+        PutDigit(sheet, j == 1 && digit == 0 ? 1 : digit);
+    }
+    sheet.EndLine();
+}
+
+// 502: a whole part of 1 ... |A| digits that does not start with 0, a comma,
+// a fractional part of 1 ... |B| digits that does not end with 0.
+const char* ReadDecimalRefusal(const SheetParams& p) {
+    const auto longest = [](std::int32_t digits) { return std::abs(std::int64_t{digits}) > kLongestNumber; };
+    if (!longest(p.a) && !longest(p.b)) return nullptr;
+    return "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" ve \"Sayının kesir kısmı en fazla kaç "
+           "basamaklı olsun?\" en çok 1000 olabilir.";
+}
+
+void ReadDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t whole = random.RandomBelow(p.a) + 1;
+    for (std::int32_t j = 1; j <= whole; ++j) {
+        const std::int32_t digit = ThreeTryDigit(random);
+        PutDigit(sheet, j == 1 && digit == 0 ? 1 : digit);
+    }
+    sheet.Put(',');
+    const std::int32_t fraction = random.RandomBelow(p.b) + 1;
+    for (std::int32_t j = 1; j <= fraction; ++j) {
+        const std::int32_t digit = ThreeTryDigit(random);
+        PutDigit(sheet, j == fraction && digit == 0 ? 1 : digit);
+    }
+    sheet.EndLine();
+}
+
+constexpr std::string_view kTenStops = "..........";
+constexpr std::string_view kFiveStops = ".....";
+
+// 601: the metric ladder mm ... km (ml ... kl, mg ... kg), index 1 to 7;
+// index 4 is the base symbol alone. The quantity word chooses the base
+// symbol (a), the number-kind word natural (b = 1) or decimal values.
+constexpr std::array<std::string_view, 8> kMetricPrefixes{"", "m", "c", "d", "", "da", "h", "k"};
+
+void MeasureAdvancedWords(const SheetFields& fields, SheetParams& p) {
+    p.a = fields.a == "Metre" ? 'm' : fields.a == "Litre" ? 'l' : 'g';
+    p.b = fields.b == "Doğal Sayılı" ? 1 : 0;
+}
+
+// A value for a conversion to a smaller unit: below 100, 1000 or 10000,
+// and one time in three ten times that.
+std::int32_t ValueForSmallerUnit(RandomSource& random) {
+    const std::int32_t tenfold = random.RandomBelow(3);
+    std::int32_t value = random.RandomBelow(TenPower(random.RandomBelow(3) + 2));
+    if (tenfold == 0) value *= 10;
+    return value;
+}
+
+void MeasureAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t from = random.RandomBelow(7) + 1;
+    std::int32_t to;
+    do {
+        to = random.RandomBelow(7) + 1;
+    } while (to == from);
+
+    std::int32_t value;
+    bool withDecimals = false;
+    std::int32_t decimals = 0;
+    if (p.b == 1) {
+        if (to < from) {
+            value = ValueForSmallerUnit(random);
+        } else {
+            // At most three steps up, and a multiple of 10^(to - from), so the
+            // answer is a whole number.
+            if (to - from > 3) to = from + 1 + random.RandomBelow(3);
+            const std::int32_t leading = random.RandomBelow(TenPower(random.RandomBelow(3) + 2));
+            value = leading * TenPower(random.RandomBelow(3) + to - from);
+        }
+    } else {
+        value = ValueForSmallerUnit(random);
+        withDecimals = random.RandomBelow(2) != 0;
+        if (withDecimals) decimals = random.RandomBelow(TenPower(random.RandomBelow(2) + 1));
+    }
+
+    const char base = static_cast<char>(p.a);
+    sheet.Int(value);
+    if (withDecimals) {
+        sheet.Put(',');
+        sheet.Int(decimals);
+    }
+    sheet.Put(' ');
+    sheet.Put(kMetricPrefixes[from]);
+    sheet.Put(base);
+    sheet.Put('=');
+    sheet.Put(kTenStops);
+    sheet.Put(kMetricPrefixes[to]);
+    sheet.Put(base);
+    sheet.EndLine();
+}
+
+// 602: neighbouring units of cm, m, km or of g, kg, t, index 1 to 3; the
+// quantity word chooses the ladder (a = 1 for length).
+constexpr std::array<std::string_view, 4> kLengthUnits{"", "cm", "m", "km"};
+constexpr std::array<std::string_view, 4> kMassUnits{"", "g", "kg", "t"};
+
+void MeasureSimpleWords(const SheetFields& fields, SheetParams& p) { p.a = fields.a == "Metre" ? 1 : 0; }
+
+void MeasureSimpleLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const auto& units = p.a == 1 ? kLengthUnits : kMassUnits;
+    const std::int32_t from = random.RandomBelow(3) + 1;
+    std::int32_t to;
+    do {
+        to = random.RandomBelow(2) == 1 ? from + 1 : from - 1;
+    } while (to < 1 || to > 3);
+
+    std::int32_t value;
+    if (to == from - 1) {
+        const std::int32_t tenfold = random.RandomBelow(3);
+        const std::int32_t digits = random.RandomBelow(3) + 1;
+        value = tenfold == 0 ? random.RandomBelow(TenPower(digits) + 1) * 10 : random.RandomBelow(TenPower(digits));
+    } else {
+        // A multiple of 1000 or 10000: a whole answer for every pair.
+        const std::int32_t digits = random.RandomBelow(3) + 1;
+        const std::int32_t leading = random.RandomBelow(TenPower(digits) + 1);
+        value = leading * TenPower(random.RandomBelow(2) + 3);
+    }
+
+    sheet.Int(value);
+    sheet.Put(' ');
+    sheet.Put(units[from]);
+    sheet.Put('=');
+    sheet.Put(kTenStops);
+    sheet.Put(units[to]);
+    sheet.EndLine();
+}
+
+// 603: eight patterns of time conversions, each with three unit pairs.
+// Odd patterns go to a smaller unit (factor 0: the value is 2 ... 21), even
+// ones to a larger unit, with 2 ... 10 times the factor.
+struct TimeConversion {
+    std::string_view from;
+    std::string_view to;
+    std::int32_t factor;
+};
+
+constexpr std::string_view kSecond = "sn";
+constexpr std::string_view kMinute = "dk";
+constexpr std::string_view kHour = "sa";
+constexpr std::string_view kDay = cp1254::kGun;
+constexpr std::string_view kMonth = "ay";
+constexpr std::string_view kYear = cp1254::kYil;
+
+// By pattern 1 ... 8: first and second draw 1; first 1, second 0; first 0.
+constexpr std::array<std::array<TimeConversion, 3>, 8> kTimeConversions{{
+    {{{kHour, kMinute, 0}, {kHour, kSecond, 0}, {kMinute, kSecond, 0}}},
+    {{{kSecond, kMinute, 60}, {kSecond, kHour, 3600}, {kMinute, kHour, 60}}},
+    {{{kYear, kMonth, 0}, {kYear, kDay, 0}, {kMonth, kDay, 0}}},
+    {{{kDay, kMonth, 30}, {kDay, kYear, 365}, {kMonth, kYear, 12}}},
+    {{{kMonth, kDay, 0}, {kMonth, kHour, 0}, {kDay, kHour, 0}}},
+    {{{kHour, kDay, 24}, {kHour, kMonth, 720}, {kDay, kMonth, 30}}},
+    {{{kDay, kHour, 0}, {kDay, kMinute, 0}, {kHour, kMinute, 0}}},
+    {{{kMinute, kHour, 60}, {kMinute, kDay, 1440}, {kHour, kDay, 24}}},
+}};
+
+void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t pattern = random.RandomBelow(8) + 1;
+    std::size_t pair = 2;
+    if (random.RandomBelow(2) == 1) pair = random.RandomBelow(2) == 1 ? 0 : 1;
+    const TimeConversion& conversion = kTimeConversions[pattern - 1][pair];
+    // One draw either way: below 20 for a smaller unit, below 9 for a larger.
+    const std::int32_t drawn = random.RandomBelow(conversion.factor == 0 ? 20 : 9) + 2;
+    const std::int32_t value = drawn * (conversion.factor == 0 ? 1 : conversion.factor);
+    sheet.Int(value);
+    sheet.Put(' ');
+    sheet.Put(conversion.from);
+    sheet.Put('=');
+    sheet.Put(kFiveStops);
+    sheet.Put(conversion.to);
+    sheet.EndLine();
+}
+
+constexpr TextGenerator WriteReadNatural{{.a = true}, ReadNaturalRefusal, nullptr, ReadNaturalLine};
+constexpr TextGenerator WriteReadDecimal{{.a = true, .b = true}, ReadDecimalRefusal, nullptr, ReadDecimalLine};
+constexpr TextGenerator WriteMeasureAdvanced{{}, nullptr, nullptr, MeasureAdvancedLine, MeasureAdvancedWords};
+constexpr TextGenerator WriteMeasureSimple{{}, nullptr, nullptr, MeasureSimpleLine, MeasureSimpleWords};
+constexpr TextGenerator WriteMeasureTime{{}, nullptr, nullptr, MeasureTimeLine};
+
+constexpr std::array kKinds{
+    KindGenerator{501, WriteReadNatural},
+    KindGenerator{502, WriteReadDecimal},
+    KindGenerator{601, WriteMeasureAdvanced},
+    KindGenerator{602, WriteMeasureSimple},
+    KindGenerator{603, WriteMeasureTime},
+};
+
+}  // namespace
+
+std::span<const KindGenerator> ReadMeasureGenerators() { return kKinds; }
 
 }  // namespace tarvek

@@ -101,6 +101,7 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         const auto n = TryParse(fields.count);
         if (a && b && n) {
             SheetParams probe{*n, *a, *b, use.option && fields.option};
+            if (generator.words != nullptr) generator.words(fields, probe);
             if (generator.prepare != nullptr) generator.prepare(probe);
             if (const char* message = generator.refusal(probe)) throw TarvekError(message);
         }
@@ -110,6 +111,7 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     SheetParams params;
     if (use.a) params.a = StrToInt(fields.a);
     if (use.b) params.b = StrToInt(fields.b);
+    if (generator.words != nullptr) generator.words(fields, params);
     params.n = StrToInt(fields.count);
     params.z = use.option && fields.option;
     if (generator.prepare != nullptr) generator.prepare(params);

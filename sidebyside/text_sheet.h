@@ -106,6 +106,10 @@ struct TextGenerator {
     void (*prepare)(SheetParams&) = nullptr;
     // Draws and writes one line.
     void (*line)(const SheetParams&, RandomSource&, TextSheet&) = nullptr;
+    // For kinds whose lists hold words: reads the A and B texts as words
+    // (compared, never converted) into the values, in the place of A and B's
+    // conversion; may be nullptr.
+    void (*words)(const SheetFields&, SheetParams&) = nullptr;
 };
 
 // How many lines are written between two calls of SheetProgress::Continue.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/launcher_texts.h"
 #include "app/tarvek_program.h"
@@ -117,6 +118,18 @@ TEST(Launcher, ButtonsShowTheWindowsWithoutModality) {
     }
     EXPECT_TRUE(p.FormTarvekAna().isVisible());
     EXPECT_TRUE(s.seam.errors.empty());
+}
+
+TEST(Launcher, ClosingItEndsTheEventLoopWhileOtherWindowsAreOpen) {
+    Started s({2008, 6, 1});
+    TarvekProgram& p = *s.program;
+    p.FormTarvekAna().show();
+    QTest::mouseClick(s.Button("ButtonKesir"), Qt::LeftButton);
+    QTest::mouseClick(s.Button("ButtonEski"), Qt::LeftButton);
+    ASSERT_TRUE(p.FormTarvekKesir().isVisible());
+    QTimer::singleShot(0, &p.FormTarvekAna(), [&p] { p.FormTarvekAna().close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a safety net, never reached
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 TEST(Launcher, Notices) {

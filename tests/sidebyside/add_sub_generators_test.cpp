@@ -10,25 +10,13 @@
 
 #include "app/error.h"
 #include "sidebyside/text_kinds.h"
-#include "tests/sidebyside/sheet_folder.h"
+#include "tests/sidebyside/kind_sheet_fixture.h"
 
 namespace tarvek {
 namespace {
 
-using testing::SheetLines;
-using testing::SheetTestFolder;
-
-std::string WriteSheet(const SheetTestFolder& folder, int code, const SheetFields& fields, std::uint32_t seed) {
-    RandomSource random;
-    random.SeedRand(seed);
-    const TextGenerator* generator = FindTextGenerator(code);
-    if (generator == nullptr) {
-        ADD_FAILURE() << "no generator for " << code;
-        return {};
-    }
-    WriteTextSheet(*generator, fields, random, folder.Sheet());
-    return folder.Bytes();
-}
+using testing::SplitLines;
+using testing::SheetFolder;
 
 // The numbers of a line matching `pattern`, or a failure.
 std::vector<long long> Parts(const std::string& line, const std::regex& pattern) {
@@ -70,8 +58,8 @@ TEST(AddSubSheets, ExactLinesFromAFixedSeed) {
         {205, {"4", "3", "2", false}, "2,5-0,0=\r\n9,97-2,19=\r\n7,8-3,9=\r\n10,51-2,10=\r\n"},
     };
     for (const auto& c : cases) {
-        SheetTestFolder folder;
-        EXPECT_EQ(WriteSheet(folder, c.code, c.fields, 2008), c.bytes) << c.code << " A=" << c.fields.a;
+        SheetFolder folder;
+        EXPECT_EQ(folder.Write(c.code, c.fields, 2008), c.bytes) << c.code << " A=" << c.fields.a;
     }
 }
 
@@ -176,9 +164,9 @@ TEST(AddSubSheets, RulesHoldOverManySeeds) {
          }},
     };
     for (const auto& c : cases) {
-        SheetTestFolder folder;
+        SheetFolder folder;
         for (std::uint32_t seed = 1; seed <= 80; ++seed) {
-            const auto lines = SheetLines(WriteSheet(folder, c.code, c.fields, seed * 7919u));
+            const auto lines = SplitLines(folder.Write(c.code, c.fields, seed * 7919u));
             ASSERT_EQ(lines.size(), 50u) << c.code;
             for (const std::string& line : lines) {
                 SCOPED_TRACE(std::to_string(c.code) + " A=" + c.fields.a);
@@ -189,10 +177,10 @@ TEST(AddSubSheets, RulesHoldOverManySeeds) {
 }
 
 TEST(AddSubSheets, ZerosAppearOnlyWhenAllowed) {
-    SheetTestFolder folder;
+    SheetFolder folder;
     std::set<std::string> seen;
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        for (const std::string& l : SheetLines(WriteSheet(folder, 101, {"20", "1", "", true}, seed))) seen.insert(l);
+        for (const std::string& l : SplitLines(folder.Write(101, {"20", "1", "", true}, seed))) seen.insert(l);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"0+0=", "0+1=", "1+0=", "1+1="}));
 }
@@ -215,7 +203,7 @@ TEST(AddSubSheets, HopelessInputIsRefusedBeforeTheFileIsTouched) {
         {203, {"5", "-9", "", false}, "\"Sayılar en fazla kaç basamaklı olsun?\" 2 ile 10 arasında bir sayı olmalıdır."},
     };
     for (const auto& c : cases) {
-        SheetTestFolder folder;
+        SheetFolder folder;
         folder.Fill("old sheet\r\n");
         RandomSource random;
         try {
@@ -246,8 +234,8 @@ TEST(AddSubSheets, EdgesOfTheAcceptedInput) {
         {201, {"30", "0", "", false}, std::regex("^[23]-1=$")},
     };
     for (const auto& c : cases) {
-        SheetTestFolder folder;
-        const auto lines = SheetLines(WriteSheet(folder, c.code, c.fields, 99));
+        SheetFolder folder;
+        const auto lines = SplitLines(folder.Write(c.code, c.fields, 99));
         ASSERT_EQ(lines.size(), 30u) << c.code << " A=" << c.fields.a;
         for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, c.shape)) << c.code << " A=" << c.fields.a << ": " << l;
     }
@@ -263,13 +251,13 @@ TEST(AddSubSheets, AnyTypedIntegerEnds) {
             for (const std::string& b : values) {
                 // Many terms per line take long, but end.
                 if (kind.code == 105 && a.size() > 3) continue;
-                SheetTestFolder folder;
+                SheetFolder folder;
                 RandomSource random;
                 random.SeedRand(5);
                 for (const bool z : {false, true}) {
                     try {
                         WriteTextSheet(kind.generator, {"3", a, b, z}, random, folder.Sheet());
-                        for (const auto& l : SheetLines(folder.Bytes())) {
+                        for (const auto& l : SplitLines(folder.Bytes())) {
                             EXPECT_EQ(l.find_first_not_of("0123456789+-,="), std::string::npos) << l;
                             EXPECT_NE(l.find('='), std::string::npos);
                         }

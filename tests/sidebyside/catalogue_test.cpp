@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,19 +59,23 @@ TEST(Catalogue, RowsAsTheWindowShowsThem) {
 
 // A kind's generator reads exactly the fields its row shows.
 TEST(Catalogue, EveryGeneratorReadsTheFieldsItsRowShows) {
-    std::set<int> codes;
-    for (const KindEntry& kind : KindEntries()) codes.insert(kind.code);
     for (auto group : {AddSubGenerators(), MulDivGenerators(), ReadMeasureGenerators()}) {
         for (const KindGenerator& g : group) {
             const KindEntry* kind = FindKindEntry(g.code);
             ASSERT_NE(kind, nullptr) << g.code;
-            EXPECT_EQ(g.generator.use.a, kind->a.Shown()) << g.code;
-            EXPECT_EQ(g.generator.use.b, kind->b.Shown()) << g.code;
+            if (g.generator.words != nullptr) {
+                // The lists hold words, read as texts instead of converted.
+                EXPECT_FALSE(g.generator.use.a || g.generator.use.b) << g.code;
+                EXPECT_TRUE(kind->a.Shown()) << g.code;
+            } else {
+                EXPECT_EQ(g.generator.use.a, kind->a.Shown()) << g.code;
+                EXPECT_EQ(g.generator.use.b, kind->b.Shown()) << g.code;
+            }
             EXPECT_EQ(g.generator.use.option, kind->option != nullptr) << g.code;
             EXPECT_EQ(FindTextGenerator(g.code), &g.generator);
         }
     }
-    for (int code : {101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205}) EXPECT_NE(FindTextGenerator(code), nullptr);
+    for (const KindEntry& kind : KindEntries()) EXPECT_NE(FindTextGenerator(kind.code), nullptr) << kind.code;
 }
 
 TEST(Catalogue, HelpEntries) {

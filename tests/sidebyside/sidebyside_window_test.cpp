@@ -22,7 +22,7 @@
 
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
-#include "tests/sidebyside/sheet_folder.h"
+#include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -37,7 +37,7 @@ QString U(const std::string& text) { return QString::fromStdString(text); }
 class SideBySide : public ::testing::Test {
 protected:
     SideBySide() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder_.Folder());
+        std::filesystem::current_path(folder_.Sheet().parent_path());
         random_.SeedRand(7);
         window_ = std::make_unique<TFormTarvekEski>(context_);
     }
@@ -69,7 +69,7 @@ protected:
         return names;
     }
 
-    testing::SheetTestFolder folder_;
+    testing::SheetFolder folder_;
     std::filesystem::path previous_;
     testing::ScriptedSeam seam_;
     RandomSource random_;
@@ -199,7 +199,7 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     Fill("5", "3", "", true);
     Prepare();
     EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
-    ASSERT_EQ(testing::SheetLines(folder_.Bytes()).size(), 5u);
+    ASSERT_EQ(testing::SplitLines(folder_.Bytes()).size(), 5u);
     EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_EQ(Label("Label7")->text(), kNote);
     EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
@@ -216,13 +216,13 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     Get<QLineEdit>("Edit1")->setFocus();
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(testing::SheetLines(folder_.Bytes()).size(), 2u);
+    EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 2u);
     EXPECT_EQ(seam_.opened.size(), 2u);
     EXPECT_TRUE(seam_.errors.empty());
 }
 
 TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
-    std::filesystem::create_directory(folder_.Folder() / "sub");
+    std::filesystem::create_directory(folder_.Sheet().parent_path() / "sub");
     const struct {
         int code;
         const char* count;
@@ -254,19 +254,6 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     Prepare();
     EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var."});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
-    EXPECT_TRUE(seam_.opened.empty());
-}
-
-TEST_F(SideBySide, AKindWithoutAGeneratorSaysSo) {
-    const KindEntry* missing = nullptr;
-    for (const KindEntry& kind : KindEntries()) {
-        if (FindTextGenerator(kind.code) == nullptr) missing = &kind;
-    }
-    if (missing == nullptr) GTEST_SKIP() << "every kind has its generator";
-    Choose(missing->code);
-    Fill("5", "3", "3", false);
-    Prepare();
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"Bu alıştırma türü bu sürümde henüz hazırlanamıyor."});
     EXPECT_TRUE(seam_.opened.empty());
 }
 
@@ -317,7 +304,7 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     EXPECT_TRUE(seam_.errors.empty());
     EXPECT_TRUE(seam_.opened.empty());
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
-    const auto lines = testing::SheetLines(folder_.Bytes());
+    const auto lines = testing::SplitLines(folder_.Bytes());
     EXPECT_GT(lines.size(), 0u);
     EXPECT_EQ(lines.size() % kLinesPerProgressStep, 0u);
     EXPECT_EQ(window_->findChild<QProgressDialog*>("ProgressDialog"), nullptr);

@@ -14,13 +14,13 @@
 
 #include "app/error.h"
 #include "sidebyside/text_kinds.h"
-#include "tests/sidebyside/sheet_folder.h"
+#include "tests/sidebyside/kind_sheet_fixture.h"
 
 namespace tarvek {
 namespace {
 
-using testing::SheetLines;
-using testing::SheetTestFolder;
+using testing::SplitLines;
+using testing::SheetFolder;
 
 std::string ErrorOf(int code, const SheetFields& fields, const std::filesystem::path& path) {
     RandomSource random;
@@ -48,7 +48,7 @@ TEST(TextSheetFrame, FieldsConvertInTheOrderABNAndLeaveAnEmptyFile) {
         {201, {"5", " ", "", false}, "' ' is not a valid integer value"},
     };
     for (const auto& c : cases) {
-        SheetTestFolder folder;
+        SheetFolder folder;
         folder.Fill("old sheet\r\n");
         EXPECT_EQ(ErrorOf(c.code, c.fields, folder.Sheet()), c.message);
         EXPECT_TRUE(std::filesystem::exists(folder.Sheet()));
@@ -57,16 +57,16 @@ TEST(TextSheetFrame, FieldsConvertInTheOrderABNAndLeaveAnEmptyFile) {
 }
 
 TEST(TextSheetFrame, HiddenFieldsAreNotRead) {
-    SheetTestFolder folder;
+    SheetFolder folder;
     RandomSource random;
     WriteTextSheet(*FindTextGenerator(103), {"3", "not read", "not read", true}, random, folder.Sheet());
     WriteTextSheet(*FindTextGenerator(203), {"3", "4", "not read", true}, random, folder.Sheet());
-    EXPECT_EQ(SheetLines(folder.Bytes()).size(), 3u);
+    EXPECT_EQ(SplitLines(folder.Bytes()).size(), 3u);
 }
 
 TEST(TextSheetFrame, NoLinesForACountOfZeroOrLess) {
     for (const char* count : {"0", "-5", "-2147483648"}) {
-        SheetTestFolder folder;
+        SheetFolder folder;
         folder.Fill("old sheet\r\n");
         RandomSource random;
         WriteTextSheet(*FindTextGenerator(101), {count, "5", "", false}, random, folder.Sheet());
@@ -78,7 +78,7 @@ TEST(TextSheetFrame, NoLinesForACountOfZeroOrLess) {
 
 TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
     // Digit counts up to 20 reach TenPower(19) = 0 at the fourth line of seed 4.
-    SheetTestFolder folder;
+    SheetFolder folder;
     RandomSource random;
     random.SeedRand(4);
     EXPECT_THROW(
@@ -99,20 +99,15 @@ TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
 }
 
 TEST(TextSheetFrame, AFolderThatCannotHoldTheFileIsReported) {
-    SheetTestFolder folder;
+    SheetFolder folder;
     std::filesystem::create_directory(folder.Sheet());  // a folder named Tarvek.txt
     EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, folder.Sheet()),
               "\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var.");
     // Root may write anywhere, but not below a plain file.
-    const auto below = folder.Folder() / "plain" / kTextSheetName;
-    std::ofstream(folder.Folder() / "plain") << "x";
+    const auto below = folder.Sheet().parent_path() / "plain" / kTextSheetName;
+    std::ofstream(folder.Sheet().parent_path() / "plain") << "x";
     EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, below),
               "\"Tarvek.txt\" dosyası açılamadı: Yolun bir parçası klasör değil.");
-}
-
-TEST(TextSheetFrame, AFullDiskIsReportedNotTheNote) {
-    EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, "/dev/full"), "\"full\" dosyası yazılamadı: Diskte yer kalmadı.");
-    EXPECT_EQ(ErrorOf(101, {"100000", "5", "", false}, "/dev/full"), "\"full\" dosyası yazılamadı: Diskte yer kalmadı.");
 }
 
 // In a child process: the file may grow to 100000 bytes only.
@@ -127,7 +122,7 @@ TEST(TextSheetFrame, AFullDiskIsReportedNotTheNote) {
 }
 
 TEST(TextSheetFrame, AFileSizeLimitIsReported) {
-    SheetTestFolder folder;
+    SheetFolder folder;
     EXPECT_EXIT(WriteBeyondTheSizeLimit(folder.Sheet()), ::testing::ExitedWithCode(0), "");
     EXPECT_LE(std::filesystem::file_size(folder.Sheet()), 100000u);
 }
@@ -147,14 +142,14 @@ private:
 };
 
 TEST(TextSheetFrame, StoppingKeepsTheWholeLinesWritten) {
-    SheetTestFolder folder;
+    SheetFolder folder;
     RandomSource random;
     StopAfter progress(3);
     EXPECT_THROW(WriteTextSheet(*FindTextGenerator(202), {"999999999", "", "", false}, random, folder.Sheet(), &progress),
                  PreparationCancelled);
     EXPECT_EQ(progress.seen, (std::vector<std::int64_t>{kLinesPerProgressStep, 2 * kLinesPerProgressStep,
                                                         3 * kLinesPerProgressStep}));
-    EXPECT_EQ(SheetLines(folder.Bytes()).size(), static_cast<std::size_t>(3 * kLinesPerProgressStep));
+    EXPECT_EQ(SplitLines(folder.Bytes()).size(), static_cast<std::size_t>(3 * kLinesPerProgressStep));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// The column page (problems one under the other, a sign and an answer line
+// each) and the division page (dividend, bar, divisor) of the two column
+// windows, and the routines that move a worksheet onto them.
+
+#include <string>
+
+#include "column/column_store.h"
+#include "page/page_skeletons.h"
+#include "page/worksheet_page.h"
+
+namespace tarvek {
+
+// The full-page window prints on A4, the half-page window on A5.
+enum class ColumnSheet { Full, Half };
+
+// The column page with the sign and the answer-line width that the last
+// addition, subtraction or multiplication of its window chose.
+struct ColumnPage {
+    ColumnSheet sheet;
+    WorksheetPage page;
+    int lineWidth;  // page pixels
+    std::string sign;
+};
+
+struct DivisionPage {
+    ColumnSheet sheet;
+    WorksheetPage page;
+};
+
+ColumnPage MakeColumnPage(ColumnSheet sheet);
+DivisionPage MakeDivisionPage(ColumnSheet sheet);
+
+PageKind ColumnPageKind(ColumnSheet sheet);
+PageKind DivisionPageKind(ColumnSheet sheet);
+
+// Problems on the division page: 30 on A4, 35 on A5.
+int DivisionProblemCount(ColumnSheet sheet);
+
+// Element names of problem k (1 .. 50).
+std::string UpperCellName(int k);      // QRRichText 2k - 1
+std::string LowerCellName(int k);      // QRRichText 2k
+std::string SignLabelName(int k);      // QRLabel k
+std::string AnswerLineName(int k);     // QRShape k
+std::string DividendCellName(int k);   // QRRichText 100 + 2k - 1
+std::string DivisorCellName(int k);    // QRRichText 100 + 2k
+
+// Right edge of the operand cells of problem k's grid column, page pixels.
+int OperandRightEdge(ColumnSheet sheet, int k);
+
+// Every answer line gets the width, ends at the right edge of its operand
+// cells, and every sign label shows the sign where its line starts.
+void SetSignAndLineWidth(ColumnPage& column, int width, std::string sign);
+
+// Copies the store into the 100 operand cells. An operand too wide for its
+// cell widens it to the left, and a sign that would stand over a digit
+// moves left of it together with its answer line, so that every digit shows.
+void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store);
+
+// Copies the store into the dividend and divisor cells of the division
+// page. A dividend too wide for its cell widens it to the left, a divisor
+// widens its cell (and the bar under it) to the right; when the widest
+// problem of the sheet would run into its neighbour, every cell of the page
+// takes a smaller font.
+void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store);
+
+// Width of a text in Arial at the given size, in page pixels.
+double ArialTextWidth(const std::string& text, double points);
+
+}  // namespace tarvek

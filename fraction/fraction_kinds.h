@@ -1,0 +1,36 @@
+#pragma once
+// The choices of the fraction window and the generator each valid choice
+// runs: operation, fraction kind and, for addition and subtraction, the
+// relation between the denominators.
+
+#include <string_view>
+
+#include "fraction/fraction_generators.h"
+
+namespace tarvek::fraction_kinds {
+
+inline constexpr const char* kToplama = "Toplama";
+inline constexpr const char* kCikarma = "Çıkarma";
+inline constexpr const char* kCarpma = "Çarpma";
+inline constexpr const char* kBolme = "Bölme";
+inline constexpr const char* kOperations[] = {kToplama, kCikarma, kCarpma, kBolme};
+
+inline constexpr const char* kBasit = "Basit Kesir";
+inline constexpr const char* kTamSayili = "Tam Sayılı Kesir";
+inline constexpr const char* kKinds[] = {kBasit, kTamSayili};
+
+inline constexpr const char* kEsit = "Paydaları Eşit";
+inline constexpr const char* kFarkli = "Paydaları Farklı";
+inline constexpr const char* kKati = "Paydaları Birbirinin Katı";
+inline constexpr const char* kRelations[] = {kEsit, kFarkli, kKati};
+
+// True for the operations that ask for a denominator relation.
+bool NeedsRelation(std::string_view operation);
+
+// The generator of a choice, compared exactly with the item texts; the
+// relation is not consulted for multiplication and division. nullptr when
+// no generator matches.
+FractionGenerator FindFractionGenerator(std::string_view operation, std::string_view kind,
+                                        std::string_view relation);
+
+}  // namespace tarvek::fraction_kinds

@@ -1,0 +1,466 @@
+#include "column/column_generators.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/error.h"
+#include "tests/column/column_test_support.h"
+
+namespace tarvek {
+namespace {
+
+using testing::GeneratorBench;
+using Answers = std::vector<std::optional<std::string>>;
+using Problem = std::pair<std::string, std::string>;
+
+long long Value(const std::string& text) { return std::stoll(text); }
+
+bool IsPlainNumber(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           (text.size() == 1 || text[0] != '0');
+}
+
+std::vector<Problem> Problems(const ColumnProblemStore& store, int count) {
+    std::vector<Problem> problems;
+    for (int k = 1; k <= count; ++k) problems.emplace_back(store.Upper[k], store.Lower[k]);
+    return problems;
+}
+
+// Digit j of a text counted from the units place, 0 beyond its length.
+int DigitAt(const std::string& text, std::size_t j) {
+    return j < text.size() ? text[text.size() - 1 - j] - '0' : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Exact sheets from a fixed seed, worked out with an independent model of
+// the random source and the drawing rules.
+
+TEST(ColumnGeneratorSequence, AddNoCarryFullPageThreeDigits) {
+    GeneratorBench bench(ColumnSheet::Full, 1234);
+    bench.Run(GenerateAddNoCarry, {"3"});
+    const std::vector<Problem> first{{"703", "32"}, {"878", "11"}, {"65", "33"},
+                                     {"44", "13"},  {"670", "7"},  {"525", "461"}};
+    EXPECT_EQ(Problems(bench.store, 6), first);
+    EXPECT_EQ(Problem(bench.store.Upper[50], bench.store.Lower[50]), Problem("263", "34"));
+}
+
+TEST(ColumnGeneratorSequence, SubNoBorrowHalfPageFourDigits) {
+    GeneratorBench bench(ColumnSheet::Half, 99);
+    bench.Run(GenerateSubNoBorrow, {std::nullopt});  // the default "4"
+    const std::vector<Problem> first{{"33", "11"}, {"9975", "74"}, {"645", "135"},
+                                     {"392", "62"}, {"69", "58"},   {"46", "34"}};
+    EXPECT_EQ(Problems(bench.store, 6), first);
+    EXPECT_EQ(Problem(bench.store.Upper[50], bench.store.Lower[50]), Problem("587", "285"));
+}
+
+TEST(ColumnGeneratorSequence, MulNoCarryFullPageDefault) {
+    GeneratorBench bench(ColumnSheet::Full, 7);
+    bench.Run(GenerateMulNoCarry);
+    const std::vector<Problem> first{{"20", "4"}, {"23", "3"}, {"34", "2"}, {"20", "4"}, {"12", "4"}, {"13", "2"}};
+    EXPECT_EQ(Problems(bench.store, 6), first);
+    EXPECT_EQ(Problem(bench.store.Upper[50], bench.store.Lower[50]), Problem("23", "3"));
+}
+
+TEST(ColumnGeneratorSequence, DivAdvancedHalfPageWithRemaindersFromLongRand) {
+    GeneratorBench bench(ColumnSheet::Half, 2008);
+    bench.Run(GenerateDivAdvanced, {}, {true});
+    const std::vector<Problem> first{{"2526", "6"}, {"435", "5"},  {"9084", "8"},
+                                     {"5033", "7"}, {"3337", "7"}, {"857", "5"}};
+    EXPECT_EQ(Problems(bench.store, 6), first);
+    EXPECT_EQ(Problem(bench.store.Upper[35], bench.store.Lower[35]), Problem("4367", "7"));
+    EXPECT_TRUE(bench.store.Upper[36].empty());
+}
+
+// ---------------------------------------------------------------------------
+// Properties over many seeds.
+
+struct PropertyCase {
+    const char* name;
+    ColumnSheet sheet;
+    void (*generate)(ColumnRun&);
+    Answers texts;
+    std::vector<bool> yesNo;
+    // Checks one problem; returns the empty text or what is wrong.
+    std::function<std::string(const std::string& upper, const std::string& lower)> check;
+};
+
+std::string Expect(bool ok, const char* what) { return ok ? "" : what; }
+
+std::string NoCarry(const std::string& u, const std::string& l) {
+    if (l.size() > u.size()) return "lower longer than upper";
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        if (DigitAt(u, j) + DigitAt(l, j) > 9) return "a column carries";
+        if (DigitAt(u, j) == 9) return "upper holds a 9";
+    }
+    return "";
+}
+
+std::string NoBorrowNoZero(const std::string& u, const std::string& l, std::size_t n) {
+    if (l.size() < 2 || l.size() > u.size() || u.size() > n) return "bad lengths";
+    for (std::size_t j = 0; j < u.size(); ++j) {
+        if (DigitAt(u, j) == 0) return "zero in upper";
+        if (j < l.size() && (DigitAt(l, j) == 0 || DigitAt(l, j) > DigitAt(u, j))) return "borrow or zero";
+    }
+    return "";
+}
+
+std::string MulNoCarryCheck(const std::string& u, const std::string& l, std::size_t n) {
+    const int m = static_cast<int>(Value(l));
+    if (m < 2 || m > 4) return "multiplier outside 2 .. 4";
+    if (u.size() < 2 || u.size() > n) return "bad length";
+    for (const char d : u) {
+        if ((d - '0') * m > 9) return "a digit carries";
+    }
+    return "";
+}
+
+std::string DigitsAtMost(const std::string& text, int largest) {
+    for (const char d : text) {
+        if (d - '0' > largest) return "digit above the largest";
+    }
+    return "";
+}
+
+const PropertyCase kPropertyCases[] = {
+    {"AddOneDigitNoZeros", ColumnSheet::Full, GenerateAddOneDigit, {"6"}, {false},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 1 && Value(u) <= 6 && Value(l) >= 1 && Value(l) <= 6, "range"); }},
+    {"AddOneDigitZeros", ColumnSheet::Half, GenerateAddOneDigit, {"3"}, {true},
+     [](auto& u, auto& l) { return Expect(Value(u) <= 3 && Value(l) <= 3, "range"); }},
+    {"AddCarrySimple", ColumnSheet::Full, GenerateAddCarrySimple, {}, {},
+     [](auto& u, auto& l) {
+         return Expect(u.size() == 2 && u[0] != '0' && u[1] != '0' && l.size() == 1 && (u[1] - '0') + (l[0] - '0') >= 10,
+                       "units must carry, no zero above");
+     }},
+    {"AddNoCarryTwoDigits", ColumnSheet::Full, GenerateAddNoCarry, {"2"}, {},
+     [](auto& u, auto& l) { return u.size() != 2 ? "upper not two digits" : NoCarry(u, l); }},
+    {"AddNoCarryFour", ColumnSheet::Full, GenerateAddNoCarry, {"4"}, {},
+     [](auto& u, auto& l) { return u.size() < 3 || u.size() > 4 || l.size() < 2 ? "lengths" : NoCarry(u, l); }},
+    {"AddNoCarryNineHalf", ColumnSheet::Half, GenerateAddNoCarry, {"9"}, {},
+     [](auto& u, auto& l) { return u.size() < 5 || u.size() > 9 || l.size() < 4 ? "lengths" : NoCarry(u, l); }},
+    {"AddMixedCarrySix", ColumnSheet::Full, GenerateAddMixedCarry, {"6"}, {},
+     [](auto& u, auto& l) { return Expect(Value(l) >= 1 && Value(l) <= Value(u) && Value(u) <= 999999, "range"); }},
+    {"SubOneDigitZeros", ColumnSheet::Full, GenerateSubOneDigit, {"9"}, {true},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 1 && Value(u) <= 8 && Value(l) <= Value(u), "range"); }},
+    {"SubOneDigitNoZeros", ColumnSheet::Half, GenerateSubOneDigit, {"5"}, {false},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 2 && Value(u) <= 4 && Value(l) >= 1 && Value(l) <= Value(u), "range"); }},
+    {"SubBelowTwenty", ColumnSheet::Full, GenerateSubBelowTwenty, {}, {},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 10 && Value(u) <= 19 && Value(l) >= 1 && Value(l) <= 9, "range"); }},
+    {"SubNoBorrowFour", ColumnSheet::Full, GenerateSubNoBorrow, {"4"}, {},
+     [](auto& u, auto& l) { return NoBorrowNoZero(u, l, 4); }},
+    {"SubNoBorrowNineHalf", ColumnSheet::Half, GenerateSubNoBorrow, {"9"}, {},
+     [](auto& u, auto& l) { return NoBorrowNoZero(u, l, 9); }},
+    {"SubBorrowThree", ColumnSheet::Full, GenerateSubBorrow, {"3"}, {},
+     [](auto& u, auto& l) { return Expect(Value(l) >= 1 && Value(l) <= Value(u) && Value(u) <= 999, "range"); }},
+    {"MulOneDigit", ColumnSheet::Full, GenerateMulOneDigit, {"7"}, {},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 2 && Value(u) <= 7 && Value(l) >= 2 && Value(l) <= 7, "range"); }},
+    {"MulTableLimitsTheLowerFactorOnly", ColumnSheet::Half, GenerateMulTable, {"3"}, {},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 2 && Value(u) <= 9 && Value(l) >= 2 && Value(l) <= 3, "range"); }},
+    {"MulNoCarryFour", ColumnSheet::Full, GenerateMulNoCarry, {"4"}, {},
+     [](auto& u, auto& l) { return MulNoCarryCheck(u, l, 4); }},
+    {"MulNoCarryNineHalf", ColumnSheet::Half, GenerateMulNoCarry, {"9"}, {},
+     [](auto& u, auto& l) { return MulNoCarryCheck(u, l, 9); }},
+    {"MulByOneDigitTwo", ColumnSheet::Full, GenerateMulByOneDigit, {"2", "6"}, {},
+     [](auto& u, auto& l) { return Expect(Value(u) >= 1 && Value(u) <= 99 && Value(l) >= 2 && Value(l) <= 6, "range"); }},
+    {"MulManyDigitsSimple", ColumnSheet::Half, GenerateMulManyDigitsSimple, {"5", "4", "3"}, {},
+     [](auto& u, auto& l) {
+         if (Value(l) < 10 || Value(u) < Value(l) || u.size() > 5) return std::string("range");
+         return DigitsAtMost(u, 3) + DigitsAtMost(l, 3);
+     }},
+    {"MulManyDigitsCarry", ColumnSheet::Half, GenerateMulManyDigitsCarry, {"9", "3"}, {},
+     [](auto& u, auto& l) { return Expect(Value(l) >= 10 && Value(u) >= Value(l) && Value(l) <= 999999999, "range"); }},
+    {"DivBasicExact", ColumnSheet::Full, GenerateDivBasic, {"6", "9"}, {false},
+     [](auto& u, auto& l) {
+         const long long v = Value(l);
+         return Expect(v >= 2 && v <= 6 && Value(u) % v == 0 && Value(u) / v >= 2 && Value(u) / v <= 9, "exact");
+     }},
+    {"DivBasicRemainder", ColumnSheet::Half, GenerateDivBasic, {"9", "3"}, {true},
+     [](auto& u, auto& l) {
+         const long long v = Value(l);
+         return Expect(v >= 2 && v <= 9 && Value(u) / v >= 2 && Value(u) / v <= 3, "quotient and remainder");
+     }},
+    {"DivAdvancedDefaultsFull", ColumnSheet::Full, GenerateDivAdvanced, {}, {false},
+     [](auto& u, auto& l) {
+         return Expect(Value(l) >= 2 && Value(l) <= 9 && Value(u) < 100 && Value(u) % Value(l) == 0, "exact, small");
+     }},
+    {"DivAdvancedDividendThreeDivisorTwo", ColumnSheet::Full, GenerateDivAdvanced, {"3", "2"}, {true},
+     [](auto& u, auto& l) { return Expect(Value(l) >= 2 && Value(l) <= 99 && Value(u) < 1000 && Value(u) >= Value(l), "range"); }},
+    {"DivAdvancedFourDigitDivisorOfTwoDigitsHasOneDigit", ColumnSheet::Full, GenerateDivAdvanced, {"2", "4"}, {true},
+     [](auto& u, auto& l) { return Expect(Value(l) <= 9 && Value(u) < 100, "one-digit divisor"); }},
+    {"DivAdvancedNineHalf", ColumnSheet::Half, GenerateDivAdvanced, {"9", "8"}, {true},
+     [](auto& u, auto& l) { return Expect(Value(l) >= 2 && Value(l) <= 99999999 && Value(u) <= 999999999, "range"); }},
+};
+
+class ColumnGeneratorProperty : public ::testing::TestWithParam<PropertyCase> {};
+
+TEST_P(ColumnGeneratorProperty, HoldsForEveryProblemOverManySeeds) {
+    const PropertyCase& c = GetParam();
+    const bool division = c.generate == GenerateDivBasic || c.generate == GenerateDivAdvanced;
+    const int count = division ? DivisionProblemCount(c.sheet) : 50;
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        GeneratorBench bench(c.sheet, seed * 7919u);
+        bench.Run(c.generate, c.texts, c.yesNo);
+        for (int k = 1; k <= 50; ++k) {
+            const std::string& u = bench.store.Upper[k];
+            const std::string& l = bench.store.Lower[k];
+            if (k > count) {
+                ASSERT_TRUE(u.empty() && l.empty()) << "slot " << k << " written";
+                continue;
+            }
+            ASSERT_TRUE(IsPlainNumber(u) && IsPlainNumber(l)) << u << " " << l;
+            ASSERT_EQ(c.check(u, l), "") << "seed " << seed << " problem " << k << ": " << u << " / " << l;
+            if (division && c.yesNo == std::vector<bool>{true}) {
+                ASSERT_LT(Value(u) % Value(l), Value(l));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Generators, ColumnGeneratorProperty, ::testing::ValuesIn(kPropertyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColumnGeneratorProperty, ZerosAppearOnlyWhenAllowed) {
+    bool zeroSeen = false;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        GeneratorBench bench(ColumnSheet::Full, seed);
+        bench.Run(GenerateAddOneDigit, {"3"}, {true});
+        for (int k = 1; k <= 50; ++k) zeroSeen |= bench.store.Upper[k] == "0" || bench.store.Lower[k] == "0";
+    }
+    EXPECT_TRUE(zeroSeen);
+}
+
+TEST(ColumnGeneratorProperty, RemaindersOccurWhenAskedFor) {
+    int remainders = 0;
+    GeneratorBench bench(ColumnSheet::Half, 5);
+    bench.Run(GenerateDivBasic, {"9", "9"}, {true});
+    for (int k = 1; k <= 35; ++k) remainders += Value(bench.store.Upper[k]) % Value(bench.store.Lower[k]) != 0;
+    EXPECT_GT(remainders, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Sign and answer-line width of each column generator.
+
+struct WidthCase {
+    void (*generate)(ColumnRun&);
+    Answers texts;
+    int fullWidth;
+    int halfWidth;
+    const char* sign;
+};
+
+TEST(ColumnGeneratorLine, EveryColumnGeneratorSetsItsSignAndWidth) {
+    const WidthCase cases[] = {
+        {GenerateAddOneDigit, {}, 30, 20, "+"},
+        {GenerateAddCarrySimple, {}, 40, 30, "+"},
+        {GenerateAddNoCarry, {"3"}, 52, 40, "+"},
+        {GenerateAddMixedCarry, {"6"}, 82, 70, "+"},  // the half page accepts 6 as well
+        {GenerateSubOneDigit, {}, 30, 25, "-"},
+        {GenerateSubBelowTwenty, {}, 40, 30, "-"},
+        {GenerateSubNoBorrow, {"2"}, 42, 30, "-"},
+        {GenerateSubBorrow, {"4"}, 62, 50, "-"},
+        {GenerateMulOneDigit, {}, 30, 25, "x"},
+        {GenerateMulTable, {}, 30, 25, "x"},
+        {GenerateMulNoCarry, {"4"}, 62, 50, "x"},
+        {GenerateMulByOneDigit, {"3"}, 52, 40, "x"},
+        {GenerateMulManyDigitsSimple, {"2", "4"}, 62, 62, "x"},
+        {GenerateMulManyDigitsCarry, {"2", "4"}, 62, 50, "x"},
+    };
+    for (const WidthCase& c : cases) {
+        for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+            GeneratorBench bench(sheet);
+            bench.Run(c.generate, c.texts, {true});
+            const int width = sheet == ColumnSheet::Full ? c.fullWidth : c.halfWidth;
+            EXPECT_EQ(bench.columnPage.lineWidth, width);
+            EXPECT_EQ(bench.columnPage.sign, c.sign);
+            EXPECT_EQ(bench.columnPage.page.Label("QRLabel7").caption, c.sign);
+        }
+    }
+}
+
+TEST(ColumnGeneratorLine, TheWidthFollowsTheAcceptedDigitCount) {
+    GeneratorBench bench(ColumnSheet::Full);
+    bench.Run(GenerateAddNoCarry, {"7"});  // outside 2 .. 4: three digits
+    EXPECT_EQ(bench.columnPage.lineWidth, 52);
+}
+
+TEST(ColumnGeneratorLine, DivisionLeavesTheColumnPageAlone) {
+    GeneratorBench bench(ColumnSheet::Full);
+    bench.Run(GenerateSubBorrow, {"3"});
+    bench.Run(GenerateDivBasic, {}, {false});
+    EXPECT_EQ(bench.columnPage.lineWidth, 52);
+    EXPECT_EQ(bench.columnPage.sign, "-");
+}
+
+// ---------------------------------------------------------------------------
+// The dialogs.
+
+TEST(ColumnDialogs, AskNumberRangeFallBackCancelAndBadText) {
+    const NumberQuestion question{"En büyük sayı kaç olsun?", "9", 3, 9, 9};
+    struct {
+        std::optional<std::string> answer;
+        int expected;
+    } cases[] = {{"3", 3}, {"9", 9}, {"5", 5}, {"2", 9}, {"1", 9}, {"10", 9}, {"-4", 9},
+                 {std::nullopt, 9}, {" 7", 7}, {"+6", 6}, {"$8", 8}};
+    for (const auto& c : cases) {
+        testing::ScriptedSeam seam;
+        seam.textAnswers.push_back(c.answer);
+        EXPECT_EQ(AskNumber(seam, question), c.expected) << c.answer.value_or("<cancel>");
+        ASSERT_EQ(seam.askedTexts.size(), 1u);
+        EXPECT_EQ(seam.askedTexts[0].caption, "Tarvek");
+        EXPECT_EQ(seam.askedTexts[0].prompt, "En büyük sayı kaç olsun?");
+        EXPECT_EQ(seam.askedTexts[0].defaultText, "9");
+    }
+    for (const char* bad : {"", "abc", "4.5", "5 ", "99999999999"}) {
+        testing::ScriptedSeam seam;
+        seam.textAnswers.push_back(std::string(bad));
+        try {
+            AskNumber(seam, question);
+            ADD_FAILURE() << "no error for '" << bad << "'";
+        } catch (const TarvekError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(ColumnDialogs, YesNoQuestionCarriesThePublisherCaption) {
+    GeneratorBench bench(ColumnSheet::Full);
+    bench.Run(GenerateDivBasic, {}, {true});
+    ASSERT_EQ(bench.seam.askedYesNo.size(), 1u);
+    EXPECT_EQ(bench.seam.askedYesNo[0].caption, "Tarvek");
+    EXPECT_EQ(bench.seam.askedYesNo[0].prompt, "Bölmede kalan olsun mu?");
+}
+
+// The prompts and default texts of every generator, in the order asked.
+struct DialogCase {
+    void (*generate)(ColumnRun&);
+    std::vector<std::string> prompts;
+    std::vector<std::string> fullDefaults;
+    std::vector<std::string> halfDefaults;
+    std::vector<std::string> questions;
+};
+
+TEST(ColumnDialogs, PromptsAndDefaultsOfEveryGenerator) {
+    const std::string largest = "En büyük sayı kaç olsun?";
+    const std::string most = "En fazla kaç basamaklı olsun?";
+    const std::string first = "1. sayı en fazla kaç basamaklı olsun?";
+    const std::string zeros = "İşlemlerde sıfır bulunmasını ister misiniz?";
+    const std::string remainder = "Bölmede kalan olsun mu?";
+    const DialogCase cases[] = {
+        {GenerateAddOneDigit, {largest}, {"9"}, {"9"}, {zeros}},
+        {GenerateAddCarrySimple, {}, {}, {}, {}},
+        {GenerateAddNoCarry, {most}, {"2"}, {"4"}, {}},
+        {GenerateAddMixedCarry, {most}, {"2"}, {"4"}, {}},
+        {GenerateSubOneDigit, {largest}, {"9"}, {"9"}, {zeros}},
+        {GenerateSubBelowTwenty, {}, {}, {}, {}},
+        {GenerateSubNoBorrow, {most}, {"2"}, {"4"}, {}},
+        {GenerateSubBorrow, {most}, {"2"}, {"4"}, {}},
+        {GenerateMulOneDigit, {largest}, {"4"}, {"4"}, {}},
+        {GenerateMulTable, {largest}, {"4"}, {"4"}, {}},
+        {GenerateMulNoCarry, {most}, {"2"}, {"4"}, {}},
+        {GenerateMulByOneDigit, {first, "2. sayı en fazla kaç! olsun?"}, {"2", "4"}, {"4", "4"}, {}},
+        {GenerateMulManyDigitsSimple,
+         {first, "2. sayı en fazla kaç basamaklı olsun?", "En büyük rakam kaç olsun?"},
+         {"3", "2", "5"}, {"3", "2", "5"}, {}},
+        {GenerateMulManyDigitsCarry, {first, "2. sayı en fazla kaç basamaklı olsun?"}, {"3", "2"}, {"4", "2"}, {}},
+        {GenerateDivBasic, {"Bölen sayı en fazla kaç olsun?", "Bölmenin sonucu (bölüm) en fazla kaç olsun?"},
+         {"4", "4"}, {"4", "4"}, {remainder}},
+        {GenerateDivAdvanced, {"Bölünen en fazla kaç basamaklı olsun?", "Bölen en fazla kaç basamaklı olsun?"},
+         {"2", "1"}, {"4", "1"}, {remainder}},
+    };
+    for (const DialogCase& c : cases) {
+        for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+            GeneratorBench bench(sheet);
+            bench.Run(c.generate);
+            std::vector<std::string> prompts, defaults, questions;
+            for (const auto& asked : bench.seam.askedTexts) {
+                EXPECT_EQ(asked.caption, "Tarvek");
+                prompts.push_back(asked.prompt);
+                defaults.push_back(asked.defaultText);
+            }
+            for (const auto& asked : bench.seam.askedYesNo) questions.push_back(asked.prompt);
+            EXPECT_EQ(prompts, c.prompts);
+            EXPECT_EQ(defaults, sheet == ColumnSheet::Full ? c.fullDefaults : c.halfDefaults);
+            EXPECT_EQ(questions, c.questions);
+        }
+    }
+}
+
+// The accepted ranges that differ between the windows: the highest value
+// each window takes, and what one above it falls back to.
+TEST(ColumnDialogs, AcceptedRangesOfTheTwoWindows) {
+    struct RangeCase {
+        const NumberQuestion ColumnConstants::*question;
+        int fullHigh, fullElse, halfHigh, halfElse;
+    } cases[] = {
+        {&ColumnConstants::addNoCarryDigits, 4, 3, 9, 4},     {&ColumnConstants::addMixedCarryDigits, 6, 3, 9, 4},
+        {&ColumnConstants::subNoBorrowDigits, 4, 3, 9, 4},    {&ColumnConstants::subBorrowDigits, 4, 3, 9, 4},
+        {&ColumnConstants::mulNoCarryDigits, 4, 3, 9, 4},     {&ColumnConstants::mulByOneDigitFirst, 4, 3, 9, 4},
+        {&ColumnConstants::mulSimpleFirst, 5, 3, 5, 3},       {&ColumnConstants::mulSimpleSecond, 4, 3, 4, 3},
+        {&ColumnConstants::mulCarryFirst, 5, 3, 9, 4},        {&ColumnConstants::mulCarrySecond, 4, 3, 9, 4},
+        {&ColumnConstants::divAdvancedDividend, 6, 2, 9, 4},  {&ColumnConstants::divAdvancedDivisor, 4, 2, 9, 2},
+    };
+    for (const RangeCase& c : cases) {
+        const NumberQuestion& full = ColumnConstantsOf(ColumnSheet::Full).*c.question;
+        const NumberQuestion& half = ColumnConstantsOf(ColumnSheet::Half).*c.question;
+        for (const auto& [q, high, fallback] : {std::tuple{full, c.fullHigh, c.fullElse}, std::tuple{half, c.halfHigh, c.halfElse}}) {
+            testing::ScriptedSeam seam;
+            seam.textAnswers = {std::to_string(high), std::to_string(high + 1), std::to_string(q.low), std::to_string(q.low - 1)};
+            EXPECT_EQ(AskNumber(seam, q), high) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), fallback) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), q.low) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), fallback) << q.prompt;
+        }
+    }
+}
+
+TEST(ColumnDialogs, AddOneDigitStartsAtThreeWhileSubOneDigitTakesTwo) {
+    GeneratorBench add(ColumnSheet::Full);
+    add.Run(GenerateAddOneDigit, {"2"}, {false});
+    bool nineSeen = false;
+    for (int k = 1; k <= 50; ++k) nineSeen |= add.store.Upper[k] == "9" || add.store.Lower[k] == "9";
+    EXPECT_TRUE(nineSeen);  // 2 fell back to 9
+
+    GeneratorBench sub(ColumnSheet::Full);
+    sub.Run(GenerateSubOneDigit, {"2"}, {true});
+    for (int k = 1; k <= 50; ++k) {
+        EXPECT_EQ(sub.store.Upper[k], "1");
+        EXPECT_TRUE(sub.store.Lower[k] == "0" || sub.store.Lower[k] == "1");
+    }
+}
+
+TEST(ColumnDialogs, BadTextStopsBeforeLaterDialogsAndWritesNothing) {
+    GeneratorBench bench(ColumnSheet::Half);
+    bench.Run(GenerateSubBorrow, {"3"});
+    ClearColumnProblems(bench.store);
+    EXPECT_THROW(bench.Run(GenerateMulManyDigitsSimple, {"3", "iki", "5"}), TarvekError);
+    EXPECT_EQ(bench.seam.askedTexts.size(), 3u);  // one of the earlier run, then two
+    for (int k = 1; k <= 50; ++k) EXPECT_TRUE(bench.store.Upper[k].empty() && bench.store.Lower[k].empty());
+    EXPECT_EQ(bench.columnPage.lineWidth, 40);
+    EXPECT_EQ(bench.columnPage.sign, "-");
+}
+
+TEST(ColumnDialogs, SubOneDigitWithTwoAndNoZerosIsADivisionByZero) {
+    GeneratorBench bench(ColumnSheet::Full);
+    try {
+        bench.Run(GenerateSubOneDigit, {"2"}, {false});
+        ADD_FAILURE() << "no error";
+    } catch (const TarvekError& e) {
+        EXPECT_STREQ(e.what(), "Division by zero");
+    }
+    for (int k = 1; k <= 50; ++k) EXPECT_TRUE(bench.store.Upper[k].empty());
+    EXPECT_EQ(bench.columnPage.lineWidth, 50);  // the layout's line, untouched
+}
+
+TEST(ColumnFeatures, DispatchComparesBothTextsExactly) {
+    EXPECT_EQ(FindColumnFeature("Toplama", "Tek Basamaklı Sayılarla")->generate, GenerateAddOneDigit);
+    EXPECT_EQ(FindColumnFeature("Çarpma", "Tek Basamaklı Sayılarla")->generate, GenerateMulOneDigit);
+    EXPECT_EQ(FindColumnFeature("Bölme", "İleri seviye bölme (3-4-5. sınıf)")->generate, GenerateDivAdvanced);
+    EXPECT_EQ(FindColumnFeature("Toplama", "tek basamaklı sayılarla"), nullptr);
+    EXPECT_EQ(FindColumnFeature("Bölme", "Eldesiz Toplama"), nullptr);
+    EXPECT_EQ(ColumnFeatures().size(), 16u);
+}
+
+}  // namespace
+}  // namespace tarvek

@@ -1,0 +1,38 @@
+#pragma once
+// Running a column generator without a window: scripted answers, a seeded
+// random source, a store and a column page.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "column/column_generators.h"
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek::testing {
+
+struct GeneratorBench {
+    using Answers = std::vector<std::optional<std::string>>;
+
+    ScriptedSeam seam;
+    RandomSource random;
+    ColumnSheet sheet;
+    ColumnProblemStore store;
+    ColumnPage columnPage;
+
+    explicit GeneratorBench(ColumnSheet s, std::uint32_t seed = 1) : sheet(s), columnPage(MakeColumnPage(s)) {
+        random.SeedRand(seed);
+    }
+
+    // Runs the generator with the given dialog texts (std::nullopt cancels)
+    // and yes-or-no answers.
+    void Run(void (*generate)(ColumnRun&), std::vector<std::optional<std::string>> texts = {},
+             std::vector<bool> yesNo = {}) {
+        seam.textAnswers.assign(texts.begin(), texts.end());
+        seam.yesNoAnswers.assign(yesNo.begin(), yesNo.end());
+        ColumnRun run{seam, random, ColumnConstantsOf(sheet), store, columnPage};
+        generate(run);
+    }
+};
+
+}  // namespace tarvek::testing

@@ -1,0 +1,172 @@
+// The page model, its operations and the six page skeletons.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+#include "app/error.h"
+#include "page/page_skeletons.h"
+#include "page/worksheet_page.h"
+
+namespace tarvek {
+namespace {
+
+WorksheetPage FullColumnPage() { return MakePageSkeleton(PageKind::FullColumn); }
+
+struct TeacherDateCase {
+    const char* teacher;
+    const char* date;
+    const char* teacherCaption;
+    const char* dateCaption;
+};
+
+void PrintTo(const TeacherDateCase& c, std::ostream* os) { *os << '"' << c.teacher << "\", \"" << c.date << '"'; }
+
+class WriteTeacherAndDateTest : public ::testing::TestWithParam<TeacherDateCase> {};
+
+TEST_P(WriteTeacherAndDateTest, FillsTheTeacherAndDateLine) {
+    const TeacherDateCase& c = GetParam();
+    WorksheetPage page = FullColumnPage();
+    WriteTeacherAndDate(page, "QRLabel53", "QRLabel54", c.teacher, c.date);
+    EXPECT_EQ(page.Label("QRLabel53").caption, c.teacherCaption);
+    EXPECT_EQ(page.Label("QRLabel54").caption, c.dateCaption);
+    EXPECT_EQ(page.Label("QRLabel52").caption, config::kPublisherCaption);
+    EXPECT_EQ(page.Label("QRLabel55").caption, "Adı Soyadı:");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteTeacherAndDateTest,
+    ::testing::Values(TeacherDateCase{"", "22/12/2026", "", "22/12/2026"},
+                      TeacherDateCase{"   ", "", "Hazırlayan:    ", ""},
+                      TeacherDateCase{" Ayşe Öğretmen ", "1.1.2027 ", "Hazırlayan:  Ayşe Öğretmen ", "1.1.2027 "},
+                      TeacherDateCase{"İ", "bugün", "Hazırlayan: İ", "bugün"}));
+
+TEST(WriteTeacherAndDate, AnEmptyTeacherClearsAnEarlierName) {
+    WorksheetPage page = FullColumnPage();
+    WriteTeacherAndDate(page, "QRLabel53", "QRLabel54", "Ali", "01/02/2026");
+    WriteTeacherAndDate(page, "QRLabel53", "QRLabel54", "", "");
+    EXPECT_EQ(page.Label("QRLabel53").caption, "");
+    EXPECT_EQ(page.Label("QRLabel54").caption, "");
+}
+
+TEST(PageOperations, MovesAndSizesInPagePixels) {
+    WorksheetPage page = FullColumnPage();
+    page.AddLine("Line1", Box{10, 20, 30, 5}, 1);
+    SetElementLeft(page, "Line1", 80);
+    SetElementWidth(page, "Line1", 30);
+    const Box& box = page.Element("Line1").box;
+    EXPECT_NEAR(box.left, 211.67, 0.005);
+    EXPECT_NEAR(box.width, 79.375, 1e-9);
+    EXPECT_EQ(box.top, 20);
+    EXPECT_EQ(box.height, 5);
+    SetElementLeft(page, "Line1", -12);
+    EXPECT_NEAR(page.Element("Line1").box.left, -31.75, 1e-9);
+}
+
+TEST(PageOperations, TextsReplaceWhatWasThere) {
+    WorksheetPage page = FullColumnPage();
+    PageTextCell cell;
+    cell.text = "6754";
+    cell.font = PageFont{"Arial", 16};
+    page.AddCell("QRRichText1", Box{0, 100, 100, 50}, cell);
+    SetCellText(page, "QRRichText1", "12\n345");
+    EXPECT_EQ(page.Cell("QRRichText1").text, "12\n345");
+    SetCellText(page, "QRRichText1", "");
+    EXPECT_EQ(page.Cell("QRRichText1").text, "");
+    SetLabelCaption(page, "QRLabel57", "Numarası uzun bir başlık:");
+    EXPECT_EQ(page.Label("QRLabel57").caption, "Numarası uzun bir başlık:");
+}
+
+TEST(PageOperations, UnknownNamesAndWrongKindsAreErrors) {
+    WorksheetPage page = FullColumnPage();
+    EXPECT_THROW(SetCellText(page, "QRRichText99", "1"), TarvekError);
+    EXPECT_THROW(SetCellText(page, "QRLabel53", "1"), TarvekError);
+    EXPECT_THROW(SetLabelCaption(page, "QRImage1", "1"), TarvekError);
+    EXPECT_THROW(SetElementLeft(page, "Yok", 1), TarvekError);
+    EXPECT_THROW(page.AddLine("QRLabel53", Box{0, 0, 1, 1}, 1), TarvekError);
+}
+
+struct SkeletonCase {
+    PageKind kind;
+    const char* name;
+    Paper paper;
+    double marginLeft, marginRight;
+    double bandHeight, bandWidth;
+    std::vector<std::string> elements;  // in drawing order
+    const char* teacher;
+    const char* date;
+};
+
+void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << static_cast<int>(c.kind) << ' ' << c.name; }
+
+class SkeletonTest : public ::testing::TestWithParam<SkeletonCase> {};
+
+TEST_P(SkeletonTest, HasItsPaperBandAndFurniture) {
+    const SkeletonCase& c = GetParam();
+    const WorksheetPage page = MakePageSkeleton(c.kind);
+    EXPECT_EQ(page.Name(), c.name);
+    EXPECT_EQ(page.PaperKind(), c.paper);
+    EXPECT_EQ(page.PageMargins().top, 50);
+    EXPECT_EQ(page.PageMargins().bottom, 50);
+    EXPECT_EQ(page.PageMargins().left, c.marginLeft);
+    EXPECT_EQ(page.PageMargins().right, c.marginRight);
+    EXPECT_EQ(page.BandHeight(), c.bandHeight);
+    EXPECT_EQ(page.BandWidth(), c.bandWidth);
+    std::vector<std::string> names;
+    for (const PageElement& element : page.Elements()) names.push_back(element.name);
+    EXPECT_EQ(names, c.elements);
+    EXPECT_EQ(page.Label(c.teacher).caption, "...............");
+    EXPECT_EQ(page.Label(c.date).caption, "...............");
+    EXPECT_EQ(std::string(TeacherAndDateLabelsOf(c.kind).teacher), c.teacher);
+    EXPECT_EQ(std::string(TeacherAndDateLabelsOf(c.kind).date), c.date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixPages, SkeletonTest,
+    ::testing::Values(
+        SkeletonCase{PageKind::FullColumn, "QuickRep1", Paper::A4, 100, 100, 2894.5, 1899.7,
+                     {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
+                      "QRLabel52"},
+                     "QRLabel53", "QRLabel54"},
+        SkeletonCase{PageKind::FullDivision, "QuickRep2", Paper::A4, 100, 100, 2873.4, 1899.7,
+                     {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage3", "QRImage4", "QRLabel51", "QRLabel61",
+                      "QRLabel62"},
+                     "QRLabel51", "QRLabel61"},
+        SkeletonCase{PageKind::HalfColumn, "QuickRep1", Paper::A5, 100, 100, 2026.7, 1277.9,
+                     {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
+                      "QRLabel52"},
+                     "QRLabel53", "QRLabel54"},
+        SkeletonCase{PageKind::HalfDivision, "QuickRep2", Paper::A5, 100, 100, 2005.5, 1277.9,
+                     {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage3", "QRImage4", "QRLabel61", "QRLabel62",
+                      "QRLabel51"},
+                     "QRLabel61", "QRLabel62"},
+        SkeletonCase{PageKind::Fraction, "QuickRep1", Paper::A4, 20, 50, 2873.4, 2032.0,
+                     {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage3", "QRImage2", "QRLabel53", "QRLabel54",
+                      "QRLabel52"},
+                     "QRLabel53", "QRLabel54"},
+        SkeletonCase{PageKind::Number, "QuickRepSayilar", Paper::A4, 100, 100, 2894.5, 1899.7,
+                     {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
+                      "QRLabel52"},
+                     "QRLabel53", "QRLabel54"}));
+
+TEST(Skeletons, AutoSizedPicturesTakeTheirNaturalSize) {
+    const WorksheetPage half = MakePageSkeleton(PageKind::HalfColumn);
+    const Box& header = half.Element("QRImage1").box;
+    EXPECT_NEAR(header.width, 1079.5, 1e-9);
+    EXPECT_NEAR(header.height, 79.375, 1e-9);
+    EXPECT_EQ(header.left, 0);
+    EXPECT_EQ(header.top, 47.6);
+    const Box& footer = half.Element("QRImage2").box;
+    EXPECT_NEAR(footer.width, 406 * 254.0 / 96, 1e-9);
+    EXPECT_NEAR(footer.height, 25 * 254.0 / 96, 1e-9);
+    const WorksheetPage division = MakePageSkeleton(PageKind::HalfDivision);
+    const Box& fixed = division.Element("QRImage4").box;
+    EXPECT_EQ(fixed.width, 1272.6);
+    EXPECT_EQ(fixed.height, 66.1);
+}
+
+}  // namespace
+}  // namespace tarvek
