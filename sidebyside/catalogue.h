@@ -78,7 +78,7 @@ inline constexpr const char* kVersionCaption = "Tarvek 2.02";
 inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
 inline constexpr const char* kCancel = "İptal";
 inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
-inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı: ";
+inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
 }  // namespace sidebyside_texts
 
 // The thirteen lines shown before any kind is chosen.

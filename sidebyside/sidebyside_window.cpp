@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
@@ -35,6 +38,20 @@ constexpr qint64 kProgressAfterMs = 500;
 // While it shows, the program keeps painting and reads the cancel button
 // this often.
 constexpr qint64 kRepaintEveryMs = 30;
+
+// The window's own icon: a red plus over a navy minus.
+QIcon SheetIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::red);
+    painter.drawRect(6, 4, 20, 4);
+    painter.drawRect(14, 0, 4, 12);
+    painter.setBrush(Qt::darkBlue);
+    painter.drawRect(6, 22, 20, 4);
+    return QIcon(pixmap);
+}
 
 void Colour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour) {
     QPalette palette = widget->palette();
@@ -104,6 +121,7 @@ private:
 
 TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     setObjectName("FormTarvekEski");
+    setWindowIcon(SheetIcon());
     client_ = new QWidget(this);
     client_->setObjectName("ClientArea");
     client_->setFixedSize(kClientWidth, kClientHeight);
@@ -254,7 +272,7 @@ void TFormTarvekEski::Button1Click() {
     if (preparing_) return;
     std::error_code folderError;
     const std::filesystem::path folder = std::filesystem::current_path(folderError);
-    if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder + folderError.message());
+    if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
     const std::filesystem::path path = folder / kTextSheetName;
 
     if (!PrepareSheet(path.string())) return;

@@ -91,6 +91,7 @@ TEST_F(SideBySide, CreationShowsOnlyTheWelcomeTextAndTheMenu) {
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 3000);
     EXPECT_FALSE(window_->isVisible());  // the timer runs while the window is hidden
+    EXPECT_FALSE(window_->windowIcon().isNull());
 
     const struct {
         const char* name;
@@ -253,6 +254,20 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     Fill("5", "3", "", false);
     Prepare();
     EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var."});
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(seam_.opened.empty());
+}
+
+TEST_F(SideBySide, AWorkingFolderThatIsGoneIsReported) {
+    const auto gone = folder_.Sheet().parent_path() / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    Choose(103);
+    Fill("5", "", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors,
+              std::vector<std::string>{"Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı."});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_TRUE(seam_.opened.empty());
 }
