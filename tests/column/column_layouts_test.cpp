@@ -202,6 +202,49 @@ TEST(FillColumnPage, CopiesEverySlotAndEmptiesCellsOfEmptySlots) {
     EXPECT_NEAR(column.page.Element(AnswerLineName(3)).box.width, 40 * kPx, 0.01);
 }
 
+// Where the sign clears the lower operand's first digit, filling keeps the
+// line and sign exactly where the generator's line width put them; only a
+// sign that would stand over a digit moves.
+TEST(FillColumnPage, SignsThatClearTheirDigitsKeepTheGeneratorsLineWidth) {
+    const struct {
+        const char* name;
+        ColumnSheet sheet;
+        void (*generate)(ColumnRun&);
+        testing::GeneratorBench::Answers texts;
+    } cases[] = {
+        {"one-digit addition, half page", ColumnSheet::Half, GenerateAddOneDigit, {}},
+        {"one-digit addition, full page", ColumnSheet::Full, GenerateAddOneDigit, {}},
+        {"carrying addition, half page", ColumnSheet::Half, GenerateAddCarrySimple, {}},
+        {"no carry, two digits, half page", ColumnSheet::Half, GenerateAddNoCarry, {"2"}},
+        {"no carry, four digits, half page", ColumnSheet::Half, GenerateAddNoCarry, {}},
+        {"no carry, four digits, full page", ColumnSheet::Full, GenerateAddNoCarry, {"4"}},
+        {"mixed addition, four digits, half page", ColumnSheet::Half, GenerateAddMixedCarry, {}},
+        {"one-digit subtraction, half page", ColumnSheet::Half, GenerateSubOneDigit, {}},
+        {"below twenty, half page", ColumnSheet::Half, GenerateSubBelowTwenty, {}},
+        {"borrowing, four digits, full page", ColumnSheet::Full, GenerateSubBorrow, {"4"}},
+        {"times table, half page", ColumnSheet::Half, GenerateMulTable, {}},
+        {"no-carry multiplication, four digits, full page", ColumnSheet::Full, GenerateMulNoCarry, {"4"}},
+        {"by one digit, four digits, full page", ColumnSheet::Full, GenerateMulByOneDigit, {"4"}},
+        {"many digits, half page", ColumnSheet::Half, GenerateMulManyDigitsCarry, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+            testing::GeneratorBench bench(c.sheet, seed);
+            bench.Run(c.generate, c.texts, {true});
+            const int width = bench.columnPage.lineWidth;
+            FillColumnPage(bench.columnPage, bench.store);
+            for (int k = 1; k <= 50; ++k) {
+                const int right = OperandRightEdge(c.sheet, k);
+                const WorksheetPage& page = bench.columnPage.page;
+                ExpectBox(page, AnswerLineName(k), (right - width) * kPx, page.Element(AnswerLineName(k)).box.top,
+                          width * kPx, 13.23);
+                EXPECT_NEAR(page.Element(SignLabelName(k)).box.left, (right - width) * kPx, 0.01);
+            }
+        }
+    }
+}
+
 TEST(FillDivisionPage, CopiesOnlyThePageCount) {
     for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
         DivisionPage division = MakeDivisionPage(sheet);
