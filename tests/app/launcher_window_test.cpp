@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -88,8 +89,19 @@ TEST(Launcher, ControlsAndTexts) {
         EXPECT_EQ(button->text(), QString::fromUtf8(b.text));
         EXPECT_EQ(button->geometry(), b.box) << b.name;
     }
-    EXPECT_EQ(ana.findChild<QLabel*>("Panel1")->text(), "Tarvek");
-    EXPECT_EQ(ana.findChild<QLabel*>("Panel2")->text(), QString::fromUtf8("Yayın tarihi: 10/05/2008"));
+    EXPECT_FALSE(ana.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QLabel* panel1 = ana.findChild<QLabel*>("Panel1");
+    EXPECT_EQ(panel1->text(), "Tarvek");
+    EXPECT_EQ(panel1->geometry(), QRect(8, 8, 201, 25));
+    // Blue "Comic Sans MS", 16 pixels high.
+    EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
+    EXPECT_EQ(panel1->font().pixelSize(), 16);
+    panel1->ensurePolished();
+    EXPECT_EQ(panel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(ana.findChild<QFrame*>("Bevel1")->geometry(), QRect(112, 72, 97, 89));
+    QLabel* panel2 = ana.findChild<QLabel*>("Panel2");
+    EXPECT_EQ(panel2->text(), QString::fromUtf8("Yayın tarihi: 10/05/2008"));
+    EXPECT_EQ(panel2->geometry(), QRect(8, 200, 201, 17));
 }
 
 TEST(Launcher, ButtonsShowTheWindowsWithoutModality) {
