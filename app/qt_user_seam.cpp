@@ -27,8 +27,10 @@ bool QtUserSeam::AskYesNo(const std::string& caption, const std::string& questio
 }
 
 void QtUserSeam::ShowInformation(const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                             Q(text));
+    // A plain note: the text and one button, no icon.
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), Q(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
 }
 
 void QtUserSeam::ShowError(const std::string& text) {
