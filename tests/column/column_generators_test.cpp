@@ -189,6 +189,10 @@ const PropertyCase kPropertyCases[] = {
      [](auto& u, auto& l) { return Expect(Value(l) >= 2 && Value(l) <= 99 && Value(u) < 1000 && Value(u) >= Value(l), "range"); }},
     {"DivAdvancedFourDigitDivisorOfTwoDigitsHasOneDigit", ColumnSheet::Full, GenerateDivAdvanced, {"2", "4"}, {true},
      [](auto& u, auto& l) { return Expect(Value(l) <= 9 && Value(u) < 100, "one-digit divisor"); }},
+    {"DivAdvancedDefaultsHalf", ColumnSheet::Half, GenerateDivAdvanced, {}, {true},
+     [](auto& u, auto& l) {
+         return Expect(Value(l) >= 2 && Value(l) <= 9 && Value(u) < 10000 && Value(u) >= Value(l), "one-digit divisor, four-digit dividend");
+     }},
     {"DivAdvancedNineHalf", ColumnSheet::Half, GenerateDivAdvanced, {"9", "8"}, {true},
      [](auto& u, auto& l) { return Expect(Value(l) >= 2 && Value(l) <= 99999999 && Value(u) <= 999999999, "range"); }},
 };
@@ -222,13 +226,19 @@ INSTANTIATE_TEST_SUITE_P(Generators, ColumnGeneratorProperty, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnGeneratorProperty, ZerosAppearOnlyWhenAllowed) {
-    bool zeroSeen = false;
+    bool upperZeroSeen = false;
+    bool lowerZeroSeen = false;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         GeneratorBench bench(ColumnSheet::Full, seed);
         bench.Run(GenerateAddOneDigit, {"3"}, {true});
-        for (int k = 1; k <= 50; ++k) zeroSeen |= bench.store.Upper[k] == "0" || bench.store.Lower[k] == "0";
+        for (int k = 1; k <= 50; ++k) {
+            upperZeroSeen |= bench.store.Upper[k] == "0";
+            lowerZeroSeen |= bench.store.Lower[k] == "0";
+        }
     }
-    EXPECT_TRUE(zeroSeen);
+    // With zeros allowed, 0 can stand in either operand.
+    EXPECT_TRUE(upperZeroSeen);
+    EXPECT_TRUE(lowerZeroSeen);
 }
 
 TEST(ColumnGeneratorProperty, RemaindersOccurWhenAskedFor) {
