@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,55 @@ TEST(StartUp, ReminderComesBeforeAnyWindowAndTheFractionWindowSeeds) {
     expected.SeedRand(static_cast<std::uint32_t>(s.seam.seconds + 1));
     EXPECT_EQ(s.random.State(), expected.State());
     EXPECT_TRUE(s.seam.errors.empty());
+}
+
+// Notes which of the program's windows exist (by their object names, set
+// first thing in their creation) whenever a window asks for the date or
+// seeds the random source.
+class CreationOrderSeam : public testing::ScriptedSeam {
+public:
+    std::vector<QStringList> atToday;
+    QStringList atSeeding;
+
+    static QStringList Windows() {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName().startsWith("FormTarvek")) names << w->objectName();
+        }
+        names.sort();
+        return names;
+    }
+    CalendarDate Today() override {
+        atToday.push_back(Windows());
+        return ScriptedSeam::Today();
+    }
+    std::int64_t CalendarSeconds() override {
+        atSeeding = Windows();
+        return ScriptedSeam::CalendarSeconds();
+    }
+};
+
+TEST(StartUp, WindowsAreCreatedInTheirOrderAndTheThirdSeeds) {
+    CreationOrderSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    TarvekProgram program(context);
+    // The launcher asks first, alone (the reminder rule).
+    ASSERT_FALSE(seam.atToday.empty());
+    EXPECT_EQ(seam.atToday.front(), QStringList{"FormTarvekAna"});
+    // The fraction window seeds as the third window, after the number window.
+    EXPECT_EQ(seam.atSeeding, (QStringList{"FormTarvekAna", "FormTarvekKesir", "FormTarvekSayilar"}));
+    // The half-page column window takes its date before the full-page one
+    // exists, and the full-page one before the side-by-side window exists.
+    const QStringList half{"FormTarvekAltAlta", "FormTarvekAna", "FormTarvekKesir", "FormTarvekSayilar"};
+    const QStringList full{"FormTarvekAltAlta", "FormTarvekAltAltaTamSayfa", "FormTarvekAna", "FormTarvekKesir",
+                           "FormTarvekSayilar"};
+    const auto halfAt = std::find(seam.atToday.begin(), seam.atToday.end(), half);
+    const auto fullAt = std::find(seam.atToday.begin(), seam.atToday.end(), full);
+    EXPECT_NE(halfAt, seam.atToday.end());
+    EXPECT_NE(fullAt, seam.atToday.end());
+    EXPECT_LT(halfAt, fullAt);
+    EXPECT_EQ(CreationOrderSeam::Windows().size(), 6);
 }
 
 TEST(StartUp, NoReminderWithinTheRoughHalfYear) {
