@@ -425,6 +425,41 @@ TEST(ColumnDialogs, AcceptedRangesOfTheTwoWindows) {
     }
 }
 
+// The questions both windows ask alike: lowest and highest accepted value
+// and the fall-back for anything outside; and the lowest digit count of
+// every digit-count question.
+TEST(ColumnDialogs, AcceptedRangesBothWindowsShare) {
+    struct {
+        const NumberQuestion ColumnConstants::*question;
+        int low, high, fallback;
+    } shared[] = {
+        {&ColumnConstants::addOneDigitLargest, 3, 9, 9},   {&ColumnConstants::subOneDigitLargest, 2, 9, 9},
+        {&ColumnConstants::mulOneDigitLargest, 2, 9, 4},   {&ColumnConstants::mulTableLargest, 2, 9, 4},
+        {&ColumnConstants::mulByOneDigitSecond, 2, 9, 4},  {&ColumnConstants::mulSimpleLargestDigit, 2, 9, 5},
+        {&ColumnConstants::divBasicDivisor, 2, 9, 4},      {&ColumnConstants::divBasicQuotient, 2, 9, 4},
+    };
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        for (const auto& c : shared) {
+            const NumberQuestion& q = ColumnConstantsOf(sheet).*c.question;
+            testing::ScriptedSeam seam;
+            seam.textAnswers = {std::to_string(c.low), std::to_string(c.low - 1), std::to_string(c.high),
+                                std::to_string(c.high + 1)};
+            EXPECT_EQ(AskNumber(seam, q), c.low) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), c.fallback) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), c.high) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), c.fallback) << q.prompt;
+        }
+        const ColumnConstants& k = ColumnConstantsOf(sheet);
+        for (const NumberQuestion* q : {&k.addNoCarryDigits, &k.addMixedCarryDigits, &k.subNoBorrowDigits,
+                                        &k.subBorrowDigits, &k.mulNoCarryDigits, &k.mulByOneDigitFirst,
+                                        &k.mulSimpleFirst, &k.mulSimpleSecond, &k.mulCarryFirst, &k.mulCarrySecond,
+                                        &k.divAdvancedDividend}) {
+            EXPECT_EQ(q->low, 2) << q->prompt;
+        }
+        EXPECT_EQ(k.divAdvancedDivisor.low, 1);
+    }
+}
+
 TEST(ColumnDialogs, AddOneDigitStartsAtThreeWhileSubOneDigitTakesTwo) {
     GeneratorBench add(ColumnSheet::Full);
     add.Run(GenerateAddOneDigit, {"2"}, {false});
