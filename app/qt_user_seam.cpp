@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/config.h"
 #include "app/qt_text.h"
 
 namespace tarvek {
@@ -28,13 +29,13 @@ bool QtUserSeam::AskYesNo(const std::string& caption, const std::string& questio
 
 void QtUserSeam::ShowInformation(const std::string& text) {
     // A plain note: the text and one button, no icon.
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), Q(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, Q(config::kApplicationTitle), Q(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
 void QtUserSeam::ShowError(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+    QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
                           Q(text));
 }
 

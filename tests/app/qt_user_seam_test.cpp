@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/config.h"
+
 namespace tarvek {
 namespace {
 
@@ -43,7 +45,7 @@ TEST(QtUserSeam, NoticesArePlainBoxesWithOneButton) {
     EXPECT_EQ(seen.text.toStdString(), "Bu programın 100.000 küsur defa indirildiğini, \nbiliyor musunuz?");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    EXPECT_EQ(seen.title, QApplication::applicationDisplayName());
+    EXPECT_EQ(seen.title, config::kApplicationTitle);
 }
 
 TEST(QtUserSeam, ErrorsCarryTheErrorIcon) {
@@ -54,6 +56,7 @@ TEST(QtUserSeam, ErrorsCarryTheErrorIcon) {
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.text, "Division by zero");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.title, config::kApplicationTitle);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
 }
 
