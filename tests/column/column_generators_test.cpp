@@ -241,6 +241,19 @@ TEST(ColumnGeneratorProperty, ZerosAppearOnlyWhenAllowed) {
     EXPECT_TRUE(lowerZeroSeen);
 }
 
+// The half page takes nine digits, and the digit-built operands reach them.
+TEST(ColumnGeneratorProperty, NineDigitsOnTheHalfPageReachNineDigitOperands) {
+    for (const auto generate : {GenerateAddNoCarry, GenerateSubNoBorrow, GenerateMulNoCarry}) {
+        std::size_t longest = 0;
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            GeneratorBench bench(ColumnSheet::Half, seed);
+            bench.Run(generate, {"9"});
+            for (int k = 1; k <= 50; ++k) longest = std::max(longest, bench.store.Upper[k].size());
+        }
+        EXPECT_EQ(longest, 9u);
+    }
+}
+
 TEST(ColumnGeneratorProperty, RemaindersOccurWhenAskedFor) {
     int remainders = 0;
     GeneratorBench bench(ColumnSheet::Half, 5);
