@@ -265,6 +265,8 @@ void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
     fill(ComboBox2, kind.b.items);
 
     kindCode_ = kind.code;
+    // The count comes first.
+    Edit1->setFocus();
 }
 
 void TFormTarvekEski::HelpEntryClick(const HelpEntry& help) {

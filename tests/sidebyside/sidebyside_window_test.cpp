@@ -155,6 +155,7 @@ TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
     EXPECT_EQ(combo1->currentText(), "");
     EXPECT_EQ(combo2->currentText(), "");
     EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "");
+    EXPECT_EQ(window_->focusWidget(), Get<QLineEdit>("Edit1"));
 
     // Another kind empties everything again and replaces both lists.
     Fill("12", "4", "3", true);
