@@ -1,5 +1,6 @@
 #include "sidebyside/sidebyside_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +39,8 @@ constexpr qint64 kProgressAfterMs = 500;
 // While it shows, the program keeps painting and reads the cancel button
 // this often.
 constexpr qint64 kRepaintEveryMs = 30;
+// Room beside the longest item of an open list.
+constexpr int kListMargin = 12;
 
 // The window's own icon: a red plus over a navy minus.
 QIcon SheetIcon() {
@@ -162,6 +165,10 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // A picked item shows from its start, however narrow the box.
+    for (QComboBox* combo : {ComboBox1, ComboBox2}) {
+        ConnectGuarded(seam, combo, &QComboBox::activated, this, [combo] { combo->lineEdit()->setCursorPosition(0); });
+    }
     // Enter presses the prepare button while it is visible.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, this);
@@ -248,6 +255,8 @@ void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
     const auto fill = [](QComboBox* combo, const ComboItems& items) {
         combo->clear();
         for (const std::string& item : ItemTexts(items)) combo->addItem(Q(item));
+        // The list opens wide enough for its longest item, however narrow the box.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + kListMargin);
         // Adding items selects the first; the box starts empty.
         combo->setCurrentIndex(-1);
         combo->clearEditText();
@@ -256,6 +265,8 @@ void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
     fill(ComboBox2, kind.b.items);
 
     kindCode_ = kind.code;
+    // The count comes first.
+    Edit1->setFocus();
 }
 
 void TFormTarvekEski::HelpEntryClick(const HelpEntry& help) {

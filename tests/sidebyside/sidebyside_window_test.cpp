@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,7 @@ TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
     EXPECT_EQ(combo1->currentText(), "");
     EXPECT_EQ(combo2->currentText(), "");
     EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "");
+    EXPECT_EQ(window_->focusWidget(), Get<QLineEdit>("Edit1"));
 
     // Another kind empties everything again and replaces both lists.
     Fill("12", "4", "3", true);
@@ -165,6 +167,10 @@ TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
     EXPECT_EQ(combo1->count(), 3);
     EXPECT_EQ(combo1->itemText(1), "Litre");
     EXPECT_EQ(combo2->itemText(0), "Doğal Sayılı");
+    combo2->setCurrentIndex(1);
+    emit combo2->activated(1);
+    EXPECT_EQ(combo2->currentText(), "Ondalık Sayı");
+    EXPECT_EQ(combo2->lineEdit()->cursorPosition(), 0);
 
     Choose(101);
     EXPECT_EQ(Visible(), (std::vector<std::string>{"Label8", "Label1", "Label2", "Edit1", "Label3", "ComboBox1",
@@ -346,6 +352,15 @@ TEST_F(SideBySide, TextsFitTheWindow) {
         Choose(help.name);
         EXPECT_LT(right(Label("Label1")), 228) << help.caption;
         EXPECT_LE(Label("Label1")->geometry().bottom(), 356) << help.caption;
+    }
+    // An open list shows its items whole.
+    Choose(601);
+    for (const char* name : {"ComboBox1", "ComboBox2"}) {
+        auto* combo = Get<QComboBox>(name);
+        for (int i = 0; i < combo->count(); ++i) {
+            EXPECT_GT(combo->view()->minimumWidth(), combo->fontMetrics().horizontalAdvance(combo->itemText(i)))
+                << name << " " << combo->itemText(i).toStdString();
+        }
     }
     Choose(101);
     Fill("1", "3", "", true);

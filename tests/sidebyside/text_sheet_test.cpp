@@ -56,6 +56,40 @@ TEST(TextSheetFrame, FieldsConvertInTheOrderABNAndLeaveAnEmptyFile) {
     }
 }
 
+TEST(TextSheetFile, IntegersAsPercentDWritesThem) {
+    SheetFolder folder;
+    {
+        TextSheet sheet(folder.Sheet());
+        for (const std::int32_t v : {0, 9, 10, 99, 1000000000, 2147483647, -1, -10, -2147483647 - 1}) {
+            sheet.Int(v);
+            sheet.Put(' ');
+        }
+        sheet.Put(std::string_view("\xF7"));
+        sheet.EndLine();
+        sheet.Close();
+    }
+    EXPECT_EQ(folder.Bytes(), "0 9 10 99 1000000000 2147483647 -1 -10 -2147483648 \xF7\r\n");
+}
+
+TEST(TextSheetFile, LongSheetsPassThroughTheBufferWhole) {
+    SheetFolder folder;
+    const std::string longPiece(100000, '7');
+    {
+        TextSheet sheet(folder.Sheet());
+        for (int i = 0; i < 30000; ++i) {
+            sheet.Int(i);
+            sheet.EndLine();
+        }
+        sheet.Put(longPiece);
+        sheet.EndLine();
+        sheet.Close();
+    }
+    const auto lines = SplitLines(folder.Bytes());
+    ASSERT_EQ(lines.size(), 30001u);
+    EXPECT_EQ(lines[29999], "29999");
+    EXPECT_EQ(lines[30000], longPiece);
+}
+
 TEST(TextSheetFrame, HiddenFieldsAreNotRead) {
     SheetFolder folder;
     RandomSource random;
