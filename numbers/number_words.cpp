@@ -39,6 +39,9 @@ std::string NumberWordsText(int d, bool bottomRow, std::span<const GroupDigits> 
         if (g == highest && d % 3 == 2) hundreds = "";         // ... or two
         if (bottomRow && (d == 5 || d == 6) && g == 1) tens = hundreds = "";
         if (g == 2 && hundreds.empty() && tens.empty() && digits.ones == 1) ones = "";  // "bin", not "bir bin"
+        // Millions are always counted: a bare "milyon" names no number, so a
+        // group with no words of its own reads "bir milyon".
+        if (g >= 3 && hundreds.empty() && tens.empty() && ones.empty()) ones = OnesWords[1];
         text.append(hundreds).append(tens).append(ones).append(GroupWords[g]);
         --g;
     }

@@ -31,8 +31,9 @@ struct GroupDigits {
 int GroupCount(int d);
 
 // The text of one written-out number of d digits, from its groups, highest
-// first, with the cuts of the highest group and of the bottom row and the
-// thousands read "bin" rather than "bir bin". Not trimmed.
+// first, with the cuts of the highest group and of the bottom row, the
+// thousands read "bin" rather than "bir bin" and millions never without a
+// number in front. Not trimmed.
 std::string NumberWordsText(int d, bool bottomRow, std::span<const GroupDigits> groupsHighestFirst);
 
 // The digit count a sheet is drawn with: below 1 gives 3 and above 9 gives 9,

@@ -78,7 +78,7 @@ TEST(NumberGenerators, ExactSheetsFromAFixedSeed) {
         Drawing s(2008);
         EXPECT_EQ(MakeWritingItems(7, s.items, s.context).leftCellWidth, 1000);
         EXPECT_EQ(s.items.Item(1), "beş milyon yedi yüz on  bin altı yüz on beş");
-        EXPECT_EQ(s.items.Item(3), " milyon yetmiş dört bin yirmi yedi");
+        EXPECT_EQ(s.items.Item(3), "bir milyon yetmiş dört bin yirmi yedi");
         EXPECT_EQ(s.items.Item(4), "beş milyon iki yüz doksan sekiz bin seksen ");
     }
     {
@@ -209,6 +209,7 @@ TEST(NumberGenerators, WrittenNumbersAreWellFormed) {
                 const auto count = [&](const char* word) { return std::count(w.begin(), w.end(), word); };
                 EXPECT_EQ(count("bin"), d >= 4 ? 1 : 0) << item;
                 EXPECT_EQ(count("milyon"), d >= 7 ? 1 : 0) << item;
+                EXPECT_NE(w.front(), "milyon") << item;  // millions always have a number in front
                 for (std::size_t i = 0; i < w.size(); ++i) {
                     const bool known = ones.contains(w[i]) || tens.contains(w[i]) || groups.contains(w[i]) ||
                                        w[i] == "yüz";

@@ -58,7 +58,11 @@ TEST(NumberWords, TextsFromDrawnDigits) {
         {6, false, "011 001", "on bir bin bir"},
         {6, false, "340 007", "üç yüz kırk  bin yedi"},
         {7, false, "001 001 001", "bir milyon  bin bir"},  // only the thousands drop bir
-        {7, false, "000 000 000", " milyon  bin "},
+        {7, false, "000 000 000", "bir milyon  bin "},  // a bare "milyon" names no number
+        {7, false, "990 700 012", "bir milyon yedi yüz  bin on iki"},  // ... nor when cut places leave no word
+        {8, false, "000 020 000", "bir milyon yirmi  bin "},
+        {9, false, "000 000 001", "bir milyon  bin bir"},
+        {8, false, "010 000 000", "on  milyon  bin "},
         {8, false, "012 300 000", "on iki milyon üç yüz  bin "},
         {9, false, "999 999 999",
          "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"},
