@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/config.h"
@@ -151,6 +152,82 @@ INSTANTIATE_TEST_SUITE_P(
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
                       "QRLabel52"},
                      "QRLabel53", "QRLabel54"}));
+
+// The furniture of each page as its layout table gives it: the picture boxes
+// (0 x 0 for an auto-sized picture), the top of the teacher and date line,
+// and the captions, boxes and font of every label.
+struct FurnitureBoxCase {
+    PageKind kind;
+    const char* header;
+    Box headerBox;
+    const char* footer;
+    Box footerBox;
+    double lineTop;
+};
+
+void PrintTo(const FurnitureBoxCase& c, std::ostream* os) { *os << "page " << static_cast<int>(c.kind); }
+
+class FurnitureBoxTest : public ::testing::TestWithParam<FurnitureBoxCase> {};
+
+TEST_P(FurnitureBoxTest, PicturesAndLabelsSitInTheirBoxes) {
+    const FurnitureBoxCase& c = GetParam();
+    const WorksheetPage page = MakePageSkeleton(c.kind);
+    const bool a4 = page.PaperKind() == Paper::A4;
+    const struct {
+        const char* name;
+        Box box;
+        PictureId picture;
+        PictureSize natural;
+    } pictures[] = {
+        {c.header, c.headerBox, a4 ? PictureId::A4Header : PictureId::A5Header,
+         a4 ? PictureSize{704, 30} : PictureSize{408, 30}},
+        {c.footer, c.footerBox, a4 ? PictureId::A4Footer : PictureId::A5Footer,
+         a4 ? PictureSize{700, 31} : PictureSize{406, 25}},
+    };
+    for (const auto& p : pictures) {
+        const PageElement& element = page.Element(p.name);
+        const auto* picture = std::get_if<PagePicture>(&element.body);
+        ASSERT_NE(picture, nullptr) << p.name;
+        EXPECT_EQ(picture->picture, p.picture) << p.name;
+        const bool autoSized = p.box.width == 0 && p.box.height == 0;
+        EXPECT_EQ(element.box.left, p.box.left) << p.name;
+        EXPECT_EQ(element.box.top, p.box.top) << p.name;
+        EXPECT_NEAR(element.box.width, autoSized ? p.natural.width * 254.0 / 96 : p.box.width, 1e-9) << p.name;
+        EXPECT_NEAR(element.box.height, autoSized ? p.natural.height * 254.0 / 96 : p.box.height, 1e-9) << p.name;
+    }
+    const TeacherAndDateLabels line = TeacherAndDateLabelsOf(c.kind);
+    int pupilLine = 0, bottomLine = 0;
+    for (const PageElement& element : page.Elements()) {
+        const auto* label = std::get_if<PageLabel>(&element.body);
+        if (label == nullptr) continue;
+        const bool atTop = label->caption == "Adı Soyadı:" || label->caption == "Sınıfı:" || label->caption == "Nu.:";
+        (atTop ? pupilLine : bottomLine) += 1;
+        EXPECT_EQ(element.box.top, atTop ? 0 : c.lineTop) << element.name;
+        EXPECT_EQ(element.box.height, 52.9) << element.name;
+        EXPECT_EQ(label->font.family, "Comic Sans MS") << element.name;
+        EXPECT_EQ(label->font.points, 10) << element.name;
+        EXPECT_TRUE(label->font.bold) << element.name;
+        EXPECT_FALSE(label->font.underline) << element.name;
+    }
+    EXPECT_EQ(pupilLine, 3);
+    EXPECT_EQ(bottomLine, 3);
+    EXPECT_EQ(page.Label(line.teacher).caption, "...............");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixPages, FurnitureBoxTest,
+    ::testing::Values(FurnitureBoxCase{PageKind::FullColumn, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
+                                       {0, 2730.5, 1886.5, 87.3}, 2815.2},
+                      FurnitureBoxCase{PageKind::FullDivision, "QRImage3", {0, 52.9, 1907.6, 66.1}, "QRImage4",
+                                       {0, 2730.5, 1886.5, 87.3}, 2815.2},
+                      FurnitureBoxCase{PageKind::HalfColumn, "QRImage1", {0, 47.6, 0, 0}, "QRImage2",
+                                       {0, 1905.0, 0, 0}, 1971.1},
+                      FurnitureBoxCase{PageKind::HalfDivision, "QRImage3", {68.8, 47.6, 0, 0}, "QRImage4",
+                                       {0, 1841.5, 1272.6, 66.1}, 1907.6},
+                      FurnitureBoxCase{PageKind::Fraction, "QRImage3", {79.4, 58.2, 1907.6, 66.1}, "QRImage2",
+                                       {63.5, 2730.5, 1886.5, 87.3}, 2815.2},
+                      FurnitureBoxCase{PageKind::Number, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
+                                       {0, 2730.5, 1886.5, 87.3}, 2815.2}));
 
 TEST(Skeletons, AutoSizedPicturesTakeTheirNaturalSize) {
     const WorksheetPage half = MakePageSkeleton(PageKind::HalfColumn);
