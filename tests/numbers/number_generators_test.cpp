@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <regex>
@@ -186,6 +188,33 @@ TEST(NumberGenerators, ReadingNumbersHaveTheirDigitCounts) {
         EXPECT_EQ(lengths, expected) << d;
         EXPECT_EQ(leading.size(), 9u) << d;  // a leading 1 comes from three tries ending on 1
     }
+}
+
+// Three tries lean the digits to 0: a digit is 0 with a share of about
+// 1 - 0.9^3 = 0.271. A leading 0 becomes 2 ... 9, never 1, so a leading 1
+// (0.081) is rarer than any other leading digit (0.081 + 0.271 / 8 = 0.115).
+TEST(NumberGenerators, ReadingDigitsLeanToZeroAndLeadingZerosNeverBecomeOne) {
+    std::array<int, 10> leading{};
+    int inner = 0, innerZeros = 0, items = 0;
+    for (int d = 1; d <= 9; ++d) {
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            MakeReadingItems(d, s.items, s.context);
+            for (int k = 1; k <= 48; ++k) {
+                const std::string& item = s.items.Item(k);
+                ++leading[static_cast<std::size_t>(item[0] - '0')];
+                ++items;
+                inner += static_cast<int>(item.size()) - 1;
+                innerZeros += static_cast<int>(std::count(item.begin() + 1, item.end(), '0'));
+            }
+        }
+    }
+    EXPECT_EQ(leading[0], 0);
+    EXPECT_NEAR(static_cast<double>(leading[1]) / items, 0.081, 0.01);
+    for (int digit = 2; digit <= 9; ++digit) {
+        EXPECT_NEAR(static_cast<double>(leading[static_cast<std::size_t>(digit)]) / items, 0.115, 0.012) << digit;
+    }
+    EXPECT_NEAR(static_cast<double>(innerZeros) / inner, 0.271, 0.012);
 }
 
 TEST(NumberGenerators, WrittenNumbersAreWellFormed) {
