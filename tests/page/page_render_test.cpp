@@ -291,6 +291,32 @@ TEST(LabelRendering, TheWhiteGroundFollowsTheCaptionAndCoversWhatLiesBelow) {
     EXPECT_TRUE(r.InkIn(100, 400, 200, 240)) << "the caption";
 }
 
+// A label has no width of its own: a caption however long stays on one line
+// and runs to the right from the label's left edge, its ground with it.
+TEST(LabelRendering, ALongCaptionStaysOnOneLineAndWidensTheLabel) {
+    WorksheetPage page = TestPage();
+    page.AddLine("Under", Box{0, 1020, 1800, 20}, 2);
+    page.AddLabel("QRLabel53", 148.2, 1000, 52.9, "...............", FurnitureFont());
+    page.AddLabel("QRLabel54", 1079.5, 2815.2, 52.9, "...............", FurnitureFont());
+    WriteTeacherAndDate(page, "QRLabel53", "QRLabel54", "Ayşe Gülşen Öztürk, Atatürk Ortaokulu 3-B sınıfı öğretmeni",
+                        "");
+    const std::filesystem::path pdf = FreshFolder("long-caption") / "page.pdf";
+    WritePagePdf(page, pdf.string());
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 9u);
+    EXPECT_NEAR(words.front().xMin, TenthsToPoints(100 + 148.2), kHalfMillimetreInPoints);
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        EXPECT_NEAR(words[i].yMin, words.front().yMin, 0.5) << words[i].text;
+        EXPECT_GT(words[i].xMin, words[i - 1].xMax) << words[i].text;
+    }
+    EXPECT_GT(words.back().xMax, TenthsToPoints(100 + 1079.5)) << "past where the date label begins";
+    std::filesystem::remove_all(pdf.parent_path());
+
+    const RenderedPage r(page);
+    EXPECT_TRUE(r.White(1150, 1030)) << "the ground follows the whole caption";
+    EXPECT_TRUE(r.Dark(100, 1030));
+}
+
 TEST(PictureRendering, NaturalSizeCentredAndClippedToTheBox) {
     WorksheetPage page = TestPage();
     // 704 x 30 pixels is 1862.7 x 79.4; the box is lower, so the strip loses
