@@ -107,6 +107,8 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(panel1->text(), "Tarvek");
     EXPECT_EQ(panel1->geometry(), QRect(8, 8, 190, 25));
     EXPECT_TRUE(panel1->styleSheet().contains("blue"));
+    EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
+    EXPECT_EQ(panel1->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
     EXPECT_EQ(Find<QLabel>("Panel2")->text(), "Yayın tarihi: 10/05/2008");
     EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 224, 190, 17));
 
