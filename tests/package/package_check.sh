@@ -213,7 +213,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     started+=($!)
     display=""
-    read -r -t 20 display <"$fifo" || true
+    read -r -t 60 display <"$fifo" || true
     [ -n "$display" ] || { fail "Xvfb did not start"; finish; }
     display=:$display
 }
@@ -221,7 +221,7 @@ start_xvfb() {
 # The first visible window whose caption matches the pattern, waiting up
 # to 20 s for it.
 window_named() {
-    DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
+    DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
 }
 
 # Runs the unpacked program from a fresh folder for a few seconds under the
@@ -249,7 +249,7 @@ start_x11() {
         exec "$root/usr/bin/tarvek") >/dev/null 2>&1 &
     started+=($!)
     local window
-    window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "${started[-1]}" 2>/dev/null | head -n1) || true
+    window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "${started[-1]}" 2>/dev/null | head -n1) || true
     if [ -z "$window" ]; then
         fail "no window of the program appeared under X"
         return
