@@ -316,8 +316,13 @@ CONF
         lpstat -r >/dev/null 2>&1 && break
         sleep 0.1
     done
-    lpadmin -p Tarvek -E -v keep:/ -m raw 2>/dev/null || { fail "no test printer"; finish; }
-    lpadmin -d Tarvek || { fail "no default printer"; finish; }
+    # A server that has just started may still turn administration away.
+    for ((i = 0; i < 50; i++)); do
+        lpadmin -p Tarvek -E -v keep:/ -m raw 2>/dev/null && lpadmin -d Tarvek 2>/dev/null && return
+        sleep 0.1
+    done
+    fail "no default test printer"
+    finish
 }
 
 # Clicks at X, Y inside WINDOW, and lets the program answer.
