@@ -19,6 +19,32 @@ std::int32_t ThreeTryDigit(RandomSource& random) {
 
 void PutDigit(TextSheet& sheet, std::int32_t digit) { sheet.Put(static_cast<char>('0' + digit)); }
 
+// Typed digit counts beyond the offered items still give lines a teacher can
+// use, up to this many digits; more would write one line for minutes, or
+// until the disk is full.
+constexpr std::int32_t kLongestReadingNumber = 100;
+
+const char* ReadNaturalRefusal(const SheetParams& p) {
+    // A negative count gives lines of at most one digit.
+    if (p.a <= kLongestReadingNumber) return nullptr;
+    return "\"Sayılar en fazla kaç basamaklı olsun?\" kutusuna 1 ile 100 arası bir sayı yazınız: "
+           "okunacak sayılar en çok 100 basamaklı olabilir.";
+}
+
+const char* ReadDecimalRefusal(const SheetParams& p) {
+    // The parts have 1 ... |A| and 1 ... |B| digits.
+    const auto longest = [](std::int32_t count) { return count < 0 ? -std::int64_t{count} : count; };
+    if (longest(p.a) > kLongestReadingNumber) {
+        return "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" kutusuna 1 ile 100 arası bir sayı yazınız: "
+               "tam kısım en çok 100 basamaklı olabilir.";
+    }
+    if (longest(p.b) > kLongestReadingNumber) {
+        return "\"Sayının kesir kısmı en fazla kaç basamaklı olsun?\" kutusuna 1 ile 100 arası bir sayı yazınız: "
+               "kesir kısmı en çok 100 basamaklı olabilir.";
+    }
+    return nullptr;
+}
+
 // 501: h + 1 ... A digits, h = A div 2, never starting with 0. The number is
 // written digit by digit and never held as an integer.
 void ReadNaturalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -192,8 +218,8 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     sheet.EndLine();
 }
 
-constexpr TextGenerator WriteReadNatural{{.a = true}, nullptr, nullptr, ReadNaturalLine};
-constexpr TextGenerator WriteReadDecimal{{.a = true, .b = true}, nullptr, nullptr, ReadDecimalLine};
+constexpr TextGenerator WriteReadNatural{{.a = true}, ReadNaturalRefusal, nullptr, ReadNaturalLine};
+constexpr TextGenerator WriteReadDecimal{{.a = true, .b = true}, ReadDecimalRefusal, nullptr, ReadDecimalLine};
 constexpr TextGenerator WriteMeasureAdvanced{{}, nullptr, nullptr, MeasureAdvancedLine, MeasureAdvancedWords};
 constexpr TextGenerator WriteMeasureSimple{{}, nullptr, nullptr, MeasureSimpleLine, MeasureSimpleWords};
 constexpr TextGenerator WriteMeasureTime{{}, nullptr, nullptr, MeasureTimeLine};
