@@ -11,8 +11,6 @@
 
 namespace tarvek {
 
-inline constexpr int kFractionCellCount = 7 * kFractionProblemCount;
-
 // "QRRichText" followed by the number, 1 ... 182.
 std::string FractionCellName(int number);
 

@@ -11,6 +11,7 @@
 
 #include "app/error.h"
 #include "app/qt_text.h"
+#include "page/page_preview.h"
 #include "page/page_renderer.h"
 
 namespace tarvek {
@@ -96,8 +97,11 @@ QImage RenderPageImage(const WorksheetPage& page, int dotsPerInch) {
     return image;
 }
 
-void PreviewPage(const WorksheetPage&, UserSeam&, QWidget*) {
-    throw TarvekError("Önizleme henüz hazır değil.");
+void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner) {
+    auto* preview = new PagePreviewWindow(page, seam, owner);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
 }
 
 }  // namespace tarvek

@@ -162,8 +162,8 @@ TEST(Skeletons, AutoSizedPicturesTakeTheirNaturalSize) {
     const Box& footer = half.Element("QRImage2").box;
     EXPECT_NEAR(footer.width, 406 * 254.0 / 96, 1e-9);
     EXPECT_NEAR(footer.height, 25 * 254.0 / 96, 1e-9);
-    const WorksheetPage halfDivision = MakePageSkeleton(PageKind::HalfDivision);
-    const Box& fixed = halfDivision.Element("QRImage4").box;
+    const WorksheetPage division = MakePageSkeleton(PageKind::HalfDivision);
+    const Box& fixed = division.Element("QRImage4").box;
     EXPECT_EQ(fixed.width, 1272.6);
     EXPECT_EQ(fixed.height, 66.1);
 }

@@ -1,0 +1,160 @@
+#include "page/page_preview.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLocale>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+#include "app/window_frame.h"
+#include "app/qt_text.h"
+#include "page/page_output.h"
+
+namespace tarvek {
+
+namespace {
+
+constexpr double kZoomSteps[] = {0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+// A step shows a clear change: from a fitted 74 % the next zoom is 100 %, not 75 %.
+constexpr double kLeastStep = 1.1;
+constexpr double kScreenDotsPerInch = 96;
+// Room around the sheet inside the scroll area.
+constexpr int kSheetMargin = 12;
+
+QSizeF PaperPixels(const WorksheetPage& page) {
+    const PaperSize paper = SizeOf(page.PaperKind());
+    return {paper.width * kScreenDotsPerInch / 254.0, paper.height * kScreenDotsPerInch / 254.0};
+}
+
+}  // namespace
+
+PagePreviewWindow::PagePreviewWindow(const WorksheetPage& page, UserSeam& seam, QWidget* owner)
+    : QWidget(owner, Qt::Window), page_(page), seam_(seam) {
+    setObjectName("PagePreview");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(Q("Sayfa Önizleme"));
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName("PreviewTools");
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto addAction = [&](const char* name, const char* text, const char* tip, QKeySequence keys,
+                               auto handler) {
+        QAction* action = tools->addAction(Q(text));
+        action->setObjectName(name);
+        action->setToolTip(Q(tip) + " (" + keys.toString(QKeySequence::NativeText) + ")");
+        action->setShortcut(keys);
+        ConnectGuarded(seam_, action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    addAction("ActionFit", "Sayfaya sığdır", "Sayfanın tamamını pencereye sığdırır", QKeySequence(Qt::Key_0 | Qt::CTRL),
+              &PagePreviewWindow::FitPage);
+    addAction("ActionZoomIn", "Yakınlaştır", "Sayfayı büyütür", QKeySequence::ZoomIn, &PagePreviewWindow::ZoomIn);
+    addAction("ActionZoomOut", "Uzaklaştır", "Sayfayı küçültür", QKeySequence::ZoomOut, &PagePreviewWindow::ZoomOut);
+    zoomText_ = new QLabel(this);
+    zoomText_->setObjectName("ZoomText");
+    zoomText_->setMinimumWidth(56);
+    zoomText_->setAlignment(Qt::AlignCenter);
+    tools->addWidget(zoomText_);
+    tools->addSeparator();
+    addAction("ActionPrint", "Yazdır", "Sayfayı varsayılan yazıcıda bir kez yazdırır", QKeySequence::Print,
+              &PagePreviewWindow::Print);
+    addAction("ActionSavePdf", "PDF olarak kaydet", "Sayfayı bir PDF dosyası olarak kaydeder", QKeySequence::Save,
+              &PagePreviewWindow::SavePdf);
+    tools->addSeparator();
+    addAction("ActionClose", "Kapat", "Önizlemeyi kapatır", QKeySequence(Qt::Key_Escape), &QWidget::close);
+
+    sheet_ = new QLabel;
+    sheet_->setObjectName("PreviewSheet");
+    scroll_ = new QScrollArea(this);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setWidget(sheet_);
+    scroll_->setWidgetResizable(false);
+    scroll_->viewport()->installEventFilter(this);
+
+    status_ = new QLabel(this);
+    status_->setObjectName("PreviewStatus");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(status_);
+    status_->setContentsMargins(6, 3, 6, 3);
+
+    // A window as tall as most of the screen, as wide as the page needs.
+    const QSizeF paper = PaperPixels(page_);
+    int height = 900;
+    if (const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen()) {
+        height = std::min(height, screen->availableGeometry().height() * 9 / 10);
+    }
+    const int width = static_cast<int>(paper.width() * (height - 80) / paper.height()) + 2 * kSheetMargin + 40;
+    resize(std::max(width, tools->sizeHint().width()), height);
+    FitPage();
+}
+
+bool PagePreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) FitPage();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PagePreviewWindow::ZoomIn() {
+    const auto next = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_ * kLeastStep);
+    fitting_ = false;
+    if (next != std::end(kZoomSteps)) SetZoom(*next);
+}
+
+void PagePreviewWindow::ZoomOut() {
+    const auto below = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_ / kLeastStep);
+    fitting_ = false;
+    if (below != std::begin(kZoomSteps)) SetZoom(*std::prev(below));
+}
+
+void PagePreviewWindow::FitPage() {
+    fitting_ = true;
+    const QSizeF paper = PaperPixels(page_);
+    const QSize room = scroll_->viewport()->size() - QSize(2 * kSheetMargin, 2 * kSheetMargin);
+    const double fit = std::min(room.width() / paper.width(), room.height() / paper.height());
+    SetZoom(std::clamp(fit, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]));
+}
+
+void PagePreviewWindow::SetZoom(double zoom) {
+    if (zoom == zoom_ && !sheet_->pixmap().isNull()) return;
+    zoom_ = zoom;
+    zoomText_->setText(QLocale().toString(qRound(zoom_ * 100)).prepend(QLatin1Char('%')));
+    ShowPage();
+}
+
+// Renders the kept copy at the zoom, sharp on high-density screens.
+void PagePreviewWindow::ShowPage() {
+    const double ratio = devicePixelRatioF();
+    const int dpi = std::max(1, qRound(kScreenDotsPerInch * zoom_ * ratio));
+    QPixmap pixmap = QPixmap::fromImage(RenderPageImage(page_, dpi));
+    pixmap.setDevicePixelRatio(ratio);
+    sheet_->setPixmap(pixmap);
+    sheet_->resize(pixmap.deviceIndependentSize().toSize());
+}
+
+void PagePreviewWindow::Print() {
+    status_->clear();
+    PrintPage(page_);
+    status_->setText(Q("Sayfa yazıcıya gönderildi."));
+}
+
+void PagePreviewWindow::SavePdf() {
+    status_->clear();
+    const std::string path = seam_.AskSavePath("PDF olarak kaydet", "Tarvek.pdf", "PDF dosyaları (*.pdf)");
+    if (path.empty()) return;
+    WritePagePdf(page_, path);
+    status_->setText(Q("PDF dosyası kaydedildi: " + path));
+}
+
+}  // namespace tarvek

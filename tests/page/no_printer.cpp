@@ -1,0 +1,10 @@
+// Linked into tests that must see a machine without printers: the printing
+// system is pointed at a server that does not exist before anything asks it.
+
+#include <cstdlib>
+
+namespace {
+
+const bool kNoPrintServer = [] { return setenv("CUPS_SERVER", "/nonexistent/tarvek-no-printer.sock", 1) == 0; }();
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The preview window: what it shows, its zoom, saving and printing from it,
+// and that the other windows stay usable while it is open.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "app/error.h"
+#include "page/page_output.h"
+#include "page/page_preview.h"
+#include "page/page_skeletons.h"
+#include "tests/page/pdf_tools.h"
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek {
+namespace {
+
+using testing::FreshFolder;
+using testing::PdfWords;
+using testing::ScriptedSeam;
+
+PagePreviewWindow* OpenPreview() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<PagePreviewWindow*>(widget); preview && preview->isVisible()) return preview;
+    }
+    return nullptr;
+}
+
+class PreviewTest : public ::testing::Test {
+protected:
+    PreviewTest() : page(MakePageSkeleton(PageKind::Number)) {
+        PageTextCell cell;
+        cell.text = "Önce";
+        cell.font = PageFont{"Arial", 14};
+        page.AddCell("QRRichText1", Box{79.4, 217, 873.1, 52.9}, cell);
+    }
+    ~PreviewTest() override {
+        while (PagePreviewWindow* preview = OpenPreview()) preview->close();
+        QApplication::processEvents();
+    }
+    void Trigger(PagePreviewWindow& preview, const char* action) {
+        QAction* found = preview.findChild<QAction*>(action);
+        ASSERT_NE(found, nullptr) << action;
+        found->trigger();
+    }
+    QImage Shown(PagePreviewWindow& preview) {
+        return preview.findChild<QLabel*>("PreviewSheet")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QString Status(PagePreviewWindow& preview) { return preview.findChild<QLabel*>("PreviewStatus")->text(); }
+
+    WorksheetPage page;
+    ScriptedSeam seam;
+};
+
+TEST_F(PreviewTest, ShowsAndSavesThePageAsItWasWhenItOpened) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr) << "PreviewPage returns with the preview open";
+    SetCellText(page, "QRRichText1", "Sonra");
+    WriteTeacherAndDate(page, "QRLabel53", "QRLabel54", "Değişti", "");
+
+    Trigger(*preview, "ActionZoomIn");  // renders again, from its own copy
+    WorksheetPage opened = MakePageSkeleton(PageKind::Number);
+    PageTextCell cell;
+    cell.text = "Önce";
+    cell.font = PageFont{"Arial", 14};
+    opened.AddCell("QRRichText1", Box{79.4, 217, 873.1, 52.9}, cell);
+    const int dpi = qRound(96 * preview->Zoom() * preview->devicePixelRatioF());
+    EXPECT_EQ(Shown(*preview), RenderPageImage(opened, dpi));
+    EXPECT_NE(Shown(*preview), RenderPageImage(page, dpi));
+
+    const std::filesystem::path folder = FreshFolder("preview-save");
+    seam.savePaths.push_back((folder / "sayfa.pdf").string());
+    Trigger(*preview, "ActionSavePdf");
+    std::vector<std::string> texts;
+    for (const testing::PdfWord& word : PdfWords(folder / "sayfa.pdf")) texts.push_back(word.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Önce"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Sonra"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Değişti"), texts.end());
+    EXPECT_EQ(Status(*preview).toStdString(), "PDF dosyası kaydedildi: " + (folder / "sayfa.pdf").string());
+    EXPECT_TRUE(seam.errors.empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PreviewTest, ZoomStepsAndFitting) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->resize(700, 900);
+    QApplication::processEvents();
+    Trigger(*preview, "ActionFit");
+    const double fitted = preview->Zoom();
+    const QSize fittedSheet = preview->findChild<QLabel*>("PreviewSheet")->size();
+    EXPECT_LE(fittedSheet.height(), 900);
+    EXPECT_LE(fittedSheet.width(), 700);
+
+    Trigger(*preview, "ActionZoomIn");
+    EXPECT_GT(preview->Zoom(), fitted);
+    EXPECT_GT(preview->findChild<QLabel*>("PreviewSheet")->width(), fittedSheet.width());
+    for (int i = 0; i < 20; ++i) Trigger(*preview, "ActionZoomIn");
+    EXPECT_EQ(preview->Zoom(), 4.0);
+    EXPECT_EQ(preview->findChild<QLabel*>("ZoomText")->text(), "%400");
+    for (int i = 0; i < 20; ++i) Trigger(*preview, "ActionZoomOut");
+    EXPECT_EQ(preview->Zoom(), 0.25);
+    // At 100 % an A4 sheet is as big as on paper at 96 dpi.
+    while (preview->Zoom() < 1.0) Trigger(*preview, "ActionZoomIn");
+    EXPECT_EQ(preview->findChild<QLabel*>("PreviewSheet")->size(), QSize(794, 1123));
+    EXPECT_EQ(preview->findChild<QLabel*>("ZoomText")->text(), "%100");
+}
+
+TEST_F(PreviewTest, OtherWindowsStayUsableWhileItIsOpen) {
+    QWidget other;
+    other.setWindowTitle("Başka pencere");
+    auto* button = new QPushButton("Tıkla", &other);
+    button->setGeometry(10, 10, 100, 30);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const auto click = [&] { QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 25)); };
+
+    PreviewPage(page, seam, &other);
+    ASSERT_NE(OpenPreview(), nullptr);
+    click();
+    EXPECT_EQ(clicks, 1) << "the owner takes clicks while the preview is open";
+
+    // The same click is refused while a modal dialog is open: the check is real.
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    click();
+    EXPECT_EQ(clicks, 1);
+    modal.close();
+    click();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    Trigger(*preview, "ActionSavePdf");  // cancelled: nothing happens
+    EXPECT_TRUE(seam.errors.empty());
+    EXPECT_EQ(Status(*preview), "");
+
+    seam.savePaths.push_back("/klasor-yok/sayfa.pdf");
+    Trigger(*preview, "ActionSavePdf");
+    Trigger(*preview, "ActionPrint");
+    EXPECT_EQ(seam.errors, (std::vector<std::string>{"PDF dosyası yazılamadı: /klasor-yok/sayfa.pdf",
+                                                     "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."}));
+    EXPECT_EQ(Status(*preview), "");
+    EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
+
+    Trigger(*preview, "ActionClose");
+    QApplication::processEvents();
+    EXPECT_EQ(OpenPreview(), nullptr);
+}
+
+TEST_F(PreviewTest, ItsOwnTextsAreTurkish) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), "Sayfa Önizleme");
+    const std::pair<const char*, const char*> actions[] = {
+        {"ActionFit", "Sayfaya sığdır"}, {"ActionZoomIn", "Yakınlaştır"},        {"ActionZoomOut", "Uzaklaştır"},
+        {"ActionPrint", "Yazdır"},       {"ActionSavePdf", "PDF olarak kaydet"}, {"ActionClose", "Kapat"}};
+    for (const auto& [name, text] : actions) {
+        const QAction* action = preview->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text().toStdString(), text);
+        EXPECT_FALSE(action->toolTip().isEmpty());
+    }
+}
+
+TEST(PageOutputWithoutPrinter, PrintingSaysThereIsNoPrinter) {
+    try {
+        PrintPage(MakePageSkeleton(PageKind::Fraction));
+        FAIL() << "printed without a printer";
+    } catch (const TarvekError& error) {
+        EXPECT_STREQ(error.what(), "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı.");
+    }
+}
+
+}  // namespace
+}  // namespace tarvek

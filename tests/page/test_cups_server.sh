@@ -1,0 +1,93 @@
+#!/bin/sh
+# Starts or stops the CUPS server of the printing tests: a server of its own
+# (own folders, own socket, so that it meets no other server on the machine)
+# with the cups-pdf printer "PDF" as its default destination.
+#   test_cups_server.sh start FOLDER   -- writes FOLDER/cupsd.pid, or
+#                                         FOLDER/unavailable with the reason
+#   test_cups_server.sh stop FOLDER
+set -u
+action=$1
+dir=$2
+
+stop() {
+  if [ -f "$dir/cupsd.pid" ]; then
+    pid=$(cat "$dir/cupsd.pid")
+    kill "$pid" 2>/dev/null
+    i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+    kill -9 "$pid" 2>/dev/null
+    rm -f "$dir/cupsd.pid"
+  fi
+}
+
+unavailable() {
+  echo "$1" > "$dir/unavailable"
+  echo "Test printer unavailable: $1"
+  exit 0
+}
+
+if [ "$action" = stop ]; then
+  stop
+  exit 0
+fi
+
+mkdir -p "$dir"
+stop
+rm -rf "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd" "$dir/unavailable" "$dir/cups.sock"
+[ "$(id -u)" -eq 0 ] || unavailable "the cups-pdf printer needs a CUPS server started by root"
+[ -x /usr/sbin/cupsd ] || unavailable "/usr/sbin/cupsd is not installed"
+[ -x /usr/lib/cups/backend/cups-pdf ] || unavailable "printer-driver-cups-pdf is not installed"
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -f "$ppd" ] || unavailable "$ppd is missing"
+mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/log"
+
+cat > "$dir/cups-files.conf" <<CONF
+ServerRoot $dir
+RequestRoot $dir/spool
+CacheDir $dir/cache
+StateDir $dir/state
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+SystemGroup root
+User lp
+Group lp
+CONF
+cat > "$dir/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+LogLevel warn
+Browsing Off
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+CONF
+# cups-pdf names its files after the job number: start far from the numbers
+# of any other server, so that the tests find their own files.
+echo "NextJobId $(( ($(date +%s) % 100000) * 10000 + $$ % 10000 + 1000 ))" > "$dir/cache/job.cache"
+
+/usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
+echo $! > "$dir/cupsd.pid"
+export CUPS_SERVER="$dir/cups.sock"
+i=0
+until lpstat -r >/dev/null 2>&1; do
+  i=$((i + 1))
+  if [ $i -gt 100 ] || ! kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; then
+    stop
+    unavailable "cupsd did not start: $(tail -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' ')"
+  fi
+  sleep 0.1
+done
+if ! lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null || ! lpadmin -d PDF; then
+  stop
+  unavailable "the PDF printer could not be set up"
+fi
+echo "Test CUPS server running, PID $(cat "$dir/cupsd.pid"), socket $CUPS_SERVER"

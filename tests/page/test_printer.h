@@ -1,0 +1,34 @@
+#pragma once
+// The printer of the printing tests: the cups-pdf printer "PDF" of the test
+// CUPS server (the CTest fixture "cups"). Linking this makes the program's
+// printing reach that server. Every finished job becomes a PDF file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvek::testing {
+
+// Why the test printer cannot be used on this machine; empty when it can.
+std::string TestPrinterUnavailable();
+
+// Skips the test, saying why, when the test printer cannot be used.
+#define TARVEK_REQUIRE_TEST_PRINTER()                                                              \
+    do {                                                                                           \
+        if (const std::string why = ::tarvek::testing::TestPrinterUnavailable(); !why.empty()) {   \
+            GTEST_SKIP() << "No test printer: " << why;                                            \
+        }                                                                                          \
+    } while (false)
+
+// The numbers of the jobs the test server has finished.
+std::set<int> FinishedJobs();
+
+// Waits until no job is pending and every job finished since `before` has
+// left its PDF file; returns those files in job order (as many as there
+// were jobs, whatever the count the test expects).
+std::vector<std::filesystem::path> PrintedSince(const std::set<int>& before);
+
+}  // namespace tarvek::testing
