@@ -5,6 +5,8 @@
 
 namespace tarvek::config {
 
+// The title of the program's message boxes.
+inline constexpr const char* kApplicationTitle = "Tarvek";
 // Shown in every window's top panel, on every page and as the title of every
 // parameter dialog.
 inline constexpr const char* kPublisherCaption = "Tarvek";

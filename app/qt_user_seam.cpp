@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "app/config.h"
 #include "app/qt_text.h"
 
 namespace tarvek {
@@ -27,12 +28,12 @@ bool QtUserSeam::AskYesNo(const std::string& caption, const std::string& questio
 }
 
 void QtUserSeam::ShowInformation(const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+    QMessageBox::information(QApplication::activeWindow(), Q(config::kApplicationTitle),
                              Q(text));
 }
 
 void QtUserSeam::ShowError(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+    QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
                           Q(text));
 }
 

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/action_guard.h"
+#include "app/config.h"
 #include "app/qt_text.h"
 
 namespace tarvek {
@@ -30,7 +31,6 @@ QIcon ProgramIcon() {
 
 TarvekApplication::TarvekApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("tarvek");
-    setApplicationDisplayName("Tarvek");
     // The menu entry's name: desktops match the windows to it, and so to
     // its name and icon.
     setDesktopFileName("org.example.tarvek");
@@ -53,7 +53,7 @@ bool TarvekApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ReportCurrentException() {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+    QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
                           Q(ErrorText(std::current_exception())));
 }
 

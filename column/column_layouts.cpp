@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace tarvek {
 
@@ -62,11 +64,23 @@ const DivisionGrid& DivisionGridOf(ColumnSheet sheet) {
 // Bak and Yazdır disabled until a first preparation.
 constexpr const char* kPlaceholder = "6754";
 
-// Room kept free between a widened operand and what stands beside it.
+// Room kept free between a widened operand and the edge of its cell, and
+// between a sign and the first digit of its operand.
 constexpr int kTextGap = 1;
-// Room between the widest division problem and its neighbour in the row.
-constexpr int kDivisionGap = 8;
-// The division page never writes smaller than this.
+constexpr int kSignGap = 3;
+// Room between a problem and its neighbour in the row.
+constexpr int kProblemGap = 6;
+// Room between a digit and the bars of a division, inside the cells.
+constexpr int kBarGap = 3;
+// A frame line is one point wide.
+constexpr double kFramePixels = 96.0 / 72.0;
+// The padding of the division cells: the dividend's own bar lies inside
+// its box, the divisor's bar is the dividend's.
+constexpr double kDividendPadding = kBarGap + kFramePixels;
+constexpr double kDivisorPadding = kBarGap;
+// The base line of a cell's first line lies this many em below its top.
+constexpr double kArialAscent = 1854.0 / 2048.0;
+// The pages never write smaller than this.
 constexpr double kSmallestPoints = 6;
 
 double Tenths(int pixels) { return pixels * kTenthsPerPagePixel; }
@@ -80,8 +94,9 @@ int ColumnOf(int k) { return (k - 1) % 5; }
 int ColumnLeft(const ColumnGrid& grid, int c) { return grid.columnLeft + grid.columnStep * c; }
 int RightEdge(const ColumnGrid& grid, int c) { return ColumnLeft(grid, c) + grid.cellWidth; }
 
-PageTextCell OperandCell(double points, Align align, FrameLines frame) {
-    return PageTextCell{kPlaceholder, PageFont{"Arial", points}, align, frame, false};
+PageTextCell OperandCell(double points, Align align, FrameLines frame, double padding = 0) {
+    return PageTextCell{kPlaceholder, PageFont{"Arial", points}, align, frame, false,
+                        padding * kTenthsPerPagePixel};
 }
 
 int WidthOf(const std::string& text, double points) {
@@ -162,10 +177,10 @@ DivisionPage MakeDivisionPage(ColumnSheet sheet) {
         const int left = g.columnLefts[ColumnOf(k)];
         const int top = g.rowTop + g.rowStep * RowOf(k);
         division.page.AddCell(DividendCellName(k), PixelBox(left, top, g.dividendWidth, g.dividendHeight),
-                              OperandCell(g.points, Align::Right, FrameLines{.right = true}));
+                              OperandCell(g.points, Align::Right, FrameLines{.right = true}, kDividendPadding));
         division.page.AddCell(DivisorCellName(k),
                               PixelBox(left + g.dividendWidth, top, g.divisorWidth, g.divisorHeight),
-                              OperandCell(g.points, Align::Left, FrameLines{.bottom = true}));
+                              OperandCell(g.points, Align::Left, FrameLines{.bottom = true}, kDivisorPadding));
     }
     return division;
 }
@@ -187,28 +202,46 @@ void SetSignAndLineWidth(ColumnPage& column, int width, std::string sign) {
 void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
     const ColumnGrid& g = ColumnGridOf(column.sheet);
     WorksheetPage& page = column.page;
-    const int signWidth = WidthOf(column.sign, g.points);
+
+    // A problem may reach left from its right edge up to a gap before the
+    // problem to its left. If the widest operand, or the widest lower
+    // operand with its sign, would reach further, the whole page takes a
+    // smaller font, in steps of half a point.
+    const int reach = g.columnStep - kProblemGap;
+    const auto widestReach = [&](double points) {
+        int widest = 0;
+        for (int k = 1; k <= kColumnSlots; ++k) {
+            widest = std::max({widest, WidthOf(store.Upper[k], points) + kTextGap,
+                               WidthOf(store.Lower[k], points) + kSignGap + WidthOf(column.sign, points)});
+        }
+        return widest;
+    };
+    double points = g.points;
+    while (points > kSmallestPoints && widestReach(points) > reach) points -= 0.5;
+    const int signWidth = WidthOf(column.sign, points);
+
     for (int k = 1; k <= kColumnSlots; ++k) {
         SetCellText(page, UpperCellName(k), store.Upper[k]);
         SetCellText(page, LowerCellName(k), store.Lower[k]);
+        page.Cell(UpperCellName(k)).font.points = points;
+        page.Cell(LowerCellName(k)).font.points = points;
+        page.Label(SignLabelName(k)).font.points = points;
 
         // Both operands end at the right edge; the wider one sets how far
         // left the pair of cells reaches, so the digits stay aligned by place.
-        const int c = ColumnOf(k);
-        const int right = RightEdge(g, c);
-        const int lowerWidth = WidthOf(store.Lower[k], g.points);
-        const int operandWidth = std::max({g.cellWidth, WidthOf(store.Upper[k], g.points) + kTextGap,
-                                           lowerWidth + kTextGap});
+        const int right = RightEdge(g, ColumnOf(k));
+        const int lowerWidth = WidthOf(store.Lower[k], points);
+        const int operandWidth =
+            std::max({g.cellWidth, WidthOf(store.Upper[k], points) + kTextGap, lowerWidth + kTextGap});
         for (const std::string& cell : {UpperCellName(k), LowerCellName(k)}) {
             SetElementLeft(page, cell, right - operandWidth);
             SetElementWidth(page, cell, operandWidth);
         }
 
-        // The sign starts where the answer line starts, left of the lower
-        // operand's first digit, and never over the units digits of the
-        // problem to its left.
-        int start = std::min(right - column.lineWidth, right - lowerWidth - kTextGap - signWidth);
-        if (c > 0) start = std::max(start, RightEdge(g, c - 1));
+        // The sign starts where the answer line starts: left of the lower
+        // operand's first digit, and clear of the problem to the left.
+        const int start =
+            std::max(std::min(right - column.lineWidth, right - lowerWidth - kSignGap - signWidth), right - reach);
         SetElementLeft(page, AnswerLineName(k), start);
         SetElementWidth(page, AnswerLineName(k), right - start);
         SetElementLeft(page, SignLabelName(k), start);
@@ -218,23 +251,32 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
 void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store) {
     const DivisionGrid& g = DivisionGridOf(division.sheet);
     WorksheetPage& page = division.page;
+    // A cell's width for its text, kept clear of the bars.
+    const auto cellWidth = [](const std::string& text, double points, double padding, int designed) {
+        return std::max(designed, static_cast<int>(std::ceil(ArialTextWidth(text, points) + 2 * padding)) + kTextGap);
+    };
 
     // The widest dividend and divisor of the sheet: if together they would
     // not leave room before the next problem of the row, the whole page
     // takes a smaller font, in steps of half a point.
     int narrowestStep = g.columnLefts[1] - g.columnLefts[0];
     for (int c = 1; c + 1 < 5; ++c) narrowestStep = std::min(narrowestStep, g.columnLefts[c + 1] - g.columnLefts[c]);
-    const auto rowRoomNeeded = [&](double pts) {
-        int dividendWidest = g.dividendWidth;
-        int divisorWidest = g.divisorWidth;
+    const auto rowRoomNeeded = [&](double points) {
+        int dividendWidest = 0;
+        int divisorWidest = 0;
         for (int k = 1; k <= g.count; ++k) {
-            dividendWidest = std::max(dividendWidest, WidthOf(store.Upper[k], pts) + kTextGap);
-            divisorWidest = std::max(divisorWidest, WidthOf(store.Lower[k], pts) + kTextGap);
+            dividendWidest = std::max(dividendWidest, cellWidth(store.Upper[k], points, kDividendPadding, g.dividendWidth));
+            divisorWidest = std::max(divisorWidest, cellWidth(store.Lower[k], points, kDivisorPadding, g.divisorWidth));
         }
-        return dividendWidest + divisorWidest + kDivisionGap;
+        return dividendWidest + divisorWidest + kProblemGap;
     };
     double points = g.points;
     while (points > kSmallestPoints && rowRoomNeeded(points) > narrowestStep) points -= 0.5;
+
+    // The bar under the divisor runs below the divisor's base line.
+    const double emPixels = points * 96.0 / 72.0;
+    const int divisorHeight = std::max(
+        g.divisorHeight, static_cast<int>(std::ceil(kArialAscent * emPixels + kBarGap + kFramePixels)));
 
     for (int k = 1; k <= g.count; ++k) {
         SetCellText(page, DividendCellName(k), store.Upper[k]);
@@ -243,11 +285,11 @@ void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store) {
         page.Cell(DivisorCellName(k)).font.points = points;
 
         const int bar = g.columnLefts[ColumnOf(k)] + g.dividendWidth;
-        const int dividendWidth = std::max(g.dividendWidth, WidthOf(store.Upper[k], points) + kTextGap);
+        const int dividendWidth = cellWidth(store.Upper[k], points, kDividendPadding, g.dividendWidth);
         SetElementLeft(page, DividendCellName(k), bar - dividendWidth);
         SetElementWidth(page, DividendCellName(k), dividendWidth);
-        SetElementWidth(page, DivisorCellName(k),
-                        std::max(g.divisorWidth, WidthOf(store.Lower[k], points) + kTextGap));
+        SetElementWidth(page, DivisorCellName(k), cellWidth(store.Lower[k], points, kDivisorPadding, g.divisorWidth));
+        page.Element(DivisorCellName(k)).box.height = Tenths(divisorHeight);
     }
 }
 

@@ -1,15 +1,194 @@
 #include "numbers/number_window.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/config.h"
+#include "app/integer_text.h"
+#include "app/qt_text.h"
+#include "app/release_date.h"
 #include "app/window_frame.h"
+#include "numbers/number_generators.h"
+#include "numbers/number_page.h"
+#include "numbers/page_text_measure.h"
+#include "page/page_output.h"
+#include "page/page_skeletons.h"
 
 namespace tarvek {
 
-TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context) : context_(context) {
+namespace {
+
+constexpr const char* kCaption = "Sayı Alıştırmaları";
+
+QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h) {
+    auto* panel = new QLabel(Q(text), parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    Place(*panel, x, y, w, h);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
+    auto* label = new QLabel(Q(text), parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    return label;
+}
+
+struct CaptionRoom {
+    QLabel* label;
+    int controlLeft;  // where the control beside it begins
+};
+
+// Keeps every caption clear of the control beside it: in a font wider than
+// the one the window was drawn for, the captions are all set in the largest
+// size at which each of them fits, so that no letter hides under a control.
+void FitCaptions(std::initializer_list<CaptionRoom> captions) {
+    QFont font = captions.begin()->label->font();
+    const auto fits = [&font](const CaptionRoom& c) {
+        return QFontMetricsF(font).horizontalAdvance(c.label->text()) <= c.controlLeft - c.label->x() - 2;
+    };
+    while (font.pointSizeF() > 5 && !std::all_of(captions.begin(), captions.end(), fits)) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    for (const CaptionRoom& c : captions) {
+        c.label->setFont(font);
+        c.label->adjustSize();
+    }
+}
+
+// A list that offers only its items.
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int chosen, int x, int y, int w) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(chosen);
+    Place(*list, x, y, w, 21);
+    return list;
+}
+
+// "1" to "last".
+QStringList Counting(int last) {
+    QStringList items;
+    for (int i = 1; i <= last; ++i) items << QString::number(i);
+    return items;
+}
+
+QStringList KindNames() {
+    QStringList names;
+    for (const NumberKind& kind : kNumberKinds) names << Q(kind.name);
+    return names;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    Place(*edit, x, y, 140, 21);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int w) {
+    auto* button = new QPushButton(Q(text), parent);
+    button->setObjectName(name);
+    Place(*button, x, 192, w, 25);
+    return button;
+}
+
+std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }
+
+}  // namespace
+
+TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
+    : context_(context), quickRepSayilar_(MakeNumberPage()) {
     setObjectName("FormTarvekSayilar");
-    SetUpFixedWindow(*this, "Sayı Alıştırmaları", 207, 250);
+    SetUpFixedWindow(*this, kCaption, 207, 250);
+
+    Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 190, 25);
+    QFont panelFont("Comic Sans MS");
+    panelFont.setPixelSize(16);  // 12 pt on the window's 96 dpi
+    Panel1->setFont(panelFont);
+    Panel1->setStyleSheet("color: blue;");
+
+    Label1 = MakeLabel(this, "Label1", "İşlem :", 8, 52);
+    ComboBox1 = MakeList(this, "ComboBox1", KindNames(), -1, 56, 48, 140);
+    Label5 = MakeLabel(this, "Label5", "Basamak :", 8, 76);
+    ComboBox3 = MakeList(this, "ComboBox3", Counting(9), 2, 56, 72, 140);
+    Label2 = MakeLabel(this, "Label2", "Sütun", 8, 100);
+    ComboBox2 = MakeList(this, "ComboBox2", {Q(kOneColumn), Q(kTwoColumns)}, 1, 56, 96, 140);
+    Label3 = MakeLabel(this, "Label3", "Öğretmen", 8, 124);
+    Edit1 = MakeEdit(this, "Edit1", 56, 120);
+    Label4 = MakeLabel(this, "Label4", "Tarih", 8, 148);
+    Edit2 = MakeEdit(this, "Edit2", 56, 144);
+    Label6 = MakeLabel(this, "Label6", "Yazdırma sayısı (Kopya) :", 8, 172);
+    ComboBox4 = MakeList(this, "ComboBox4", Counting(20), 0, 128, 168, 68);
+    FitCaptions({{Label1, 56}, {Label5, 56}, {Label2, 56}, {Label3, 56}, {Label4, 56}, {Label6, 128}});
+    ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 70);
+    ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 50);
+    ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 50);
+    Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224, 190, 17);
+
+    QWidget* focusOrder[] = {ComboBox1, ComboBox2, ButtonHazirla, ButtonBak, ButtonYazdir,
+                             Edit1,     Edit2,     ComboBox3,     ComboBox4};
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
+
+    UserSeam& seam = context_.seam;
+    ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    ConnectGuarded(seam, ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    ConnectGuarded(seam, ButtonHazirla, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
+    ConnectGuarded(seam, ButtonBak, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+
     FormCreate();
 }
 
-void TFormTarvekSayilar::FormCreate() {}
+// The page lives apart from the window: it is only ever previewed or printed.
+void TFormTarvekSayilar::FormCreate() {
+    ButtonBak->setEnabled(false);
+    ButtonYazdir->setEnabled(false);
+    ButtonHazirla->setEnabled(false);
+    Edit2->setText(Q(DateFieldText(context_.seam.Today())));
+}
+
+void TFormTarvekSayilar::ComboBox1Change() {
+    SetLeftCellWidth(quickRepSayilar_, kNarrowLeftCells);
+    ButtonBak->setEnabled(false);
+    ButtonYazdir->setEnabled(false);
+    ButtonHazirla->setEnabled(true);
+}
+
+void TFormTarvekSayilar::ComboBox2Change() { ButtonHazirla->setEnabled(true); }
+
+void TFormTarvekSayilar::ButtonHazirlaClick() {
+    items_.Clear();
+    const std::string kind = TextOf(ComboBox1);
+    for (const NumberKind& candidate : kNumberKinds) {
+        if (kind != candidate.name) continue;
+        const NumberSheet sheet = candidate.make(StrToInt(TextOf(ComboBox3)), items_, context_);
+        SetInstruction(quickRepSayilar_, sheet.instruction);
+        if (sheet.leftCellWidth) SetLeftCellWidth(quickRepSayilar_, *sheet.leftCellWidth);
+    }
+    FillNumberPage(quickRepSayilar_, items_, TextOf(ComboBox2));
+    FitItemFonts(quickRepSayilar_, PageTextMeasure());
+    ButtonBak->setEnabled(true);
+    ButtonYazdir->setEnabled(true);
+    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Number);
+    WriteTeacherAndDate(quickRepSayilar_, labels.teacher, labels.date, Edit1->text().toStdString(),
+                        Edit2->text().toStdString());
+}
+
+void TFormTarvekSayilar::ButtonBakClick() { PreviewPage(quickRepSayilar_, context_.seam, this); }
+
+// One job a copy; the count is read again before each.
+void TFormTarvekSayilar::ButtonYazdirClick() {
+    for (int copy = 1; copy <= StrToInt(TextOf(ComboBox4)); ++copy) PrintPage(quickRepSayilar_);
+}
 
 }  // namespace tarvek

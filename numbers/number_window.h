@@ -1,10 +1,18 @@
 #pragma once
 // The number exercise window: reading, writing, comparing, ordering, odd and
-// even, and rounding sheets on the A4 number page.
+// even, and rounding sheets on the A4 number page, printed in as many copies
+// as the teacher asks for.
 
 #include <QWidget>
 
 #include "app/app_context.h"
+#include "numbers/number_items.h"
+#include "page/worksheet_page.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tarvek {
 
@@ -13,10 +21,39 @@ class TFormTarvekSayilar : public QWidget {
 public:
     explicit TFormTarvekSayilar(AppContext& context);
 
+    // The page as the last "Yeni Hazırla" left it, and the items behind it.
+    const WorksheetPage& QuickRepSayilar() const { return quickRepSayilar_; }
+    const NumberItems& Items() const { return items_; }
+
 private:
     void FormCreate();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ButtonHazirlaClick();
+    void ButtonBakClick();
+    void ButtonYazdirClick();
 
     AppContext& context_;
+    NumberItems items_;
+    WorksheetPage quickRepSayilar_;
+
+    QLabel* Panel1;
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+    QLabel* Label5;
+    QComboBox* ComboBox3;
+    QLabel* Label2;
+    QComboBox* ComboBox2;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QLabel* Label4;
+    QLineEdit* Edit2;
+    QLabel* Label6;
+    QComboBox* ComboBox4;
+    QPushButton* ButtonHazirla;
+    QPushButton* ButtonBak;
+    QPushButton* ButtonYazdir;
+    QLabel* Panel2;
 };
 
 }  // namespace tarvek

@@ -23,11 +23,14 @@ namespace {
 constexpr int kPdfDotsPerInch = 1200;
 constexpr int kMostImageDotsPerInch = 1200;
 
+QPageSize PaperOf(const WorksheetPage& page) {
+    return QPageSize(page.PaperKind() == Paper::A4 ? QPageSize::A4 : QPageSize::A5);
+}
+
 // The page's paper, portrait, without margins: the painter's origin is the
 // paper's corner and the page places its content area itself.
 QPageLayout SheetLayout(const WorksheetPage& page) {
-    const QPageSize size(page.PaperKind() == Paper::A4 ? QPageSize::A4 : QPageSize::A5);
-    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    return QPageLayout(PaperOf(page), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 QString DocumentName(const WorksheetPage& page) { return Q("Tarvek " + page.Name()); }
@@ -43,8 +46,11 @@ void PrintPage(const WorksheetPage& page) {
                                 "varsayılan yazıcı olarak ayarlayınız.");
     }
     QPrinter printer(destination, QPrinter::HighResolution);
+    // Whole-page mode: the origin is the paper's corner and nothing is clipped
+    // to the printable area, whatever margins the printer needs.
     printer.setFullPage(true);
-    printer.setPageLayout(SheetLayout(page));
+    printer.setPageSize(PaperOf(page));
+    printer.setPageOrientation(QPageLayout::Portrait);
     printer.setCopyCount(1);
     printer.setDocName(DocumentName(page));
     QPainter painter;

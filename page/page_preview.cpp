@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
 
@@ -25,6 +26,7 @@ constexpr double kZoomSteps[] = {0.25, 0.33, 0.5, 0.67, 0.75, 1.0, 1.25, 1.5, 2.
 // A step shows a clear change: from a fitted 74 % the next zoom is 100 %, not 75 %.
 constexpr double kLeastStep = 1.1;
 constexpr double kScreenDotsPerInch = 96;
+constexpr int kMostPreviewDotsPerInch = 400;
 // Room around the sheet inside the scroll area.
 constexpr int kSheetMargin = 12;
 
@@ -102,7 +104,17 @@ PagePreviewWindow::PagePreviewWindow(const WorksheetPage& page, UserSeam& seam, 
 }
 
 bool PagePreviewWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fitting_) FitPage();
+    if (watched == scroll_->viewport()) {
+        if (event->type() == QEvent::Resize && fitting_) FitPage();
+        // Ctrl and the mouse wheel zoom, as in most viewers.
+        if (event->type() == QEvent::Wheel) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            if ((wheel->modifiers() & Qt::ControlModifier) && wheel->angleDelta().y() != 0) {
+                RunGuarded(seam_, [&] { wheel->angleDelta().y() > 0 ? ZoomIn() : ZoomOut(); });
+                return true;
+            }
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -133,12 +145,14 @@ void PagePreviewWindow::SetZoom(double zoom) {
     ShowPage();
 }
 
-// Renders the kept copy at the zoom, sharp on high-density screens.
+// Renders the kept copy at the zoom, sharp on high-density screens, but
+// never finer than kMostPreviewDotsPerInch (a 400 % zoom on such a screen
+// would otherwise take a quarter of a gigabyte).
 void PagePreviewWindow::ShowPage() {
-    const double ratio = devicePixelRatioF();
-    const int dpi = std::max(1, qRound(kScreenDotsPerInch * zoom_ * ratio));
+    const double screenDpi = kScreenDotsPerInch * zoom_;
+    const int dpi = std::clamp(qRound(screenDpi * devicePixelRatioF()), 1, kMostPreviewDotsPerInch);
     QPixmap pixmap = QPixmap::fromImage(RenderPageImage(page_, dpi));
-    pixmap.setDevicePixelRatio(ratio);
+    pixmap.setDevicePixelRatio(dpi / screenDpi);
     sheet_->setPixmap(pixmap);
     sheet_->resize(pixmap.deviceIndependentSize().toSize());
 }

@@ -24,7 +24,8 @@ public:
     double Zoom() const { return zoom_; }
 
 protected:
-    // Keeps the page fitted while the viewport changes size.
+    // Keeps the page fitted while the viewport changes size; zooms on Ctrl
+    // and the mouse wheel.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

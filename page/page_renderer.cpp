@@ -83,6 +83,7 @@ void DrawFrame(QPainter& painter, const SheetScale& scale, const QRectF& rect, c
 // shows every line and grows downward to hold them.
 void DrawCell(QPainter& painter, const SheetScale& scale, const Box& box, const PageTextCell& cell) {
     const QRectF designed = scale.Rect(box);
+    const double padding = scale.Rect(Box{0, 0, cell.padding, 0}).width();
     const QFont font = ToQFont(cell.font);
     QString text = TextForFont(cell.text, font);
     text.remove(QLatin1Char('\r'));
@@ -95,7 +96,7 @@ void DrawCell(QPainter& painter, const SheetScale& scale, const Box& box, const 
     double y = 0;
     int shown = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(designed.width());
+        line.setLineWidth(std::max(0.0, designed.width() - 2 * padding));
         line.setPosition(QPointF(0, y));
         if (cell.stretch || y + line.ascent() <= designed.height()) shown = line.lineNumber() + 1;
         y += line.height();
@@ -105,7 +106,7 @@ void DrawCell(QPainter& painter, const SheetScale& scale, const Box& box, const 
     QRectF rect = designed;
     if (cell.stretch && shown > 0) rect.setHeight(std::max(rect.height(), y));
     painter.fillRect(rect, Qt::white);
-    for (int i = 0; i < shown; ++i) layout.lineAt(i).draw(&painter, rect.topLeft());
+    for (int i = 0; i < shown; ++i) layout.lineAt(i).draw(&painter, rect.topLeft() + QPointF(padding, 0));
     DrawFrame(painter, scale, rect, cell.frame);
 }
 

@@ -62,6 +62,9 @@ struct PageTextCell {
     Align align = Align::Left;
     FrameLines frame;
     bool stretch = false;
+    // Room kept free inside the left and right sides, in 0.1 mm: the text
+    // is laid out in the box narrowed by it on both sides.
+    double padding = 0;
 };
 
 // A horizontal line through the vertical middle of its box.

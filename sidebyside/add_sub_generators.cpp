@@ -1,9 +1,254 @@
 // Kinds 101-106 and 201-205: addition and subtraction.
+//
+// Bounds computed from typed values wrap like the 32-bit words they are
+// (A + 1 for a typed 2147483647 is -2147483648), and a negative bound draws
+// as its magnitude, so every typed integer gives a sheet, "Division by zero",
+// or a refusal before the file is touched.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
+namespace {
 
-std::span<const KindGenerator> AddSubGenerators() { return {}; }
+std::int32_t Wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
+
+// 10^d - 1 in floating point, truncated toward zero to 64 bits and cut to its
+// low 32 bits, as TenPower is (out of the 64-bit range the conversion gives
+// -2^63, whose low 32 bits are 0).
+std::int32_t TenPowerLessOne(std::int32_t d) {
+    const double value = std::pow(10.0, static_cast<double>(d)) - 1.0;
+    const std::int64_t whole =
+        value >= 9223372036854775808.0 ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(value);
+    return static_cast<std::int32_t>(whole);
+}
+
+// The numbers of one operand, drawn digit by digit; index 0 the ones.
+using Digits = std::int32_t[10];
+
+void WriteDigits(TextSheet& sheet, const Digits& digits, std::int32_t count) {
+    for (std::int32_t j = count - 1; j >= 0; --j) sheet.Int(digits[j]);
+}
+
+void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
+    sheet.Int(x);
+    sheet.Put(sign);
+    sheet.Int(y);
+    sheet.Put('=');
+    sheet.EndLine();
+}
+
+void WriteDecimals(TextSheet& sheet, std::int32_t p1, std::int32_t q1, char sign, std::int32_t p2, std::int32_t q2) {
+    sheet.Int(p1);
+    sheet.Put(',');
+    sheet.Int(q1);
+    sheet.Put(sign);
+    sheet.Int(p2);
+    sheet.Put(',');
+    sheet.Int(q2);
+    sheet.Put('=');
+    sheet.EndLine();
+}
+
+// A value below 10 to a digit count of 1 ... |digits|, the count drawn first.
+std::int32_t DecimalPart(RandomSource& random, std::int32_t digits) {
+    return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1));
+}
+
+// 101: without zeros, a largest value of 0 (or -2, whose bound -1 draws only
+// 0) could never give a term.
+const char* AddSingleDigitRefusal(const SheetParams& p) {
+    if (!p.z && (p.a == 0 || p.a == -2)) {
+        return "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.";
+    }
+    return nullptr;
+}
+
+std::int32_t SingleDigitTerm(const SheetParams& p, RandomSource& random) {
+    const std::int32_t bound = Wrapped(std::int64_t{p.a} + 1);
+    std::int32_t v = random.RandomBelow(bound);
+    if (!p.z) {
+        while (v == 0) v = random.RandomBelow(bound);
+    }
+    return v;
+}
+
+void AddSingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = SingleDigitTerm(p, random);
+    const std::int32_t y = SingleDigitTerm(p, random);
+    WriteOperation(sheet, x, '+', y);
+}
+
+// 102: the first number's digit count 1 ... |A| must fit the ten places.
+const char* AddNoCarryRefusal(const SheetParams& p) {
+    if (p.a > 10 || p.a < -10) return "\"1. sayının basamak sayısı\" 1 ile 10 arasında bir sayı olmalıdır.";
+    return nullptr;
+}
+
+void AddNoCarryPrepare(SheetParams& p) {
+    if (p.a < p.b) p.b = p.a;
+}
+
+void AddNoCarryLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t l1 = random.RandomBelow(p.a) + 1;
+    std::int32_t l2 = random.RandomBelow(p.b) + 1;
+    if (l1 < l2) l2 = l1;
+    Digits a;
+    Digits b;
+    for (std::int32_t j = 0; j < l1; ++j) {
+        a[j] = random.RandomBelow(9);
+        if (j == l1 - 1) {
+            while (a[j] == 0) a[j] = random.RandomBelow(9);
+        }
+    }
+    for (std::int32_t j = 0; j < l2; ++j) {
+        do {
+            b[j] = random.RandomBelow(10 - a[j]);
+            if (b[j] == 0) b[j] = random.RandomBelow(10 - a[j]);
+        } while (j == l2 - 1 && b[j] == 0);
+    }
+    WriteDigits(sheet, a, l1);
+    sheet.Put('+');
+    WriteDigits(sheet, b, l2);
+    sheet.Put('=');
+    sheet.EndLine();
+}
+
+std::int32_t NonZeroDigit(RandomSource& random) {
+    std::int32_t v = random.RandomBelow(10);
+    while (v == 0) v = random.RandomBelow(10);
+    return v;
+}
+
+void AddCarrySimpleLine(const SheetParams&, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t u = NonZeroDigit(random);
+    const std::int32_t t = NonZeroDigit(random);
+    std::int32_t c = random.RandomBelow(10);
+    while (u + c < 10) c = random.RandomBelow(10);
+    sheet.Int(t);
+    WriteOperation(sheet, u, '+', c);
+}
+
+// 104: a digit count of 0 makes the bound 1, which draws only 0.
+const char* AddMixedRefusal(const SheetParams& p) {
+    if (p.a == 0) return "\"1. sayının basamak sayısı\" en az 1 olmalıdır.";
+    if (p.b == 0) return "\"2. sayının basamak sayısı\" en az 1 olmalıdır.";
+    return nullptr;
+}
+
+void AddMixedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t xBound = TenPower(p.a);
+    std::int32_t x = random.RandomBelow(xBound);
+    while (x == 0) x = random.RandomBelow(xBound);
+    const std::int32_t yBound = TenPower(p.b);
+    std::int32_t y = random.RandomBelow(yBound);
+    while (y == 0 || y > x) y = random.RandomBelow(yBound);
+    WriteOperation(sheet, x, '+', y);
+}
+
+void AddManyTermsLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t terms = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    const std::int32_t digitBound = Wrapped(std::int64_t{p.b} - 1);
+    for (std::int32_t t = 1; t <= terms; ++t) {
+        const std::int32_t digits = random.RandomBelow(digitBound) + 2;
+        sheet.Int(random.RandomBelow(TenPower(digits)));
+        sheet.Put(t < terms ? '+' : '=');
+    }
+    sheet.EndLine();
+}
+
+void AddDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t p1 = DecimalPart(random, p.a);
+    const std::int32_t q1 = DecimalPart(random, p.b);
+    const std::int32_t p2 = DecimalPart(random, p.a);
+    const std::int32_t q2 = DecimalPart(random, p.b);
+    WriteDecimals(sheet, p1, q1, '+', p2, q2);
+}
+
+void SubSingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t z = p.z ? 0 : 1;
+    const std::int32_t xBound = Wrapped(std::int64_t{p.a} - 1 - z);
+    const std::int32_t yBound = Wrapped(std::int64_t{p.a} - z);
+    std::int32_t x;
+    std::int32_t y;
+    do {
+        x = random.RandomBelow(xBound) + z + 1;
+        y = random.RandomBelow(yBound) + z;
+    } while (y > x);
+    WriteOperation(sheet, x, '-', y);
+}
+
+void SubBelowTwentyLine(const SheetParams&, RandomSource& random, TextSheet& sheet) {
+    std::int32_t x = random.RandomBelow(20);
+    while (x < 10) x = random.RandomBelow(20);
+    const std::int32_t y = random.RandomBelow(9) + 1;
+    WriteOperation(sheet, x, '-', y);
+}
+
+// 203: the first number's digit count 2 ... |A - 1| + 1 must fit the ten
+// places.
+const char* SubNoBorrowRefusal(const SheetParams& p) {
+    if (p.a > 10 || p.a < -8) return "\"Sayılar en fazla kaç basamaklı olsun?\" 2 ile 10 arasında bir sayı olmalıdır.";
+    return nullptr;
+}
+
+void SubNoBorrowLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t l1 = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
+    const std::int32_t l2 = random.RandomBelow(l1 - 1) + 2;
+    Digits a;
+    Digits b;
+    for (std::int32_t j = 0; j < l1; ++j) a[j] = random.RandomBelow(9) + 1;
+    for (std::int32_t j = 0; j < l2; ++j) b[j] = random.RandomBelow(a[j]) + 1;
+    WriteDigits(sheet, a, l1);
+    sheet.Put('-');
+    WriteDigits(sheet, b, l2);
+    sheet.Put('=');
+    sheet.EndLine();
+}
+
+void SubMixedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t x = random.RandomBelow(TenPowerLessOne(p.a)) + 1;
+    const std::int32_t y = random.RandomBelow(x) + 1;
+    WriteOperation(sheet, x, '-', y);
+}
+
+void SubDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
+    const std::int32_t k = random.RandomBelow(p.a) + 1;
+    const std::int32_t p1 = random.RandomBelow(Wrapped(std::int64_t{TenPower(k)} - 1)) + 1;
+    const std::int32_t q1 = DecimalPart(random, p.b);
+    const std::int32_t p2 = random.RandomBelow(p1);
+    const std::int32_t q2 = DecimalPart(random, p.b);
+    WriteDecimals(sheet, p1, q1, '-', p2, q2);
+}
+
+constexpr FieldUse kN{};
+constexpr FieldUse kA{true, false, false};
+constexpr FieldUse kAZ{true, false, true};
+constexpr FieldUse kAB{true, true, false};
+
+constexpr TextGenerator WriteAddSingleDigit{kAZ, AddSingleDigitRefusal, nullptr, AddSingleDigitLine};
+constexpr TextGenerator WriteAddNoCarry{kAB, AddNoCarryRefusal, AddNoCarryPrepare, AddNoCarryLine};
+constexpr TextGenerator WriteAddCarrySimple{kN, nullptr, nullptr, AddCarrySimpleLine};
+constexpr TextGenerator WriteAddMixed{kAB, AddMixedRefusal, nullptr, AddMixedLine};
+constexpr TextGenerator WriteAddManyTerms{kAB, nullptr, nullptr, AddManyTermsLine};
+constexpr TextGenerator WriteAddDecimal{kAB, nullptr, nullptr, AddDecimalLine};
+constexpr TextGenerator WriteSubSingleDigit{kAZ, nullptr, nullptr, SubSingleDigitLine};
+constexpr TextGenerator WriteSubBelowTwenty{kN, nullptr, nullptr, SubBelowTwentyLine};
+constexpr TextGenerator WriteSubNoBorrow{kA, SubNoBorrowRefusal, nullptr, SubNoBorrowLine};
+constexpr TextGenerator WriteSubMixed{kA, nullptr, nullptr, SubMixedLine};
+constexpr TextGenerator WriteSubDecimal{kAB, nullptr, nullptr, SubDecimalLine};
+
+constexpr KindGenerator kAddSub[] = {
+    {101, WriteAddSingleDigit}, {102, WriteAddNoCarry},   {103, WriteAddCarrySimple}, {104, WriteAddMixed},
+    {105, WriteAddManyTerms},   {106, WriteAddDecimal},   {201, WriteSubSingleDigit}, {202, WriteSubBelowTwenty},
+    {203, WriteSubNoBorrow},    {204, WriteSubMixed},     {205, WriteSubDecimal},
+};
+
+}  // namespace
+
+std::span<const KindGenerator> AddSubGenerators() { return kAddSub; }
 
 }  // namespace tarvek

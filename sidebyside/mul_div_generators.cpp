@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
-#include <string_view>
 
 #include "sidebyside/text_kinds.h"
 
@@ -29,7 +29,21 @@ std::int32_t Truncated(double value) {
     return static_cast<std::int32_t>(whole);
 }
 
-double PowerOfTen(std::int32_t d) { return std::pow(10.0, static_cast<double>(d)); }
+// 10.0^d. The powers 10^0 ... 10^22 are exact doubles, the very values pow
+// gives for them; they come from a table, without the cost of pow per line.
+double PowerOfTen(std::int32_t d) {
+    static constexpr auto kExact = [] {
+        std::array<double, 23> powers{};
+        double power = 1.0;
+        for (double& p : powers) {
+            p = power;
+            power *= 10.0;
+        }
+        return powers;
+    }();
+    if (d >= 0 && d < static_cast<std::int32_t>(kExact.size())) return kExact[static_cast<std::size_t>(d)];
+    return std::pow(10.0, static_cast<double>(d));
+}
 
 // The largest value RandomBelow(n) can give (n = 0 raises instead).
 std::int64_t LargestBelow(std::int32_t n) {
@@ -38,7 +52,7 @@ std::int64_t LargestBelow(std::int32_t n) {
 }
 
 // "<sign>y=" and the line end.
-void WriteSecondTerm(TextSheet& sheet, std::string_view sign, std::int32_t y) {
+void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
     sheet.Put(sign);
     sheet.Int(y);
     sheet.Put('=');
@@ -46,7 +60,7 @@ void WriteSecondTerm(TextSheet& sheet, std::string_view sign, std::int32_t y) {
 }
 
 // "x<sign>y=" and the line end.
-void WriteOperation(TextSheet& sheet, std::int32_t x, std::string_view sign, std::int32_t y) {
+void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
     sheet.Int(x);
     WriteSecondTerm(sheet, sign, y);
 }
@@ -60,11 +74,11 @@ std::int32_t DecimalPart(RandomSource& random, std::int32_t digits) {
 // 10, 100 or 1000.
 std::int32_t SmallPowerOfTen(RandomSource& random) { return TenPower(random.RandomBelow(3) + 1); }
 
-constexpr std::string_view kTimes = "X";
-constexpr std::string_view kDivided = cp1254::kDivisionSign;
+constexpr char kTimes = 'X';
+constexpr char kDivided = cp1254::kDivisionSign[0];
 
 // Both decimals drawn whole part, fraction, whole part, fraction.
-void WriteDecimalPair(const SheetParams& p, RandomSource& random, TextSheet& sheet, std::string_view sign) {
+void WriteDecimalPair(const SheetParams& p, RandomSource& random, TextSheet& sheet, char sign) {
     const std::int32_t p1 = DecimalPart(random, p.a);
     const std::int32_t q1 = DecimalPart(random, p.b);
     const std::int32_t p2 = DecimalPart(random, p.a);
@@ -74,11 +88,11 @@ void WriteDecimalPair(const SheetParams& p, RandomSource& random, TextSheet& she
     sheet.Int(q1);
     sheet.Put(sign);
     sheet.Int(p2);
-    WriteSecondTerm(sheet, ",", q2);
+    WriteSecondTerm(sheet, ',', q2);
 }
 
 // A decimal and 10, 100 or 1000.
-void WriteDecimalByPowerOfTen(const SheetParams& p, RandomSource& random, TextSheet& sheet, std::string_view sign) {
+void WriteDecimalByPowerOfTen(const SheetParams& p, RandomSource& random, TextSheet& sheet, char sign) {
     const std::int32_t whole = DecimalPart(random, p.a);
     const std::int32_t fraction = DecimalPart(random, p.b);
     const std::int32_t power = SmallPowerOfTen(random);
@@ -108,7 +122,7 @@ constexpr std::int64_t kLongestNoCarryFactor = 6;
 const char* MulNoCarryRefusal(const SheetParams& p) {
     // The digit count is RandomBelow(A - 1) + 2.
     if (LargestBelow(Wrapped(std::int64_t{p.a} - 1)) + 2 <= kLongestNoCarryFactor) return nullptr;
-    return "\"1. sayı en fazla kaç basamaklı olsun?\" kutusuna 2 ile 6 arası bir sayı yazınız: "
+    return "\"1. sayı en fazla kaç basamaklı olsun?\" 2 ile 6 arasında bir sayı olmalıdır: "
            "eldesiz çarpmada birinci sayı en çok 6 basamaklı olabilir.";
 }
 
@@ -178,7 +192,7 @@ const char* DivBasicRefusal(const SheetParams& p) {
     const std::int64_t dividend = divisor * quotient + (p.z ? divisor - 1 : 0);
     if (dividend <= std::numeric_limits<std::int32_t>::max()) return nullptr;
     return "\"Bölen sayı en fazla kaç olsun?\" ve \"Bölmenin sonucu (bölüm) en fazla kaç olsun?\" "
-           "kutularındaki sayılar çok büyük: bölünen sayı 2147483647'yi geçmemeli.";
+           "bu kadar büyük olamaz: bölünen sayı 2147483647'yi geçer.";
 }
 
 void DivBasicLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -200,7 +214,7 @@ const char* DivAdvancedRefusal(const SheetParams& p) {
     // A = 1 leaves the divisors 6 ... 9 no nonzero quotient; from 10 digits on
     // the dividend outgrows 32 bits.
     if (p.a != 1 && p.a <= 9) return nullptr;
-    return "\"Bölünen en fazla kaç basamaklı olsun?\" kutusuna 2 ile 9 arası bir sayı yazınız.";
+    return "\"Bölünen en fazla kaç basamaklı olsun?\" 2 ile 9 arasında bir sayı olmalıdır.";
 }
 
 void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {

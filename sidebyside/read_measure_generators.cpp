@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "sidebyside/text_kinds.h"
@@ -19,34 +20,19 @@ std::int32_t ThreeTryDigit(RandomSource& random) {
 
 void PutDigit(TextSheet& sheet, std::int32_t digit) { sheet.Put(static_cast<char>('0' + digit)); }
 
-// Typed digit counts beyond the offered items still give lines a teacher can
-// use, up to this many digits; more would write one line for minutes, or
-// until the disk is full.
-constexpr std::int32_t kLongestReadingNumber = 100;
-
-const char* ReadNaturalRefusal(const SheetParams& p) {
-    // A negative count gives lines of at most one digit.
-    if (p.a <= kLongestReadingNumber) return nullptr;
-    return "\"Sayılar en fazla kaç basamaklı olsun?\" kutusuna 1 ile 100 arası bir sayı yazınız: "
-           "okunacak sayılar en çok 100 basamaklı olabilir.";
-}
-
-const char* ReadDecimalRefusal(const SheetParams& p) {
-    // The parts have 1 ... |A| and 1 ... |B| digits.
-    const auto longest = [](std::int32_t count) { return count < 0 ? -std::int64_t{count} : count; };
-    if (longest(p.a) > kLongestReadingNumber) {
-        return "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" kutusuna 1 ile 100 arası bir sayı yazınız: "
-               "tam kısım en çok 100 basamaklı olabilir.";
-    }
-    if (longest(p.b) > kLongestReadingNumber) {
-        return "\"Sayının kesir kısmı en fazla kaç basamaklı olsun?\" kutusuna 1 ile 100 arası bir sayı yazınız: "
-               "kesir kısmı en çok 100 basamaklı olabilir.";
-    }
-    return nullptr;
-}
+// The reading kinds write their numbers digit by digit, so any length would
+// do; but a typed count of millions of digits would make every line take
+// seconds and megabytes, so the counts stop at a thousand digits.
+constexpr std::int32_t kLongestNumber = 1000;
 
 // 501: h + 1 ... A digits, h = A div 2, never starting with 0. The number is
-// written digit by digit and never held as an integer.
+// written digit by digit and never held as an integer. A negative A gives
+// at most one digit.
+const char* ReadNaturalRefusal(const SheetParams& p) {
+    if (p.a <= kLongestNumber) return nullptr;
+    return "\"Sayılar en fazla kaç basamaklı olsun?\" en çok 1000 olabilir.";
+}
+
 void ReadNaturalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t half = p.a / 2;
     const std::int32_t length = random.RandomBelow(p.a - half) + half + 1;
@@ -57,8 +43,15 @@ void ReadNaturalLine(const SheetParams& p, RandomSource& random, TextSheet& shee
     sheet.EndLine();
 }
 
-// 502: a whole part of 1 ... A digits that does not start with 0, a comma,
-// a fractional part of 1 ... B digits that does not end with 0.
+// 502: a whole part of 1 ... |A| digits that does not start with 0, a comma,
+// a fractional part of 1 ... |B| digits that does not end with 0.
+const char* ReadDecimalRefusal(const SheetParams& p) {
+    const auto longest = [](std::int32_t digits) { return std::abs(std::int64_t{digits}) > kLongestNumber; };
+    if (!longest(p.a) && !longest(p.b)) return nullptr;
+    return "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" ve \"Sayının kesir kısmı en fazla kaç "
+           "basamaklı olsun?\" en çok 1000 olabilir.";
+}
+
 void ReadDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t whole = random.RandomBelow(p.a) + 1;
     for (std::int32_t j = 1; j <= whole; ++j) {
@@ -207,8 +200,9 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     std::size_t pair = 2;
     if (random.RandomBelow(2) == 1) pair = random.RandomBelow(2) == 1 ? 0 : 1;
     const TimeConversion& conversion = kTimeConversions[pattern - 1][pair];
-    const std::int32_t value = conversion.factor == 0 ? random.RandomBelow(20) + 2
-                                                      : (random.RandomBelow(9) + 2) * conversion.factor;
+    // One draw either way: below 20 for a smaller unit, below 9 for a larger.
+    const std::int32_t drawn = random.RandomBelow(conversion.factor == 0 ? 20 : 9) + 2;
+    const std::int32_t value = drawn * (conversion.factor == 0 ? 1 : conversion.factor);
     sheet.Int(value);
     sheet.Put(' ');
     sheet.Put(conversion.from);

@@ -1,16 +1,316 @@
 #include "sidebyside/sidebyside_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
 #include "app/config.h"
+#include "app/error.h"
+#include "app/qt_text.h"
 #include "app/window_frame.h"
+#include "sidebyside/catalogue.h"
+#include "sidebyside/text_kinds.h"
 
 namespace tarvek {
 
+namespace {
+
+constexpr int kClientWidth = 228;
+constexpr int kClientHeight = 356;
+constexpr int kCaptionTickMs = 3000;
+// A preparation that runs longer than this shows a progress dialog.
+constexpr qint64 kProgressAfterMs = 500;
+// While it shows, the program keeps painting and reads the cancel button
+// this often.
+constexpr qint64 kRepaintEveryMs = 30;
+
+// The window's own icon: a red plus over a navy minus.
+QIcon SheetIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::red);
+    painter.drawRect(6, 4, 20, 4);
+    painter.drawRect(14, 0, 4, 12);
+    painter.setBrush(Qt::darkBlue);
+    painter.drawRect(6, 22, 20, 4);
+    return QIcon(pixmap);
+}
+
+void Colour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, Qt::GlobalColor colour) {
+    auto* label = new QLabel(Q(text), parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    Colour(label, QPalette::WindowText, colour);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int x, int y) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(9);
+    combo->setEditText(Q(text));
+    Place(*combo, x, y, 65, 21);
+    return combo;
+}
+
+// Shows a progress dialog with a cancel button once a preparation has run for
+// half a second, and keeps the program painted while it runs. Called every
+// few thousand lines, so the clock is read rarely.
+class WindowProgress : public SheetProgress {
+public:
+    explicit WindowProgress(QWidget* owner) : owner_(owner) { clock_.start(); }
+
+    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
+        const qint64 now = clock_.elapsed();
+        if (now < kProgressAfterMs) return true;
+        if (dialog_ == nullptr) {
+            dialog_ = std::make_unique<QProgressDialog>(Q(sidebyside_texts::kPreparing), Q(sidebyside_texts::kCancel),
+                                                        0, static_cast<int>(lineCount), owner_);
+            dialog_->setObjectName("ProgressDialog");
+            dialog_->setWindowTitle(Q(config::kPublisherCaption));
+            // Nothing else may draw from the random source meanwhile.
+            dialog_->setWindowModality(Qt::ApplicationModal);
+            dialog_->setAutoReset(false);
+            dialog_->setAutoClose(false);
+            dialog_->setMinimumDuration(0);
+            dialog_->show();
+        } else if (now - lastPaint_ < kRepaintEveryMs) {
+            return !dialog_->wasCanceled();
+        }
+        lastPaint_ = now;
+        dialog_->setValue(static_cast<int>(linesWritten));
+        QCoreApplication::processEvents();
+        return !dialog_->wasCanceled();
+    }
+
+private:
+    QWidget* owner_;
+    QElapsedTimer clock_;
+    qint64 lastPaint_ = 0;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace
+
 TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     setObjectName("FormTarvekEski");
-    SetUpFixedWindow(*this, config::kAuthorCaption, 228, 356);
+    setWindowIcon(SheetIcon());
+    client_ = new QWidget(this);
+    client_->setObjectName("ClientArea");
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+
+    namespace texts = sidebyside_texts;
+    Label8 = MakeLabel(client_, "Label8", texts::kDescriptionHeading, 8, 0, Qt::red);
+    QFont underlined = Label8->font();
+    underlined.setUnderline(true);
+    Label8->setFont(underlined);
+    Label8->adjustSize();
+    Label1 = MakeLabel(client_, "Label1", "Label1", 8, 16, Qt::darkBlue);
+    // The longest lines of the descriptions and help texts were set for a
+    // narrower face than the one that stands in for "MS Sans Serif".
+    QFont narrower = Label1->font();
+    narrower.setPointSizeF(7.5);
+    Label1->setFont(narrower);
+    Label2 = MakeLabel(client_, "Label2", texts::kFillIn, 8, 104, Qt::red);
+    Edit1 = new QLineEdit(Q("0"), client_);
+    Edit1->setObjectName("Edit1");
+    Edit1->setMaxLength(9);
+    Place(*Edit1, 8, 136, 65, 21);
+    Label3 = MakeLabel(client_, "Label3", texts::kCount, 80, 136, Qt::darkBlue);
+    ComboBox1 = MakeComboBox(client_, "ComboBox1", "0", 8, 168);
+    Label4 = MakeLabel(client_, "Label4", "Label4", 80, 168, Qt::darkBlue);
+    ComboBox2 = MakeComboBox(client_, "ComboBox2", "1", 8, 200);
+    Label5 = MakeLabel(client_, "Label5", "Label5", 80, 200, Qt::darkBlue);
+    CheckBox1 = new QCheckBox(client_);
+    CheckBox1->setObjectName("CheckBox1");
+    Place(*CheckBox1, 56, 224, 17, 33);
+    Label6 = MakeLabel(client_, "Label6", "Label6", 80, 232, Qt::darkBlue);
+    Label7 = MakeLabel(client_, "Label7", "Label7", 24, 256, Qt::red);
+    Button1 = new QPushButton(Q(texts::kPrepare), client_);
+    Button1->setObjectName("Button1");
+    Colour(Button1, QPalette::ButtonText, Qt::red);
+    Button1->setDefault(true);
+    Place(*Button1, 64, 304, 97, 25);
+
+    UserSeam& seam = context_.seam;
+    ConnectGuarded(seam, Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // Enter presses the prepare button while it is visible.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (Button1->isVisible()) Button1->click();
+        });
+    }
+
+    BuildMenu();
+    SetUpFixedWindow(*this, config::kAuthorCaption, kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kCaptionTickMs);
+    ConnectGuarded(seam, Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
     FormCreate();
 }
 
-void TFormTarvekEski::FormCreate() {}
+void TFormTarvekEski::BuildMenu() {
+    UserSeam& seam = context_.seam;
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    QMenu* kinds = MainMenu1->addMenu(Q(sidebyside_texts::kKindsMenu));
+    kinds->setObjectName("N1");
+    for (const KindGroupEntry& group : KindGroups()) {
+        QMenu* submenu = kinds->addMenu(Q(group.caption));
+        submenu->setObjectName(group.name);
+        for (const KindEntry& kind : KindEntries()) {
+            if (kind.group != group.group) continue;
+            QAction* action = submenu->addAction(Q(kind.menuCaption));
+            action->setObjectName(kind.name);
+            ConnectGuarded(seam, action, &QAction::triggered, this, [this, &kind] { KindEntryClick(kind); });
+        }
+    }
+    QMenu* help = MainMenu1->addMenu(Q(sidebyside_texts::kHelpMenu));
+    help->setObjectName("Hakknda1");
+    for (const HelpEntry& entry : HelpEntries()) {
+        QAction* action = help->addAction(Q(entry.caption));
+        action->setObjectName(entry.name);
+        ConnectGuarded(seam, action, &QAction::triggered, this, [this, &entry] { HelpEntryClick(entry); });
+    }
+}
+
+void TFormTarvekEski::FormCreate() {
+    SetLabel(Label1, WelcomeText());
+    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+                                                            Edit1, ComboBox1, ComboBox2, CheckBox1, Button1}) {
+        control->hide();
+    }
+    Timer1->start();
+}
+
+void TFormTarvekEski::SetLabel(QLabel* label, const std::string& text) {
+    label->setText(Q(text));
+    label->adjustSize();
+}
+
+void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
+    Label1->show();
+    Label2->show();
+    Label7->hide();
+    Label8->show();
+    SetLabel(Label8, sidebyside_texts::kKindHeading);
+
+    Button1->show();
+    Label3->show();
+    Edit1->show();
+    Edit1->clear();
+
+    Label4->setVisible(kind.a.Shown());
+    ComboBox1->setVisible(kind.a.Shown());
+    Label5->setVisible(kind.b.Shown());
+    ComboBox2->setVisible(kind.b.Shown());
+    Label6->setVisible(kind.option != nullptr);
+    CheckBox1->setVisible(kind.option != nullptr);
+    CheckBox1->setChecked(false);
+
+    SetLabel(Label1, kind.description);
+    SetLabel(Label4, kind.a.Shown() ? kind.a.caption : "");
+    SetLabel(Label5, kind.b.Shown() ? kind.b.caption : "");
+    SetLabel(Label6, kind.option != nullptr ? kind.option : "");
+
+    const auto fill = [](QComboBox* combo, const ComboItems& items) {
+        combo->clear();
+        for (const std::string& item : ItemTexts(items)) combo->addItem(Q(item));
+        // Adding items selects the first; the box starts empty.
+        combo->setCurrentIndex(-1);
+        combo->clearEditText();
+    };
+    fill(ComboBox1, kind.a.items);
+    fill(ComboBox2, kind.b.items);
+
+    kindCode_ = kind.code;
+}
+
+void TFormTarvekEski::HelpEntryClick(const HelpEntry& help) {
+    SetLabel(Label1, help.text);
+    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Edit1,
+                                                            ComboBox1, ComboBox2, CheckBox1, Button1}) {
+        control->hide();
+    }
+    Label8->show();
+    SetLabel(Label8, help.caption);
+}
+
+void TFormTarvekEski::Button1Click() {
+    if (preparing_) return;
+    std::error_code folderError;
+    const std::filesystem::path folder = std::filesystem::current_path(folderError);
+    if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
+    const std::filesystem::path path = folder / kTextSheetName;
+
+    if (!PrepareSheet(path.string())) return;
+
+    Label7->show();
+    SetLabel(Label7, sidebyside_texts::kDone);
+    // Nothing is reported when no viewer opens the file.
+    context_.seam.OpenDocument(path.string());
+}
+
+bool TFormTarvekEski::PrepareSheet(const std::string& path) {
+    const TextGenerator* generator = FindTextGenerator(kindCode_);
+    if (generator == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+
+    const SheetFields fields{Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
+                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked()};
+    preparing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{preparing_};
+    WindowProgress progress(this);
+    try {
+        WriteTextSheet(*generator, fields, context_.random, path, &progress);
+    } catch (const PreparationCancelled&) {
+        return false;
+    }
+    return true;
+}
+
+void TFormTarvekEski::Timer1Timer() {
+    // The draws of a sheet are never interleaved with the caption's.
+    if (preparing_) return;
+    switch (context_.random.RandomBelow(3)) {
+        case 0: setWindowTitle(Q(sidebyside_texts::kVersionCaption)); break;
+        case 1: setWindowTitle(Q(config::kPublisherCaption)); break;
+        default: setWindowTitle(Q(config::kAuthorCaption)); break;
+    }
+}
 
 }  // namespace tarvek

@@ -1,7 +1,6 @@
 #include "sidebyside/text_sheet.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -22,8 +21,30 @@ TextSheet::~TextSheet() {
     std::fclose(file_);
 }
 
+namespace {
+
+// The system's reason for a failed file operation, in Turkish for the
+// failures a teacher can meet.
+std::string SystemReason(int error) {
+    switch (error) {
+        case ENOSPC: return "Diskte yer kalmadı.";
+        case EDQUOT: return "Disk kotası doldu.";
+        case EFBIG: return "Dosya izin verilen boyutu aştı.";
+        case EACCES:
+        case EPERM: return "Erişim izni yok.";
+        case EROFS: return "Disk yalnızca okunabilir.";
+        case ENOENT: return "Klasör bulunamadı.";
+        case ENOTDIR: return "Yolun bir parçası klasör değil.";
+        case EISDIR: return "Bu adda bir klasör var.";
+        case EIO: return "Giriş/çıkış hatası.";
+        default: return std::strerror(error);
+    }
+}
+
+}  // namespace
+
 void TextSheet::Fail(const std::string& what, int error) {
-    throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + std::strerror(error));
+    throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + SystemReason(error));
 }
 
 void TextSheet::Flush() {
@@ -42,25 +63,6 @@ void TextSheet::Put(std::string_view bytes) {
     }
     std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
-}
-
-void TextSheet::Put(char byte) {
-    if (used_ == buffer_.size()) Flush();
-    buffer_[used_++] = byte;
-}
-
-void TextSheet::Int(std::int32_t value) {
-    constexpr std::size_t kWidest = 11;  // "-2147483648"
-    if (buffer_.size() - used_ < kWidest) Flush();
-    char* begin = buffer_.data() + used_;
-    const auto result = std::to_chars(begin, begin + kWidest, value);
-    used_ += static_cast<std::size_t>(result.ptr - begin);
-}
-
-void TextSheet::EndLine() {
-    if (buffer_.size() - used_ < 2) Flush();
-    buffer_[used_++] = '\r';
-    buffer_[used_++] = '\n';
 }
 
 void TextSheet::Close() {
@@ -114,9 +116,9 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     params.z = use.option && fields.option;
     if (generator.prepare != nullptr) generator.prepare(params);
 
-    for (std::int32_t i = 1; i <= params.n; ++i) {
+    for (std::int64_t i = 1; i <= params.n; ++i) {
         generator.line(params, random, sheet);
-        if (progress != nullptr && !progress->Continue(i, params.n)) {
+        if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
             sheet.Close();
             throw PreparationCancelled{};
         }

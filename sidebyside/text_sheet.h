@@ -5,6 +5,7 @@
 // the count.
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,11 +37,28 @@ public:
 
     // Bytes as they go into the file (ASCII or Windows-1254).
     void Put(std::string_view bytes);
-    void Put(char byte);
+    void Put(char byte) {
+        if (used_ == buffer_.size()) Flush();
+        buffer_[used_++] = byte;
+    }
     // One signed decimal integer, as "%d" writes it.
-    void Int(std::int32_t value);
+    void Int(std::int32_t value) {
+        constexpr std::size_t kWidest = 11;  // "-2147483648"
+        if (buffer_.size() - used_ < kWidest) Flush();
+        // Most numbers of the sheets are single digits.
+        if (static_cast<std::uint32_t>(value) < 10) {
+            buffer_[used_++] = static_cast<char>('0' + value);
+            return;
+        }
+        char* begin = buffer_.data() + used_;
+        used_ += static_cast<std::size_t>(std::to_chars(begin, begin + kWidest, value).ptr - begin);
+    }
     // The line end, CR LF.
-    void EndLine();
+    void EndLine() {
+        if (buffer_.size() - used_ < 2) Flush();
+        buffer_[used_++] = '\r';
+        buffer_[used_++] = '\n';
+    }
     // Flushes and closes; raises an error when the data did not reach the file.
     void Close();
 
@@ -94,8 +112,11 @@ struct TextGenerator {
     void (*words)(const SheetFields&, SheetParams&) = nullptr;
 };
 
-// Told after every line; returns false to stop the preparation (the lines
-// written so far stay in the file).
+// How many lines are written between two calls of SheetProgress::Continue.
+inline constexpr std::int64_t kLinesPerProgressStep = 4096;
+
+// Told after every kLinesPerProgressStep lines; returns false to stop the
+// preparation (the lines written so far stay in the file).
 class SheetProgress {
 public:
     virtual ~SheetProgress() = default;

@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 font=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+# Comic Neue draws its operator signs small; these come from Liberation Sans.
+signs=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 colours=("#f28b82" "#fbbc04" "#81c995" "#78a9ff" "#c58af9" "#ff9e80")
 
 # strip FILE WIDTH HEIGHT BAND SYMBOLS...: a rounded band across the middle
@@ -22,19 +24,23 @@ strip() {
   for ((i = 0; i < n; i++)); do
     local x=$((10 + step * i + step / 2))
     local c=${colours[$((i % ${#colours[@]}))]}
+    local face=$font
     if ((i % 2 == 0)); then
       draw+=(-fill "$c" -draw "circle $x,$mid $((x + r)),$mid")
     else
       draw+=(-fill "$c" -draw "roundrectangle $((x - r)),$((mid - r)) $((x + r)),$((mid + r)) 3,3")
+      [[ ${symbols[$i]} =~ [0-9] ]] || face=$signs
     fi
-    draw+=(-fill white -font "$font" -pointsize $((r * 2 - 2)) -gravity NorthWest
-           -annotate "+$((x - r / 2 - 1))+$((mid - r - 1))" "${symbols[$i]}")
+    # Centred on the shape: offsets from the middle of the picture.
+    local dx=$((x - w / 2)) dy=$((mid - h / 2))
+    draw+=(-fill white -font "$face" -pointsize $((r * 2 - 3)) -gravity Center
+           -annotate "$(printf '%+d%+d' "$dx" "$dy")" "${symbols[$i]}")
   done
   /usr/bin/convert -size "${w}x${h}" xc:white "${draw[@]}" -strip -quality 92 \
     -sampling-factor 1x1 "$file"
 }
 
-strip a4_header.jpg 704 30 "#e3f2fd" 1 + 2 - 3 x 4 : 5 + 6 - 7 x 8 : 9 + 0 - 1 x 2 : 3 + 4
+strip a4_header.jpg 704 30 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 × 8 ÷ 9 + 0 − 1 × 2 ÷ 3 + 4
 strip a4_footer.jpg 700 31 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2
-strip a5_header.jpg 408 30 "#e3f2fd" 1 + 2 - 3 x 4 : 5 + 6 - 7 x
+strip a5_header.jpg 408 30 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 ×
 strip a5_footer.jpg 406 25 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2 3

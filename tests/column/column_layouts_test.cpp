@@ -238,8 +238,8 @@ InkBox InkOf(const PageElement& element) {
     const PageTextCell& cell = std::get<PageTextCell>(element.body);
     const double em = cell.font.points * 96.0 / 72.0;
     const double width = ArialTextWidth(cell.text, cell.font.points);
-    const double left = element.box.left / kPx;
-    const double right = left + element.box.width / kPx;
+    const double left = (element.box.left + cell.padding) / kPx;
+    const double right = (element.box.left + element.box.width - cell.padding) / kPx;
     const double top = element.box.top / kPx;
     const double baseLine = top + 0.905 * em;
     const double digitTop = baseLine - 0.716 * em;
@@ -333,7 +333,7 @@ TEST(EveryDigitShows, OnColumnPagesWithTheWidestAnswers) {
 TEST(EveryDigitShows, OnDivisionPagesWithTheWidestAnswers) {
     const WidestCase cases[] = {
         {"basic", ColumnSheet::Full, GenerateDivBasic, {"9", "9"}},
-        {"six-digit dividends", ColumnSheet::Full, GenerateDivAdvanced, {"6", "5"}},
+        {"six-digit dividends, four-digit divisors", ColumnSheet::Full, GenerateDivAdvanced, {"6", "4"}},
         {"six-digit dividends, short divisors", ColumnSheet::Full, GenerateDivAdvanced, {"6", "1"}},
         {"nine-digit dividends, eight-digit divisors", ColumnSheet::Half, GenerateDivAdvanced, {"9", "8"}},
         {"nine-digit dividends, one-digit divisors", ColumnSheet::Half, GenerateDivAdvanced, {"9", "1"}},
@@ -361,7 +361,7 @@ TEST(EveryDigitShows, TheDivisionFontShrinksOnlyWhenARowCannotHoldTheWidestProbl
         ColumnSheet sheet;
         testing::GeneratorBench::Answers texts;
         bool smaller;
-    } cases[] = {{ColumnSheet::Full, {"6", "5"}, false}, {ColumnSheet::Half, {"7", "1"}, false},
+    } cases[] = {{ColumnSheet::Full, {"6", "4"}, false}, {ColumnSheet::Half, {"6", "1"}, false},
                  {ColumnSheet::Half, {"4", "1"}, false}, {ColumnSheet::Half, {"9", "1"}, true},
                  {ColumnSheet::Half, {"9", "8"}, true}};
     for (const auto& c : cases) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "page/page_preview.h"
 #include "tests/column/column_test_support.h"
 
 namespace tarvek {
@@ -274,6 +276,47 @@ TEST(ColumnWindow, DivisionByZeroBeforeAnyPreparationLeavesBakDisabled) {
     EXPECT_EQ(w.seam.errors, std::vector<std::string>{"Division by zero"});
     EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "...............");
+}
+
+// Bak fills the page of the prepared operation from the store and draws
+// nothing new, however often it is pressed.
+TEST(ColumnWindow, BakFillsThePageOfTheOperationFromTheStore) {
+    FullWindow w;
+    w.window->show();
+    const auto closePreviews = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !qobject_cast<ColumnWindow*>(top)) top->close();
+        }
+    };
+    w.Prepare("Bölme", "Temel bölme (2-3. sınıf)", {}, {true});
+    const ColumnProblemStore prepared = w.window->Problems();
+    const std::uint64_t state = w.random.State();
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(w.Button("ButtonBak"), Qt::LeftButton);
+        int shown = 0;
+        for (const PagePreviewWindow* preview : w.window->findChildren<PagePreviewWindow*>()) {
+            shown += preview->isVisible() ? 1 : 0;
+            EXPECT_FALSE(preview->isModal());
+        }
+        EXPECT_EQ(shown, 1);
+        closePreviews();
+        EXPECT_EQ(w.random.State(), state);
+        for (int k = 1; k <= 30; ++k) {
+            EXPECT_EQ(w.window->QuickRep2().page.Cell(DividendCellName(k)).text, prepared.Upper[k]);
+            EXPECT_EQ(w.window->QuickRep2().page.Cell(DivisorCellName(k)).text, prepared.Lower[k]);
+        }
+    }
+    EXPECT_EQ(w.window->QuickRep1().page.Cell(UpperCellName(1)).text, "6754");  // column page untouched
+
+    w.Prepare("Çarpma", "Çarpım tablosu");
+    QTest::mouseClick(w.Button("ButtonBak"), Qt::LeftButton);
+    closePreviews();
+    for (int k = 1; k <= 50; ++k) {
+        EXPECT_EQ(w.window->QuickRep1().page.Cell(UpperCellName(k)).text, w.window->Problems().Upper[k]);
+        EXPECT_EQ(w.window->QuickRep1().page.Cell(LowerCellName(k)).text, w.window->Problems().Lower[k]);
+    }
+    EXPECT_EQ(w.window->QuickRep2().page.Cell(DividendCellName(1)).text, prepared.Upper[1]);
+    EXPECT_TRUE(w.seam.errors.empty());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #   install   installs it with dpkg into a scratch root and removes it again
 #   start     starts the unpacked program, under the offscreen platform and
 #             under a virtual X display
+#   print     prints a fraction sheet with it on a CUPS server of its own
+#             (as root only; 77, skipped, otherwise)
 #   lintian   runs lintian on it; errors fail
 #
 # package_check.sh STEP CPACK BUILD_DIR SOURCE_DIR WORK_DIR VERSION
@@ -84,7 +86,7 @@ step_contents() {
     local depends names
     depends=$(dpkg-deb -f "$deb" Depends)
     names=" $(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//' | xargs) "
-    for p in "${runtime_packages[@]}" libqt6core6 libqt6gui6 libqt6widgets6; do
+    for p in "${runtime_packages[@]}" libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo; do
         [[ $names == *" $p "* ]] || fail "Depends lacks $p: $depends"
     done
     local ldd_out
@@ -163,10 +165,11 @@ step_install() {
     local deb target=$work/dpkg-root
     deb=$(the_deb)
     rm -rf "$target"
-    mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates"
+    mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates" "$target/var/log"
     touch "$target/var/lib/dpkg/status"
     # The libraries and fonts are this machine's, not the scratch root's.
-    local dpkg=(env PATH="/usr/sbin:/sbin:$PATH" dpkg --root="$target" --force-not-root --force-depends)
+    local dpkg=(env PATH="/usr/sbin:/sbin:$PATH" dpkg --root="$target" --log="$target/var/log/dpkg.log"
+        --force-not-root --force-depends)
 
     "${dpkg[@]}" --install "$deb" || fail "dpkg --install"
     local status
@@ -176,20 +179,59 @@ step_install() {
 
     "${dpkg[@]}" --purge tarvek || fail "dpkg --purge"
     local left
-    left=$(cd "$target" && find . -mindepth 1 -not -path './var' -not -path './var/lib' -not -path './var/lib/dpkg*')
+    left=$(cd "$target" && find . -mindepth 1 -not -path './var' -not -path './var/lib' -not -path './var/lib/dpkg*' \
+        -not -path './var/log*')
     [ -z "$left" ] || fail "left after removal:"$'\n'"$left"
     finish
 }
 
-# Runs the unpacked program from a fresh folder for a few seconds under
-# the platform given; it must still be running when stopped, and must not
+# Processes started by a step, stopped (last first) when it ends.
+started=()
+stop_started() {
+    local i
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill "${started[i]}" 2>/dev/null || true
+        wait "${started[i]}" 2>/dev/null || true
+    done
+}
+trap stop_started EXIT
+
+# A fresh folder NAME under the work folder, or with "private" one only
+# its owner may enter (for XDG_RUNTIME_DIR).
+fresh_folder() {
+    rm -rf "${work:?}/$1"
+    mkdir -p "$work/$1"
+    if [ "${2:-}" = private ]; then chmod 700 "$work/$1"; fi
+    echo "$work/$1"
+}
+
+# Starts a virtual X display on a free number; sets display.
+start_xvfb() {
+    local fifo=$work/display-$1
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    started+=($!)
+    display=""
+    read -r -t 20 display <"$fifo" || true
+    [ -n "$display" ] || { fail "Xvfb did not start"; finish; }
+    display=:$display
+}
+
+# The first visible window whose caption matches the pattern, waiting up
+# to 20 s for it.
+window_named() {
+    DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
+}
+
+# Runs the unpacked program from a fresh folder for a few seconds under the
+# offscreen platform: it must still be running when stopped, and must not
 # have written into the folder it was started from.
 start_offscreen() {
-    local start=$work/start-offscreen home=$work/home-offscreen runtime=$work/runtime-offscreen
-    rm -rf "$start" "$home" "$runtime"
-    mkdir -p "$start" "$home" "$runtime"
-    chmod 700 "$runtime"
-    local rc=0
+    local start home runtime rc=0
+    start=$(fresh_folder start-offscreen)
+    home=$(fresh_folder home-offscreen)
+    runtime=$(fresh_folder runtime-offscreen private)
     (cd "$start" && HOME=$home XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen \
         timeout -k 5 5 "$root/usr/bin/tarvek") || rc=$?
     [ "$rc" -eq 124 ] || fail "under offscreen the program ended by itself (exit status $rc)"
@@ -199,45 +241,153 @@ start_offscreen() {
 # Under a virtual X display: the windows carry the program's icon and the
 # window class the menu entry names, so desktops show them with it.
 start_x11() {
-    local home=$work/home-x11 runtime=$work/runtime-x11
-    rm -rf "$home" "$runtime"
-    mkdir -p "$home" "$runtime"
-    chmod 700 "$runtime"
-    local xvfb_pid program_pid display_fifo=$work/display-x11
-    rm -f "$display_fifo"
-    mkfifo "$display_fifo"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_fifo" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    local display
-    read -r -t 20 display <"$display_fifo" || true
-    if [ -z "$display" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        fail "Xvfb did not start"
-        return
-    fi
-    (cd "$home" && DISPLAY=:$display HOME=$home XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb \
+    local home runtime
+    home=$(fresh_folder home-x11)
+    runtime=$(fresh_folder runtime-x11 private)
+    start_xvfb x11
+    (cd "$home" && DISPLAY=$display HOME=$home XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb \
         exec "$root/usr/bin/tarvek") >/dev/null 2>&1 &
-    program_pid=$!
-    local window=""
-    window=$(DISPLAY=:$display timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -n1) || true
+    started+=($!)
+    local window
+    window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "${started[-1]}" 2>/dev/null | head -n1) || true
     if [ -z "$window" ]; then
         fail "no window of the program appeared under X"
-    else
-        local wm_class icon
-        wm_class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS)
-        [[ $wm_class == *"\"$(desktop_value StartupWMClass)\""* ]] || fail "window class $wm_class is not the menu entry's"
-        icon=$(DISPLAY=:$display xprop -id "$window" _NET_WM_ICON | head -c 200)
-        [[ $icon == *"Icon ("* ]] || fail "the window carries no icon: $icon"
+        return
     fi
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    local wm_class icon
+    wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+    [[ $wm_class == *"\"$(desktop_value StartupWMClass)\""* ]] || fail "window class $wm_class is not the menu entry's"
+    icon=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON | head -c 200)
+    [[ $icon == *"Icon ("* ]] || fail "the window carries no icon: $icon"
 }
 
 step_start() {
     start_offscreen
     start_x11
+    finish
+}
+
+# A CUPS server of the test's own, on a socket in the work folder, with one
+# default queue whose backend keeps every job's data as a file in
+# $cups/out; sets cups.
+start_cups() {
+    cups=$(fresh_folder cups)
+    mkdir -p "$cups"/{spool,cache,state,log,tmp,ppd,out,bin/backend}
+    ln -s /usr/lib/cups/daemon "$cups/bin/daemon"
+    ln -s /usr/lib/cups/filter "$cups/bin/filter"
+    cat >"$cups/bin/backend/keep" <<BACKEND
+#!/bin/sh
+if [ \$# -eq 0 ]; then echo 'direct keep "Unknown" "Keep"'; exit 0; fi
+cat "\${6:--}" >"$cups/out/job-\$1"
+BACKEND
+    chmod 700 "$cups/bin/backend/keep"
+    cat >"$cups/cupsd.conf" <<CONF
+Listen $cups/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+<Location />
+  Order deny,allow
+</Location>
+CONF
+    cat >"$cups/cups-files.conf" <<CONF
+ServerRoot $cups
+ServerBin $cups/bin
+RequestRoot $cups/spool
+CacheDir $cups/cache
+StateDir $cups/state
+TempDir $cups/tmp
+ErrorLog $cups/log/error_log
+AccessLog $cups/log/access_log
+PageLog $cups/log/page_log
+SystemGroup root
+CONF
+    /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
+    started+=($!)
+    export CUPS_SERVER=$cups/cups.sock
+    local i
+    for ((i = 0; i < 100; i++)); do
+        lpstat -r >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    lpadmin -p Tarvek -E -v keep:/ -m raw 2>/dev/null || { fail "no test printer"; finish; }
+    lpadmin -d Tarvek || { fail "no default printer"; finish; }
+}
+
+# Clicks at X, Y inside WINDOW, and lets the program answer.
+click_in() {
+    DISPLAY=$display xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 1
+}
+
+# Picks the first entry of the drop-down list at X, Y inside WINDOW.
+pick_first() {
+    click_in "$@"
+    DISPLAY=$display xdotool key Down
+    sleep 0.5
+    DISPLAY=$display xdotool key Return
+    sleep 1
+}
+
+# The teacher's way to a printed sheet, with the installed program started
+# as from the menu (in the home folder): the fraction window, its three
+# lists, "Yeni Hazırla", "Yazdır". One A4 page must reach the default
+# printer, with the header and footer pictures and the pupil line on it.
+step_print() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "print: the test's own CUPS server needs root; skipped"
+        exit 77
+    fi
+    start_cups
+    local home runtime
+    home=$(fresh_folder home-print)
+    runtime=$(fresh_folder runtime-print private)
+    start_xvfb print
+    (cd "$home" && DISPLAY=$display HOME=$home XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb \
+        exec "$root/usr/bin/tarvek") >"$work/print.log" 2>&1 &
+    started+=($!)
+
+    # The update reminder comes first; then the launcher.
+    local reminder launcher fractions
+    reminder=$(window_named '^Tarvek$')
+    [ -z "$reminder" ] || DISPLAY=$display xdotool windowfocus --sync "$reminder" key Return
+    launcher=$(window_named '^Tarvek [0-9]')
+    [ -n "$launcher" ] || { fail "no launcher"; finish; }
+    click_in "$launcher" 56 116 # "Kesirler"
+    fractions=$(window_named '^Tarvek Kesir$')
+    [ -n "$fractions" ] || { fail "no fraction window"; finish; }
+    pick_first "$fractions" 123 58  # İşlem
+    pick_first "$fractions" 123 82  # Tam/Basit
+    pick_first "$fractions" 123 106 # Payda
+    click_in "$fractions" 42 188    # "Yeni Hazırla"
+    click_in "$fractions" 168 188   # "Yazdır"
+
+    local job="" i
+    for ((i = 0; i < 300; i++)); do
+        job=$(find "$cups/out" -type f -size +0 | head -n1)
+        [ -n "$job" ] && [ -z "$(lpstat -o Tarvek 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    if [ -z "$job" ]; then
+        DISPLAY=$display import -window root "$work/print-screen.png" 2>/dev/null || true
+        fail "no print job arrived; the screen is in $work/print-screen.png"
+        finish
+    fi
+    [ "$(find "$cups/out" -type f | wc -l)" -eq 1 ] || fail "more than one print job"
+    local info images text
+    info=$(pdfinfo "$job" 2>&1) || fail "the job is not a PDF: $(file -b "$job")"
+    [[ $info == *"Pages:"*" 1"$'\n'* ]] || fail "not one page: $info"
+    [[ $info == *"(A4)"* ]] || fail "not on A4: $info"
+    images=$(pdfimages -list "$job" | tail -n +3 | wc -l)
+    [ "$images" -eq 2 ] || fail "$images pictures on the page, not the header and the footer"
+    text=$(pdftotext "$job" -)
+    [[ $text == *"Adı Soyadı"* ]] || fail "no pupil line on the page"
     finish
 }
 
@@ -249,7 +399,7 @@ step_lintian() {
 }
 
 case $step in
-build | contents | install | start | lintian) "step_$step" ;;
+build | contents | install | start | print | lintian) "step_$step" ;;
 *)
     echo "unknown step $step" >&2
     exit 2

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <memory>
 
@@ -113,6 +115,21 @@ TEST_F(PreviewTest, ZoomStepsAndFitting) {
     while (preview->Zoom() < 1.0) Trigger(*preview, "ActionZoomIn");
     EXPECT_EQ(preview->findChild<QLabel*>("PreviewSheet")->size(), QSize(794, 1123));
     EXPECT_EQ(preview->findChild<QLabel*>("ZoomText")->text(), "%100");
+
+    // Ctrl and the wheel zoom; the wheel alone scrolls.
+    QWidget* viewport = preview->findChild<QLabel*>("PreviewSheet")->parentWidget();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(preview->Zoom(), 1.25);
+    wheel(-120, Qt::ControlModifier);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(preview->Zoom(), 0.75);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(preview->Zoom(), 0.75);
 }
 
 TEST_F(PreviewTest, OtherWindowsStayUsableWhileItIsOpen) {
@@ -158,9 +175,11 @@ TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
     EXPECT_EQ(Status(*preview), "");
     EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
 
+    const QPointer<PagePreviewWindow> closed = preview;
     Trigger(*preview, "ActionClose");
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenPreview(), nullptr);
+    EXPECT_TRUE(closed.isNull()) << "a closed preview frees its page and picture";
 }
 
 TEST_F(PreviewTest, ItsOwnTextsAreTurkish) {

@@ -137,6 +137,8 @@ TEST(CellGeometry, AlignmentWrappingAndMarginsInThePdf) {
     page.AddCell("Right", Box{100, 500, 500, 60}, Cell("Sağ", Align::Right));
     page.AddCell("Wrapped", Box{800, 300, 250, 400}, Cell("birinci ikinci üçüncü", Align::Left));
     page.AddLabel("InTheMargin", -50, 900, 52.9, "Kenarda", FurnitureFont());
+    // Below the bottom margin (287 mm from the top one), still on the band.
+    page.AddLabel("BelowTheMargin", 300, 2880, 52.9, "Altta", FurnitureFont());
     const std::filesystem::path pdf = FreshFolder("cells") / "cells.pdf";
     WritePagePdf(page, pdf.string());
     const std::vector<PdfWord> words = PdfWords(pdf);
@@ -167,6 +169,10 @@ TEST(CellGeometry, AlignmentWrappingAndMarginsInThePdf) {
     const PdfWord* margin = FindWord(words, "Kenarda");
     ASSERT_NE(margin, nullptr);
     EXPECT_NEAR(margin->xMin, TenthsToPoints(50), tolerance);
+    const PdfWord* below = FindWord(words, "Altta");
+    ASSERT_NE(below, nullptr);
+    EXPECT_NEAR(below->yMin, TenthsToPoints(2930), tolerance);
+    EXPECT_EQ(testing::PdfPageInfo(pdf).count, 1);
     std::filesystem::remove_all(pdf.parent_path());
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -30,25 +29,29 @@ std::string ShellQuoted(const std::filesystem::path& path) {
 }
 
 std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
-    const std::string html = CommandOutput("pdftotext -bbox " + ShellQuoted(pdf) + " - 2>/dev/null");
-    static const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::istringstream html(CommandOutput("pdftotext -bbox " + ShellQuoted(pdf) + " - 2>/dev/null"));
     std::vector<PdfWord> words;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    for (std::string line; std::getline(html, line);) {
+        PdfWord word{};
+        int start = 0;
+        if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%n", &word.xMin,
+                        &word.yMin, &word.xMax, &word.yMax, &start) < 4 || start == 0) {
+            continue;
+        }
+        const std::size_t end = line.find("</word>", static_cast<std::size_t>(start));
+        if (end == std::string::npos) continue;
+        word.text = line.substr(static_cast<std::size_t>(start), end - static_cast<std::size_t>(start));
+        words.push_back(word);
     }
     return words;
 }
 
 PdfPages PdfPageInfo(const std::filesystem::path& pdf) {
-    const std::string info = CommandOutput("pdfinfo " + ShellQuoted(pdf) + " 2>/dev/null");
+    std::istringstream info(CommandOutput("pdfinfo " + ShellQuoted(pdf) + " 2>/dev/null"));
     PdfPages pages;
-    std::smatch m;
-    if (std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))"))) pages.count = std::stoi(m[1]);
-    if (std::regex_search(info, m, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"))) {
-        pages.width = std::stod(m[1]);
-        pages.height = std::stod(m[2]);
+    for (std::string line; std::getline(info, line);) {
+        std::sscanf(line.c_str(), "Pages: %d", &pages.count);
+        std::sscanf(line.c_str(), "Page size: %lf x %lf", &pages.width, &pages.height);
     }
     return pages;
 }

@@ -39,7 +39,7 @@ rm -rf "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd" "$dir/unavai
 [ -x /usr/lib/cups/backend/cups-pdf ] || unavailable "printer-driver-cups-pdf is not installed"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || unavailable "$ppd is missing"
-mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/log"
+mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd"
 
 cat > "$dir/cups-files.conf" <<CONF
 ServerRoot $dir
@@ -86,7 +86,14 @@ until lpstat -r >/dev/null 2>&1; do
   fi
   sleep 0.1
 done
-if ! lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" 2>/dev/null || ! lpadmin -d PDF; then
+# Real printers cannot print to the paper's edge: give the PDF printer the
+# margins of one (a sixth of an inch), so that the tests see the program
+# print the whole sheet all the same.
+awk '/^\*ImageableArea / && match($0, /"0 0 [0-9.]+ [0-9.]+"/) {
+       split(substr($0, RSTART + 1, RLENGTH - 2), a, " ")
+       $0 = substr($0, 1, RSTART - 1) "\"12 12 " (a[3] - 12) " " (a[4] - 12) "\"" }
+     { print }' "$ppd" > "$dir/ppd/PDF-with-margins.ppd"
+if ! lpadmin -p PDF -E -v cups-pdf:/ -P "$dir/ppd/PDF-with-margins.ppd" 2>/dev/null || ! lpadmin -d PDF; then
   stop
   unavailable "the PDF printer could not be set up"
 fi

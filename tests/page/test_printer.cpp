@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <thread>
 
@@ -49,11 +49,10 @@ std::string TestPrinterUnavailable() {
 std::set<int> FinishedJobs() {
     const std::string listing = CommandOutput("lpstat -W completed -o PDF 2>/dev/null");
     std::set<int> jobs;
-    static const std::regex job(R"(^PDF-(\d+)\s)");
     std::istringstream lines(listing);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, job)) jobs.insert(std::stoi(m[1]));
+        int job = 0;
+        if (std::sscanf(line.c_str(), "PDF-%d ", &job) == 1) jobs.insert(job);
     }
     return jobs;
 }

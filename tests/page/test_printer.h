@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvek::testing {
@@ -30,5 +31,20 @@ std::set<int> FinishedJobs();
 // left its PDF file; returns those files in job order (as many as there
 // were jobs, whatever the count the test expects).
 std::vector<std::filesystem::path> PrintedSince(const std::set<int>& before);
+
+// Removes the printed files when the test ends, also when it fails early.
+class RemovedAtEnd {
+public:
+    explicit RemovedAtEnd(std::vector<std::filesystem::path> files) : files_(std::move(files)) {}
+    RemovedAtEnd(const RemovedAtEnd&) = delete;
+    RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
+    ~RemovedAtEnd() {
+        std::error_code ignored;
+        for (const auto& file : files_) std::filesystem::remove(file, ignored);
+    }
+
+private:
+    std::vector<std::filesystem::path> files_;
+};
 
 }  // namespace tarvek::testing

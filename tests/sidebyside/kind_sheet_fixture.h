@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -13,30 +12,17 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/random_source.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
+#include "tests/support/test_folders.h"
 
 namespace tarvek::testing {
 
 // A folder of its own for the running test, removed afterwards.
 class SheetFolder {
 public:
-    SheetFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = std::filesystem::path(::testing::TempDir()) / ("tarvek_" + name + "_" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    ~SheetFolder() { std::filesystem::remove_all(folder_); }
-    SheetFolder(const SheetFolder&) = delete;
-    SheetFolder& operator=(const SheetFolder&) = delete;
-
-    std::filesystem::path Sheet() const { return folder_ / kTextSheetName; }
+    std::filesystem::path Sheet() const { return folder_.path() / kTextSheetName; }
 
     std::string Bytes() const {
         std::ifstream in(Sheet(), std::ios::binary);
@@ -59,7 +45,7 @@ public:
     }
 
 private:
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
 };
 
 // The lines of a sheet without their line ends; a line end other than CR LF,

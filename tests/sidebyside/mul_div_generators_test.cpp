@@ -282,13 +282,13 @@ struct Refusal {
 };
 
 constexpr const char* kNoCarryRefusal =
-    "\"1. sayı en fazla kaç basamaklı olsun?\" kutusuna 2 ile 6 arası bir sayı yazınız: "
+    "\"1. sayı en fazla kaç basamaklı olsun?\" 2 ile 6 arasında bir sayı olmalıdır: "
     "eldesiz çarpmada birinci sayı en çok 6 basamaklı olabilir.";
 constexpr const char* kDivBasicRefusal =
     "\"Bölen sayı en fazla kaç olsun?\" ve \"Bölmenin sonucu (bölüm) en fazla kaç olsun?\" "
-    "kutularındaki sayılar çok büyük: bölünen sayı 2147483647'yi geçmemeli.";
+    "bu kadar büyük olamaz: bölünen sayı 2147483647'yi geçer.";
 constexpr const char* kDivAdvancedRefusal =
-    "\"Bölünen en fazla kaç basamaklı olsun?\" kutusuna 2 ile 9 arası bir sayı yazınız.";
+    "\"Bölünen en fazla kaç basamaklı olsun?\" 2 ile 9 arasında bir sayı olmalıdır.";
 
 TEST(MulDivRefusals, RefusedBeforeTheFileIsTouched) {
     const Refusal refusals[] = {
@@ -347,6 +347,44 @@ TEST(MulDivZeroBounds, DivisionByZeroLeavesAnEmptyFile) {
             EXPECT_STREQ(e.what(), "Division by zero");
         }
         EXPECT_EQ(folder.Bytes(), "");
+    }
+}
+
+// Every choice a teacher can make from the lists writes its sheet; only the
+// lowest items whose bound is 0 stop with "Division by zero".
+TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
+    struct Offer {
+        int code;
+        int aFirst, aLast;
+        int bFirst, bLast;  // 0, 0: the kind has no second list
+        bool option;
+    };
+    const Offer offers[] = {
+        {301, 2, 9, 0, 0, false}, {302, 2, 9, 0, 0, false}, {303, 1, 5, 1, 2, false}, {304, 1, 9, 1, 9, false},
+        {305, 1, 9, 1, 9, false}, {306, 1, 9, 1, 9, false}, {307, 1, 9, 1, 9, false}, {308, 1, 9, 0, 0, false},
+        {401, 2, 9, 2, 9, true},  {402, 2, 9, 1, 9, true},  {403, 1, 9, 1, 9, false}, {404, 1, 9, 1, 9, false},
+    };
+    SheetFolder folder;
+    for (const Offer& o : offers) {
+        for (int a = o.aFirst; a <= o.aLast; ++a) {
+            for (int b = o.bFirst; b <= o.bLast; ++b) {
+                for (bool option : {false, o.option}) {
+                    SCOPED_TRACE("kind " + std::to_string(o.code) + " A=" + std::to_string(a) +
+                                 " B=" + std::to_string(b) + (option ? " with the option" : ""));
+                    const bool zeroBound = (o.code == 303 && a == 1) || (o.code == 304 && b == 1) ||
+                                           (o.code == 305 && (a == 1 || b == 1));
+                    const SheetFields fields{"30", std::to_string(a), o.bLast == 0 ? "" : std::to_string(b), option};
+                    try {
+                        EXPECT_EQ(SplitLines(folder.Write(o.code, fields, static_cast<std::uint32_t>(10 * a + b))).size(),
+                                  30u);
+                        EXPECT_FALSE(zeroBound) << "no error";
+                    } catch (const TarvekError& e) {
+                        EXPECT_TRUE(zeroBound) << e.what();
+                        EXPECT_STREQ(e.what(), "Division by zero");
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -143,6 +143,43 @@ TEST(ReadingZeroBounds, DivisionByZeroKeepsWhatWasWritten) {
     EXPECT_NE(bytes[0], '0');
 }
 
+// A typed digit count of millions would make every line take seconds and
+// megabytes: counts above a thousand are refused before the file is touched.
+TEST(ReadingRefusals, DigitCountsStopAtAThousand) {
+    constexpr const char* kNatural = "\"Sayılar en fazla kaç basamaklı olsun?\" en çok 1000 olabilir.";
+    constexpr const char* kDecimal =
+        "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" ve \"Sayının kesir kısmı en fazla kaç "
+        "basamaklı olsun?\" en çok 1000 olabilir.";
+    struct Case {
+        int code;
+        SheetFields fields;
+        const char* refusal;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {501, {"3", "1000", ""}, nullptr},          {501, {"3", "1001", ""}, kNatural},
+        {501, {"0", "2147483647", ""}, kNatural},   {501, {"3", "-2147483648", ""}, nullptr},
+        {502, {"3", "1000", "-1000"}, nullptr},     {502, {"3", "1001", "1"}, kDecimal},
+        {502, {"3", "1", "-1001"}, kDecimal},       {502, {"3", "-2147483648", "1"}, kDecimal},
+        // Found by fuzzing: 33 million lines of up to 73310 digits each.
+        {501, {"33333310", " 73310", ""}, kNatural},
+    };
+    SheetFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " A=" + c.fields.a + " B=" + c.fields.b);
+        folder.Fill("eski ödev\r\n");
+        try {
+            const std::vector<std::string> lines = SplitLines(folder.Write(c.code, c.fields, 1));
+            EXPECT_EQ(c.refusal, nullptr) << "not refused";
+            EXPECT_EQ(lines.size(), 3u);
+            for (const std::string& line : lines) EXPECT_LE(line.size(), 2001u);
+        } catch (const TarvekError& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.refusal);
+            EXPECT_EQ(folder.Bytes(), "eski ödev\r\n");
+        }
+    }
+}
+
 // ---- 601: the metric ladder ----
 
 struct MetricLine {
@@ -375,6 +412,26 @@ TEST(TimeExactSheets, LinesByteForByte) {
     SheetFolder folder;
     EXPECT_EQ(folder.Write(603, SheetFields{"4", "", ""}, 2026),
               "9 y\xFDl=.....ay\r\n300 g\xFCn=.....ay\r\n7200 dk=.....g\xFCn\r\n96 sa=.....g\xFCn\r\n");
+}
+
+// ---- every choice of the lists ----
+
+TEST(ReadMeasureOfferedItems, EveryListChoiceWritesItsSheet) {
+    std::vector<std::pair<int, SheetFields>> choices;
+    for (int a = 3; a <= 15; ++a) choices.push_back({501, {"30", std::to_string(a), ""}});
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = 1; b <= 6; ++b) choices.push_back({502, {"30", std::to_string(a), std::to_string(b)}});
+    }
+    for (const char* quantity : {"Metre", "Litre", "Gram"}) {
+        for (const char* numberKind : {"Doğal Sayılı", "Ondalık Sayı"}) choices.push_back({601, {"30", quantity, numberKind}});
+    }
+    for (const char* quantity : {"Metre", "Gram"}) choices.push_back({602, {"30", quantity, ""}});
+    choices.push_back({603, {"30", "", ""}});
+    SheetFolder folder;
+    for (const auto& [code, fields] : choices) {
+        SCOPED_TRACE("kind " + std::to_string(code) + " " + fields.a + " " + fields.b);
+        EXPECT_EQ(SplitLines(folder.Write(code, fields, 11)).size(), 30u);
+    }
 }
 
 // ---- the frame ----

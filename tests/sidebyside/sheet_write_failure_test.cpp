@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -43,7 +41,7 @@ TEST(SheetWriteFailure, FolderThatCannotBeWrittenGivesTheReason) {
     testing::UnwritableFolder folder;
     const std::string failure = FailureOf(folder.path() / kTextSheetName, "5");
     EXPECT_NE(failure.find("Tarvek.txt"), std::string::npos) << failure;
-    EXPECT_NE(failure.find(std::strerror(EACCES)), std::string::npos) << failure;
+    EXPECT_NE(failure.find("Erişim izni yok."), std::string::npos) << failure;
     EXPECT_FALSE(fs::exists(folder.path() / kTextSheetName));
 }
 
@@ -57,7 +55,7 @@ TEST(SheetWriteFailure, FullDiskGivesTheReason) {
     for (const char* count : {"1", "100000"}) {
         const std::string failure = FailureOf(sheet, count);
         EXPECT_NE(failure.find("Tarvek.txt"), std::string::npos) << count << ": " << failure;
-        EXPECT_NE(failure.find(std::strerror(ENOSPC)), std::string::npos) << count << ": " << failure;
+        EXPECT_NE(failure.find("Diskte yer kalmadı."), std::string::npos) << count << ": " << failure;
     }
 }
 

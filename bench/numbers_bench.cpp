@@ -1,0 +1,74 @@
+// A number sheet as "Yeni Hazırla" makes it: draw the 48 items, number them
+// onto the page and fit their font to the cells. Compared with the drawing
+// alone, which is what the sheet would cost without the fitting.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/tarvek_application.h"
+#include "numbers/number_generators.h"
+#include "numbers/number_page.h"
+#include "numbers/page_text_measure.h"
+
+namespace {
+
+using namespace tarvek;
+
+class SilentSeam : public UserSeam {
+public:
+    std::string AskText(const std::string&, const std::string&, const std::string& d) override { return d; }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void ShowInformation(const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
+    bool OpenDocument(const std::string&) override { return false; }
+    CalendarDate Today() override { return kReleaseDate; }
+    std::int64_t CalendarSeconds() override { return 0; }
+};
+
+struct Drawing {
+    SilentSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    NumberItems items;
+    Drawing() { random.SeedRand(2008); }
+};
+
+// state.range(0): the digit count of a writing sheet.
+void BM_WritingSheetOnThePage(benchmark::State& state) {
+    Drawing drawing;
+    NumberItems& items = drawing.items;
+    WorksheetPage page = MakeNumberPage();
+    const PageTextMeasure measure;
+    for (auto _ : state) {
+        items.Clear();
+        const WritingSheet sheet = MakeWritingItems(static_cast<int>(state.range(0)), items, drawing.context);
+        SetInstruction(page, sheet.instruction);
+        SetLeftCellWidth(page, sheet.leftCellWidth);
+        FillNumberPage(page, items, kTwoColumns);
+        FitItemFonts(page, measure);
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK(BM_WritingSheetOnThePage)->Arg(3)->Arg(6)->Arg(9);
+
+void BM_WritingItemsOnly(benchmark::State& state) {
+    Drawing drawing;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MakeWritingItems(static_cast<int>(state.range(0)), drawing.items, drawing.context));
+    }
+}
+BENCHMARK(BM_WritingItemsOnly)->Arg(3)->Arg(6)->Arg(9);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    tarvek::TarvekApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The six number sheets. Each generator clamps the digit count first, then
+// writes all 48 bare item texts into the store and returns the sheet's
+// instruction.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/app_context.h"
+#include "numbers/number_items.h"
+
+namespace tarvek {
+
+// Left item cell widths in page pixels: the usual one, and the one a written
+// number of three groups asks for.
+inline constexpr int kNarrowLeftCells = 330;
+inline constexpr int kWideLeftCells = 1000;
+
+struct WritingSheet {
+    std::string instruction;
+    int leftCellWidth;  // page pixels
+};
+
+std::string MakeReadingItems(int d, NumberItems& items, AppContext& context);
+WritingSheet MakeWritingItems(int d, NumberItems& items, AppContext& context);
+std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context);
+std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context);
+std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context);
+// A number always has a place to round to: a number of one digit is rounded
+// to the tens.
+std::string MakeRoundingItems(int d, NumberItems& items, AppContext& context);
+
+// The exercise kinds of the number window, in the order of its list.
+struct NumberSheet {
+    std::string instruction;
+    std::optional<int> leftCellWidth;  // set by the writing sheet only
+};
+struct NumberKind {
+    const char* name;
+    NumberSheet (*make)(int d, NumberItems& items, AppContext& context);
+};
+extern const std::array<NumberKind, 6> kNumberKinds;
+
+}  // namespace tarvek

@@ -1,0 +1,29 @@
+#pragma once
+// The item store of the number window: the 48 bare item texts of one sheet,
+// 24 for each column.
+
+#include <array>
+#include <string>
+
+namespace tarvek {
+
+struct NumberItems {
+    static constexpr int kRows = 24;
+    static constexpr int kCount = 2 * kRows;
+
+    std::array<std::string, kRows> LeftItems;   // items 1 ... 24
+    std::array<std::string, kRows> RightItems;  // items 25 ... 48
+
+    // Item k, 1 <= k <= 48.
+    std::string& Item(int k) { return k <= kRows ? LeftItems[k - 1] : RightItems[k - kRows - 1]; }
+    const std::string& Item(int k) const {
+        return k <= kRows ? LeftItems[k - 1] : RightItems[k - kRows - 1];
+    }
+
+    void Clear() {
+        for (std::string& text : LeftItems) text.clear();
+        for (std::string& text : RightItems) text.clear();
+    }
+};
+
+}  // namespace tarvek

@@ -1,0 +1,14 @@
+#pragma once
+// Text widths as the page renderer lays the text out, for fitting items to
+// their cells.
+
+#include "numbers/number_page.h"
+
+namespace tarvek {
+
+class PageTextMeasure : public TextMeasure {
+public:
+    double WidthOf(std::string_view text, const PageFont& font) const override;
+};
+
+}  // namespace tarvek

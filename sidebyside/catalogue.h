@@ -1,0 +1,87 @@
+#pragma once
+// The side-by-side window's catalogue: the 28 exercise kinds in menu order
+// with their captions, list items and descriptions, the help entries, and the
+// welcome text.
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarvek {
+
+// The submenus of "&İşlemler", in menu order.
+enum class KindGroup { Toplama, Cikarma, Carpma, Bolme, Olculer, SayiOkuma };
+
+struct KindGroupEntry {
+    KindGroup group;
+    const char* caption;
+    const char* name;  // the submenu's object name
+};
+
+// The items of a combo box: the numbers first ... last in rising order, or,
+// when words[0] is set, the words.
+struct ComboItems {
+    int first = 0;
+    int last = -1;
+    std::array<const char*, 3> words{};
+};
+
+// A combo box with its caption; a nullptr caption hides both (the box is
+// then never read).
+struct KindField {
+    const char* caption = nullptr;
+    ComboItems items;
+    bool Shown() const { return caption != nullptr; }
+};
+
+struct KindEntry {
+    int code;
+    KindGroup group;
+    const char* menuCaption;
+    const char* name;  // the menu item's object name; its handler is name + "Click"
+    KindField a;       // Label4 and ComboBox1
+    KindField b;       // Label5 and ComboBox2
+    const char* option;  // Label6 with CheckBox1; nullptr hides both
+    const char* description;  // Label1
+};
+
+struct HelpEntry {
+    const char* caption;  // the menu item's caption, also shown in Label8
+    const char* name;     // the menu item's object name
+    std::string text;     // Label1
+};
+
+std::span<const KindGroupEntry> KindGroups();
+// The 28 kinds, in menu order (not code order).
+std::span<const KindEntry> KindEntries();
+// nullptr for a code that is no kind.
+const KindEntry* FindKindEntry(int code);
+// The texts of a combo box's items.
+std::vector<std::string> ItemTexts(const ComboItems& items);
+
+// The five entries of "&Yardım", in menu order.
+std::span<const HelpEntry> HelpEntries();
+
+// The texts the window shows besides the catalogue.
+namespace sidebyside_texts {
+inline constexpr const char* kKindsMenu = "&İşlemler";
+inline constexpr const char* kHelpMenu = "&Yardım";
+inline constexpr const char* kDescriptionHeading = "Açıklama:";
+inline constexpr const char* kKindHeading = "Açıklama";
+inline constexpr const char* kFillIn = "Aşağıdaki boşlukları eksiksiz doldurunuz!";
+inline constexpr const char* kCount = "Alıştırma sayısı";
+inline constexpr const char* kPrepare = "Ödev Hazırla >>";
+inline constexpr const char* kDone =
+    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
+inline constexpr const char* kVersionCaption = "Tarvek 2.02";
+inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
+inline constexpr const char* kCancel = "İptal";
+inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
+inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
+}  // namespace sidebyside_texts
+
+// The thirteen lines shown before any kind is chosen.
+std::string WelcomeText();
+
+}  // namespace tarvek

@@ -1,0 +1,374 @@
+#include "numbers/number_generators.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "app/error.h"
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek {
+namespace {
+
+constexpr int kSeeds = 100;
+
+struct Drawing {
+    testing::ScriptedSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    NumberItems items;
+    explicit Drawing(std::uint32_t seed) { random.SeedRand(seed); }
+};
+
+std::vector<std::int64_t> NumbersOf(const std::string& list) {
+    std::vector<std::int64_t> numbers;
+    std::istringstream in(list);
+    std::string part;
+    while (std::getline(in, part, ',')) numbers.push_back(std::stoll(part));
+    return numbers;
+}
+
+std::int64_t Power10(int e) {
+    std::int64_t v = 1;
+    while (e-- > 0) v *= 10;
+    return v;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+// Exact items from seed 2008, worked out apart from this program.
+TEST(NumberGenerators, ExactSheetsFromAFixedSeed) {
+    const std::vector<std::pair<int, std::string>> reading3 = {{1, "25"}, {25, "59"}, {2, "726"}, {26, "840"},
+                                                                {24, "260"}, {27, "804"}};
+    {
+        Drawing s(2008);
+        EXPECT_EQ(MakeReadingItems(3, s.items, s.context), "Aşağıdaki sayıların okunuşunu yazınız.");
+        for (const auto& [k, text] : reading3) EXPECT_EQ(s.items.Item(k), text) << k;
+    }
+    {
+        Drawing s(2008);
+        MakeReadingItems(8, s.items, s.context);
+        EXPECT_EQ(s.items.Item(1), "359005");
+        EXPECT_EQ(s.items.Item(2), "8014802");
+        EXPECT_EQ(s.items.Item(25), "40202");
+        EXPECT_EQ(s.items.Item(27), "93247542");
+    }
+    {
+        Drawing s(2008);
+        const WritingSheet sheet = MakeWritingItems(4, s.items, s.context);
+        EXPECT_EQ(sheet.instruction, "Aşağıdaki sayıları rakamla yazınız.");
+        EXPECT_EQ(sheet.leftCellWidth, 330);
+        EXPECT_EQ(s.items.Item(1), "beş bin yedi yüz on ");
+        EXPECT_EQ(s.items.Item(2), "beş bin doksan iki");
+        EXPECT_EQ(s.items.Item(3), " bin sekiz yüz seksen dört");
+        EXPECT_EQ(s.items.Item(24), " bin yüz yetmiş dokuz");
+        EXPECT_EQ(s.items.Item(26), "beş bin dört yüz altmış bir");
+    }
+    {
+        Drawing s(2008);
+        EXPECT_EQ(MakeWritingItems(7, s.items, s.context).leftCellWidth, 1000);
+        EXPECT_EQ(s.items.Item(1), "beş milyon yedi yüz on  bin altı yüz on beş");
+        EXPECT_EQ(s.items.Item(3), " milyon yetmiş dört bin yirmi yedi");
+        EXPECT_EQ(s.items.Item(4), "beş milyon iki yüz doksan sekiz bin seksen ");
+    }
+    {
+        Drawing s(2008);
+        MakeWritingItems(6, s.items, s.context);
+        EXPECT_EQ(s.items.Item(4), "beş yüz kırk  bin yetmiş dört");
+        EXPECT_EQ(s.items.Item(24), "üç yüz yirmi  bin dokuz");
+    }
+    {
+        Drawing s(2008);
+        EXPECT_EQ(MakeComparisonItems(5, s.items, s.context), "Aşağıdaki sayıları karşılaştırınız.");
+        EXPECT_EQ(s.items.Item(1), "24053 ..... 63576");
+        EXPECT_EQ(s.items.Item(2), "52145 ..... 1306");
+        EXPECT_EQ(s.items.Item(3), "851 ..... 2233");
+        EXPECT_EQ(s.items.Item(27), "11193 ..... 62664");
+    }
+    {
+        Drawing s(2008);
+        EXPECT_EQ(MakeOrderingItems(6, s.items, s.context), "Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.");
+        EXPECT_EQ(s.items.Item(1), "424053, 363576, 52145, 1306, 851");
+        EXPECT_EQ(s.items.Item(23), "853, 401754, 892853, 695, 669");
+        EXPECT_EQ(s.items.Item(24), "2914, 18, 4435, 72, 1118");
+        EXPECT_EQ(s.items.Item(25), "23, 197, 395, 319184, 257731");
+    }
+    {
+        Drawing s(2008);
+        EXPECT_EQ(MakeOddEvenItems(2, s.items, s.context), "Aşağıdaki sayılardan tek olanları işaretleyiniz.");
+        EXPECT_EQ(s.items.Item(1), "53, 76, 45, 6, 51");
+        EXPECT_EQ(s.items.Item(24), "32, 16, 24, 69, 18");
+    }
+    {
+        Drawing s(2008);
+        EXPECT_EQ(MakeRoundingItems(3, s.items, s.context), "Aşağıdaki sayıları yuvarlayınız.");
+        EXPECT_EQ(s.items.Item(1), "54   (onlar)");
+        EXPECT_EQ(s.items.Item(3), "587   (yüzler)");
+        EXPECT_EQ(s.items.Item(27), "378   (yüzler)");
+    }
+    {
+        Drawing s(2008);
+        MakeRoundingItems(9, s.items, s.context);
+        EXPECT_EQ(s.items.Item(1), "91902054   (yüzler)");
+        EXPECT_EQ(s.items.Item(2), "922863195   (binler)");
+        EXPECT_EQ(s.items.Item(3), "44905219   (yüzbinler)");
+    }
+    {
+        Drawing s(2008);
+        MakeRoundingItems(2, s.items, s.context);
+        EXPECT_EQ(s.items.Item(1), "4   (onlar)");
+        EXPECT_EQ(s.items.Item(2), "92   (onlar)");
+        EXPECT_EQ(s.items.Item(24), "2   (onlar)");
+    }
+    {
+        Drawing s(2008);
+        MakeRoundingItems(1, s.items, s.context);
+        EXPECT_EQ(s.items.Item(1), "4   (onlar)");
+        EXPECT_EQ(s.items.Item(3), "1   (onlar)");
+    }
+}
+
+TEST(NumberGenerators, OutOfRangeCountsDrawWithTheClampedCount) {
+    const struct {
+        int d;
+        int clamped;
+    } cases[] = {{0, 3}, {-5, 3}, {10, 9}, {75, 9}};
+    for (const auto& c : cases) {
+        for (const NumberKind& kind : kNumberKinds) {
+            Drawing asked(7), clamped(7);
+            const NumberSheet a = kind.make(c.d, asked.items, asked.context);
+            const NumberSheet b = kind.make(c.clamped, clamped.items, clamped.context);
+            EXPECT_EQ(asked.seam.informations.size(), 1u) << kind.name << " " << c.d;
+            EXPECT_TRUE(clamped.seam.informations.empty());
+            EXPECT_EQ(a.instruction, b.instruction);
+            EXPECT_EQ(a.leftCellWidth, b.leftCellWidth);
+            for (int k = 1; k <= 48; ++k) ASSERT_EQ(asked.items.Item(k), clamped.items.Item(k)) << kind.name << " " << k;
+        }
+    }
+}
+
+TEST(NumberGenerators, KindTableInTheWindowsOrder) {
+    const char* names[] = {"Sayı Okuma", "Sayı Yazma", "Karşılaştırma", "Sıralama", "Tek ve Çift Sayılar",
+                           "Sayı Yuvarlama"};
+    for (std::size_t i = 0; i < kNumberKinds.size(); ++i) EXPECT_STREQ(kNumberKinds[i].name, names[i]);
+    Drawing s(5);
+    EXPECT_EQ(kNumberKinds[1].make(8, s.items, s.context).leftCellWidth, std::optional<int>(1000));
+    EXPECT_EQ(kNumberKinds[2].make(8, s.items, s.context).leftCellWidth, std::nullopt);
+}
+
+TEST(NumberGenerators, ReadingNumbersHaveTheirDigitCounts) {
+    const std::regex digits("[1-9][0-9]*");
+    for (int d = 1; d <= 9; ++d) {
+        std::set<std::size_t> lengths;
+        std::set<char> leading;
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            MakeReadingItems(d, s.items, s.context);
+            for (int k = 1; k <= 48; ++k) {
+                const std::string& item = s.items.Item(k);
+                ASSERT_TRUE(std::regex_match(item, digits)) << d << ": " << item;
+                lengths.insert(item.size());
+                leading.insert(item[0]);
+            }
+        }
+        std::set<std::size_t> expected;
+        for (int n = d / 2 + 1; n <= d; ++n) expected.insert(static_cast<std::size_t>(n));
+        EXPECT_EQ(lengths, expected) << d;
+        EXPECT_EQ(leading.size(), 9u) << d;  // a leading 1 comes from three tries ending on 1
+    }
+}
+
+TEST(NumberGenerators, WrittenNumbersAreWellFormed) {
+    const std::set<std::string> ones = {"bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
+    const std::set<std::string> tens = {"on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
+    const std::set<std::string> groups = {"bin", "milyon"};
+    const std::regex bottomRow(" bin ([a-zçğıöşü]+)?$");
+    for (int d = 1; d <= 9; ++d) {
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            const WritingSheet sheet = MakeWritingItems(d, s.items, s.context);
+            EXPECT_EQ(sheet.leftCellWidth, d >= 7 ? 1000 : 330);
+            for (int k = 1; k <= 48; ++k) {
+                const std::string& item = s.items.Item(k);
+                const std::vector<std::string> w = Words(item);
+                ASSERT_FALSE(w.empty());
+                if (item == "sıfır") {
+                    EXPECT_LE(d, 3);
+                    continue;
+                }
+                const auto count = [&](const char* word) { return std::count(w.begin(), w.end(), word); };
+                EXPECT_EQ(count("bin"), d >= 4 ? 1 : 0) << item;
+                EXPECT_EQ(count("milyon"), d >= 7 ? 1 : 0) << item;
+                for (std::size_t i = 0; i < w.size(); ++i) {
+                    const bool known = ones.contains(w[i]) || tens.contains(w[i]) || groups.contains(w[i]) ||
+                                       w[i] == "yüz";
+                    ASSERT_TRUE(known) << item;
+                    // A ones word ends its group.
+                    if (ones.contains(w[i]) && i + 1 < w.size()) {
+                        EXPECT_TRUE(groups.contains(w[i + 1]) || w[i + 1] == "yüz") << item;
+                        EXPECT_FALSE(w[i] == "bir" && w[i + 1] == "yüz") << item;
+                    }
+                    // "bin" is never "bir bin" unless tens or hundreds come before.
+                    if (w[i] == "bin" && i >= 1 && w[i - 1] == "bir") {
+                        ASSERT_GE(i, 2u) << item;
+                        EXPECT_TRUE(tens.contains(w[i - 2]) || w[i - 2] == "yüz") << item;
+                    }
+                }
+                if ((d == 5 || d == 6) && (k == 24 || k == 48)) {
+                    EXPECT_TRUE(std::regex_search(item, bottomRow)) << item;
+                }
+                if (d == 1) {
+                    EXPECT_TRUE(ones.contains(item)) << item;
+                }
+            }
+        }
+    }
+}
+
+TEST(NumberGenerators, ComparisonPairsInRange) {
+    const std::regex pair("([1-9][0-9]*) \\.\\.\\.\\.\\. ([1-9][0-9]*)");
+    for (int d = 1; d <= 9; ++d) {
+        const std::int64_t top = Power10(d);
+        const std::int64_t bound = Power10(d / 2);
+        int low = 0, total = 0;
+        bool sawTop = false;
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            MakeComparisonItems(d, s.items, s.context);
+            for (int k = 1; k <= 48; ++k) {
+                std::smatch m;
+                const std::string& item = s.items.Item(k);
+                ASSERT_TRUE(std::regex_match(item, m, pair)) << item;
+                for (int i : {1, 2}) {
+                    const std::int64_t v = std::stoll(m[i]);
+                    ASSERT_LE(v, top) << item;
+                    sawTop = sawTop || v == top;
+                    low += v < bound ? 1 : 0;
+                    ++total;
+                }
+            }
+        }
+        if (d <= 3) {
+            EXPECT_TRUE(sawTop) << d;
+        }
+        if (d >= 4) {
+            // A number below the bound survives only three single draws in
+            // a row below it.
+            RandomSource single;
+            single.SeedRand(99);
+            int singleLow = 0;
+            for (int i = 0; i < total; ++i) singleLow += single.RandomBelow(TenPower(d)) + 1 < bound ? 1 : 0;
+            const double p = static_cast<double>(singleLow) / total;
+            const double share = static_cast<double>(low) / total;
+            EXPECT_LT(share, 1.3 * p * p * p + 0.002) << d;
+            if (d >= 8) {
+                EXPECT_GT(share, 0.7 * p * p * p) << d;
+            }
+        }
+    }
+}
+
+TEST(NumberGenerators, OrderingAndOddEvenLists) {
+    struct Kind {
+        const char* name;
+        std::function<std::string(int, NumberItems&, AppContext&)> make;
+        bool shortBottomRow;
+        std::set<std::string> instructions;
+    };
+    const Kind kinds[] = {
+        {"ordering", MakeOrderingItems, true,
+         {"Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız.",
+          "Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız."}},
+        {"odd-even", MakeOddEvenItems, false,
+         {"Aşağıdaki sayılardan çift olanları işaretleyiniz.", "Aşağıdaki sayılardan tek olanları işaretleyiniz."}},
+    };
+    const std::regex list("[1-9][0-9]*(, [1-9][0-9]*){4}");
+    for (const Kind& kind : kinds) {
+        for (int d = 1; d <= 9; ++d) {
+            std::set<std::string> seen;
+            std::int64_t largestBottom = 0;
+            for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+                Drawing s(seed);
+                seen.insert(kind.make(d, s.items, s.context));
+                for (int k = 1; k <= 48; ++k) {
+                    const std::string& item = s.items.Item(k);
+                    ASSERT_TRUE(std::regex_match(item, list)) << item;
+                    const bool shortened = kind.shortBottomRow && d > 4 && (k == 24 || k == 48);
+                    for (std::int64_t v : NumbersOf(item)) {
+                        ASSERT_LE(v, shortened ? 10000 : Power10(d)) << kind.name << " " << d << ": " << item;
+                        if (k == 24 || k == 48) largestBottom = std::max(largestBottom, v);
+                    }
+                }
+            }
+            EXPECT_EQ(seen, kind.instructions) << kind.name << " " << d;
+            if (d == 9 && !kind.shortBottomRow) {
+                EXPECT_GT(largestBottom, 10000) << kind.name;
+            }
+        }
+    }
+}
+
+// Ordering and odd-even draw alike, except that from five digits on the
+// ordering redraws its bottom rows.
+TEST(NumberGenerators, OrderingRedrawsItsBottomRowsFromFiveDigits) {
+    for (int d = 1; d <= 9; ++d) {
+        Drawing ordering(31), oddEven(31);
+        MakeOrderingItems(d, ordering.items, ordering.context);
+        MakeOddEvenItems(d, oddEven.items, oddEven.context);
+        for (int k = 1; k <= 23; ++k) ASSERT_EQ(ordering.items.Item(k), oddEven.items.Item(k)) << d << " " << k;
+        if (d <= 4) {
+            EXPECT_EQ(ordering.items.Item(24), oddEven.items.Item(24)) << d;
+            EXPECT_EQ(ordering.items.Item(48), oddEven.items.Item(48)) << d;
+            EXPECT_EQ(ordering.random.State(), oddEven.random.State()) << d;
+        } else {
+            EXPECT_NE(ordering.items.Item(24), oddEven.items.Item(24)) << d;
+        }
+    }
+}
+
+TEST(NumberGenerators, RoundingAlwaysHasAPlace) {
+    const std::vector<std::string> places = {"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
+    const std::regex rounding("([1-9][0-9]*)   (\\([a-zçğıöşü]+\\))");
+    for (int d = 1; d <= 9; ++d) {
+        std::set<std::size_t> lengths;
+        int hundredThousands = 0;
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            ASSERT_NO_THROW(MakeRoundingItems(d, s.items, s.context)) << d << " seed " << seed;
+            for (int k = 1; k <= 48; ++k) {
+                std::smatch m;
+                const std::string& item = s.items.Item(k);
+                ASSERT_TRUE(std::regex_match(item, m, rounding)) << item;
+                const std::size_t n = m[1].length();
+                lengths.insert(n);
+                const auto place = std::find(places.begin(), places.end(), m[2].str());
+                ASSERT_NE(place, places.end()) << item;
+                const std::size_t p = static_cast<std::size_t>(place - places.begin()) + 1;
+                // The place lies below the leading digit; one digit is rounded to the tens.
+                EXPECT_LE(p, std::clamp<std::size_t>(n - 1, 1, 5)) << item;
+                hundredThousands += p == 5 ? 1 : 0;
+            }
+        }
+        const std::set<std::size_t> expected = d == 1   ? std::set<std::size_t>{1}
+                                               : d == 2 ? std::set<std::size_t>{1, 2}
+                                                        : std::set<std::size_t>{std::size_t(d - 1), std::size_t(d)};
+        EXPECT_EQ(lengths, expected) << d;
+        if (d == 9) {  // places 5 to 7 or 8 all read "(yüzbinler)"
+            EXPECT_GT(hundredThousands, 48 * kSeeds * 4 / 10);
+            EXPECT_LT(hundredThousands, 48 * kSeeds * 6 / 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvek

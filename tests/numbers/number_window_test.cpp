@@ -1,0 +1,335 @@
+#include "numbers/number_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "numbers/number_generators.h"
+#include "numbers/number_page.h"
+#include "page/page_preview.h"
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek {
+namespace {
+
+QStringList Counting(int last) {
+    QStringList items;
+    for (int i = 1; i <= last; ++i) items << QString::number(i);
+    return items;
+}
+
+QStringList ItemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+struct NumberWindowTest : ::testing::Test {
+    testing::ScriptedSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    std::unique_ptr<TFormTarvekSayilar> window;
+
+    NumberWindowTest() {
+        random.SeedRand(2008);
+        window = std::make_unique<TFormTarvekSayilar>(context);
+    }
+    ~NumberWindowTest() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<PagePreviewWindow*>(w) != nullptr) w->close();
+        }
+        QApplication::processEvents();
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QComboBox* List(const char* name) { return Find<QComboBox>(name); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+
+    // The teacher picks an item of a list.
+    void Pick(const char* list, const QString& text) {
+        QComboBox* combo = List(list);
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void Click(const char* button) {
+        QPushButton* b = Button(button);
+        ASSERT_TRUE(b->isEnabled()) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    std::vector<bool> ButtonStates() {
+        return {Button("ButtonHazirla")->isEnabled(), Button("ButtonBak")->isEnabled(),
+                Button("ButtonYazdir")->isEnabled()};
+    }
+    const WorksheetPage& Page() { return window->QuickRepSayilar(); }
+    std::string CellText(int item) { return Page().Cell(ItemCellName(item)).text; }
+    double LeftWidth() { return Page().Element(ItemCellName(1)).box.width; }
+};
+
+TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
+    EXPECT_EQ(window->windowTitle(), "Sayı Alıştırmaları");
+    EXPECT_EQ(window->objectName(), "FormTarvekSayilar");
+    EXPECT_EQ(window->size(), QSize(207, 250));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+
+    const struct {
+        const char* name;
+        const char* text;
+        QPoint at;
+        int controlLeft;  // of the control beside it
+    } labels[] = {
+        {"Label1", "İşlem :", {8, 52}, 56},   {"Label5", "Basamak :", {8, 76}, 56},
+        {"Label2", "Sütun", {8, 100}, 56},    {"Label3", "Öğretmen", {8, 124}, 56},
+        {"Label4", "Tarih", {8, 148}, 56},    {"Label6", "Yazdırma sayısı (Kopya) :", {8, 172}, 128},
+    };
+    for (const auto& l : labels) {
+        QLabel* label = Find<QLabel>(l.name);
+        EXPECT_EQ(label->text().toStdString(), l.text) << l.name;
+        EXPECT_EQ(label->pos(), l.at) << l.name;
+        EXPECT_LT(QFontMetricsF(label->font()).horizontalAdvance(label->text()), l.controlLeft - l.at.x())
+            << l.name << " runs under its control";
+        EXPECT_EQ(label->font(), Find<QLabel>("Label1")->font()) << l.name;
+    }
+    QLabel* panel1 = Find<QLabel>("Panel1");
+    EXPECT_EQ(panel1->text(), "Tarvek");
+    EXPECT_EQ(panel1->geometry(), QRect(8, 8, 190, 25));
+    EXPECT_TRUE(panel1->styleSheet().contains("blue"));
+    EXPECT_EQ(Find<QLabel>("Panel2")->text(), "Yayın tarihi: 10/05/2008");
+    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 224, 190, 17));
+
+    const struct {
+        const char* name;
+        QStringList items;
+        QString chosen;
+        QRect box;
+    } lists[] = {
+        {"ComboBox1",
+         {"Sayı Okuma", "Sayı Yazma", "Karşılaştırma", "Sıralama", "Tek ve Çift Sayılar", "Sayı Yuvarlama"},
+         "",
+         {56, 48, 140, 21}},
+        {"ComboBox3", Counting(9), "3", {56, 72, 140, 21}},
+        {"ComboBox2", {"Tek Sütun", "İki Sütun"}, "İki Sütun", {56, 96, 140, 21}},
+        {"ComboBox4", Counting(20), "1", {128, 168, 68, 21}},
+    };
+    for (const auto& l : lists) {
+        QComboBox* list = List(l.name);
+        EXPECT_EQ(ItemsOf(list), l.items) << l.name;
+        EXPECT_EQ(list->currentText(), l.chosen) << l.name;
+        EXPECT_FALSE(list->isEditable()) << l.name;
+        EXPECT_EQ(list->geometry(), l.box) << l.name;
+    }
+    EXPECT_EQ(List("ComboBox1")->currentIndex(), -1);
+
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "");
+    EXPECT_EQ(Find<QLineEdit>("Edit1")->geometry(), QRect(56, 120, 140, 21));
+    EXPECT_EQ(Find<QLineEdit>("Edit2")->geometry(), QRect(56, 144, 140, 21));
+    const struct {
+        const char* name;
+        const char* text;
+        QRect box;
+    } buttons[] = {
+        {"ButtonHazirla", "Yeni Hazırla", {8, 192, 70, 25}},
+        {"ButtonBak", "Bak", {85, 192, 50, 25}},
+        {"ButtonYazdir", "Yazdır", {144, 192, 50, 25}},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(Button(b.name)->text().toStdString(), b.text) << b.name;
+        EXPECT_EQ(Button(b.name)->geometry(), b.box) << b.name;
+    }
+}
+
+TEST_F(NumberWindowTest, FocusMovesInTheWindowsOrder) {
+    const char* order[] = {"ComboBox1", "ComboBox2", "ButtonHazirla", "ButtonBak", "ButtonYazdir",
+                           "Edit1",     "Edit2",     "ComboBox3",     "ComboBox4", "ComboBox1"};
+    QWidget* current = List("ComboBox1");
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        do {
+            current = current->nextInFocusChain();
+        } while (current->focusPolicy() == Qt::NoFocus || current == window.get());
+        EXPECT_EQ(current->objectName().toStdString(), order[i]) << "after " << order[i - 1];
+    }
+}
+
+TEST_F(NumberWindowTest, DateFieldShowsTheDayOfCreation) {
+    EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "22/12/2026");
+    const struct {
+        CalendarDate today;
+        const char* text;
+    } cases[] = {{{2008, 3, 5}, "05/03/2008"}, {{2008, 12, 25}, "25/12/2008"}};
+    for (const auto& c : cases) {
+        seam.today = c.today;
+        TFormTarvekSayilar other(context);
+        EXPECT_EQ(other.findChild<QLineEdit*>("Edit2")->text(), c.text);
+    }
+}
+
+TEST_F(NumberWindowTest, ButtonStatesFollowTheTeachersChoices) {
+    using States = std::vector<bool>;
+    EXPECT_EQ(ButtonStates(), (States{false, false, false}));
+    Pick("ComboBox1", "Karşılaştırma");
+    EXPECT_EQ(ButtonStates(), (States{true, false, false}));
+    Click("ButtonHazirla");
+    EXPECT_EQ(ButtonStates(), (States{true, true, true}));
+    Pick("ComboBox2", "Tek Sütun");
+    EXPECT_EQ(ButtonStates(), (States{true, true, true}));
+    Pick("ComboBox1", "Sıralama");
+    EXPECT_EQ(ButtonStates(), (States{true, false, false}));
+    Pick("ComboBox2", "İki Sütun");
+    EXPECT_EQ(ButtonStates(), (States{true, false, false}));
+    EXPECT_TRUE(seam.errors.empty());
+}
+
+TEST_F(NumberWindowTest, AColumnChoiceBeforeAnyKindGivesNumbersOnly) {
+    Pick("ComboBox2", "Tek Sütun");
+    EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, false, false}));
+    Click("ButtonHazirla");
+    EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Page().Cell(kInstructionCell).text, "");
+    EXPECT_EQ(CellText(1), "  1-) ");
+    EXPECT_EQ(CellText(24), "24-) ");
+    EXPECT_EQ(CellText(25), "");
+    EXPECT_EQ(random.State(), [] {
+        RandomSource untouched;
+        untouched.SeedRand(2008);
+        return untouched.State();
+    }());
+}
+
+TEST_F(NumberWindowTest, EveryKindDrawsItsSheetWithTheChosenDigits) {
+    for (const NumberKind& kind : kNumberKinds) {
+        Pick("ComboBox1", kind.name);
+        Pick("ComboBox3", "4");
+        RandomSource expected;
+        expected.SetState(random.State());
+        testing::ScriptedSeam quiet;
+        AppContext expectedContext{expected, quiet};
+        NumberItems items;
+        const NumberSheet sheet = kind.make(4, items, expectedContext);
+
+        Click("ButtonHazirla");
+        EXPECT_EQ(Page().Cell(kInstructionCell).text, sheet.instruction) << kind.name;
+        for (int k = 1; k <= 48; ++k) {
+            EXPECT_EQ(window->Items().Item(k), items.Item(k)) << kind.name << " " << k;
+        }
+        EXPECT_EQ(CellText(1), "  1-) " + items.Item(1)) << kind.name;
+        EXPECT_EQ(CellText(48), "48-) " + items.Item(48)) << kind.name;
+        EXPECT_EQ(random.State(), expected.State()) << kind.name;
+    }
+    EXPECT_TRUE(seam.errors.empty());
+    EXPECT_TRUE(seam.informations.empty());
+}
+
+TEST_F(NumberWindowTest, RoundingWithFewDigitsGivesASheet) {
+    Pick("ComboBox1", "Sayı Yuvarlama");
+    for (const char* digits : {"1", "2"}) {
+        Pick("ComboBox3", digits);
+        Click("ButtonHazirla");
+        EXPECT_TRUE(seam.errors.empty()) << digits;
+        EXPECT_EQ(Page().Cell(kInstructionCell).text, "Aşağıdaki sayıları yuvarlayınız.");
+        EXPECT_NE(CellText(48).find("(onlar)"), std::string::npos) << CellText(48);
+    }
+}
+
+TEST_F(NumberWindowTest, WideWritingSheetAndTheWayBack) {
+    Pick("ComboBox1", "Sayı Yazma");
+    Pick("ComboBox3", "7");
+    Pick("ComboBox2", "Tek Sütun");
+    Click("ButtonHazirla");
+    EXPECT_NEAR(LeftWidth(), 2645.833, 1e-3);
+    EXPECT_NE(CellText(1).find(" milyon "), std::string::npos) << CellText(1);
+    EXPECT_EQ(CellText(25), "");
+
+    Pick("ComboBox1", "Karşılaştırma");  // before anything is drawn
+    EXPECT_NEAR(LeftWidth(), 873.125, 1e-3);
+    EXPECT_NE(CellText(1).find(" milyon "), std::string::npos);  // the page waits for "Yeni Hazırla"
+
+    Pick("ComboBox1", "Sayı Yazma");
+    Pick("ComboBox2", "İki Sütun");
+    Click("ButtonHazirla");
+    EXPECT_NEAR(LeftWidth(), 873.125, 1e-3);  // beside the right column
+    EXPECT_NE(CellText(25).find(" milyon "), std::string::npos) << CellText(25);
+}
+
+TEST_F(NumberWindowTest, LaterChangesWaitForTheNextPreparation) {
+    Pick("ComboBox1", "Sayı Okuma");
+    Click("ButtonHazirla");
+    const std::string first = CellText(1);
+    Pick("ComboBox3", "9");
+    Find<QLineEdit>("Edit1")->setText("Ayşe");
+    EXPECT_EQ(CellText(1), first);
+    EXPECT_EQ(Page().Label("QRLabel53").caption, "");
+    Click("ButtonHazirla");
+    EXPECT_NE(CellText(1), first);
+    EXPECT_EQ(CellText(1).rfind("  1-) ", 0), 0u);
+    EXPECT_EQ(CellText(1).find("-) ", 6), std::string::npos);  // numbered once
+    EXPECT_EQ(Page().Label("QRLabel53").caption, "Hazırlayan: Ayşe");
+}
+
+TEST_F(NumberWindowTest, EachPreparationIsAFreshSheet) {
+    Pick("ComboBox1", "Sayı Yazma");
+    Click("ButtonHazirla");
+    const std::vector<std::string> first(window->Items().LeftItems.begin(), window->Items().LeftItems.end());
+    Click("ButtonHazirla");
+    const std::vector<std::string> second(window->Items().LeftItems.begin(), window->Items().LeftItems.end());
+    EXPECT_NE(first, second);
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(CellText(k), (k < 10 ? "  " : "") + std::to_string(k) + "-) " + second[k - 1]);
+}
+
+TEST_F(NumberWindowTest, TeacherAndDateLine) {
+    const struct {
+        const char* teacher;
+        const char* date;
+        const char* teacherLabel;
+    } cases[] = {{"", "22/12/2026", ""}, {"Ayşe", "", "Hazırlayan: Ayşe"}, {"  ", "1 Mayıs", "Hazırlayan:   "}};
+    Pick("ComboBox1", "Sıralama");
+    for (const auto& c : cases) {
+        Find<QLineEdit>("Edit1")->setText(c.teacher);
+        Find<QLineEdit>("Edit2")->setText(c.date);
+        Click("ButtonHazirla");
+        EXPECT_EQ(Page().Label("QRLabel53").caption, c.teacherLabel);
+        EXPECT_EQ(Page().Label("QRLabel54").caption, c.date);
+    }
+}
+
+TEST_F(NumberWindowTest, BakOpensAPreviewBesideTheWindow) {
+    Pick("ComboBox1", "Tek ve Çift Sayılar");
+    Click("ButtonHazirla");
+    Click("ButtonBak");
+    PagePreviewWindow* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<PagePreviewWindow*>(w); p && p->isVisible()) preview = p;
+    }
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->isModal());
+    EXPECT_TRUE(seam.errors.empty());
+    Click("ButtonHazirla");  // the window stays usable
+    EXPECT_TRUE(seam.errors.empty());
+}
+
+// This test sees a machine without printers: the first copy fails, and the
+// failure is shown once instead of once a copy.
+TEST_F(NumberWindowTest, WithoutAPrinterYazdirSaysSoOnce) {
+    Pick("ComboBox1", "Sayı Okuma");
+    Click("ButtonHazirla");
+    Pick("ComboBox4", "5");
+    Click("ButtonYazdir");
+    ASSERT_EQ(seam.errors.size(), 1u);
+    EXPECT_EQ(seam.errors[0].rfind("Yazdırılamadı", 0), 0u) << seam.errors[0];
+    EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
+}
+
+}  // namespace
+}  // namespace tarvek

@@ -1,0 +1,105 @@
+#include "numbers/number_words.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek {
+namespace {
+
+// "007 234": the groups highest first, each as hundreds, tens and ones digit.
+std::vector<GroupDigits> Groups(const std::string& pattern) {
+    std::vector<GroupDigits> groups;
+    for (std::size_t i = 0; i + 2 < pattern.size(); i += 4) {
+        groups.push_back({pattern[i + 2] - '0', pattern[i + 1] - '0', pattern[i] - '0'});
+    }
+    return groups;
+}
+
+TEST(NumberWords, Tables) {
+    EXPECT_STREQ(OnesWords[0], "");
+    EXPECT_STREQ(OnesWords[3], "üç");
+    EXPECT_STREQ(OnesWords[6], "altı");
+    EXPECT_STREQ(TensWords[4], "kırk ");
+    EXPECT_STREQ(TensWords[6], "altmış ");
+    EXPECT_STREQ(TensWords[7], "yetmiş ");
+    EXPECT_STREQ(HundredsWords[1], "yüz ");
+    EXPECT_STREQ(HundredsWords[2], "iki yüz ");
+    EXPECT_STREQ(GroupWords[1], "");
+    EXPECT_STREQ(GroupWords[2], " bin ");
+    EXPECT_STREQ(GroupWords[3], " milyon ");
+    EXPECT_STREQ(GroupWords[4], " milyar ");
+}
+
+TEST(NumberWords, TextsFromDrawnDigits) {
+    const struct {
+        int d;
+        bool bottomRow;
+        const char* groups;
+        const char* text;
+    } cases[] = {
+        {4, false, "007 234", "yedi bin iki yüz otuz dört"},
+        {4, false, "001 234", " bin iki yüz otuz dört"},  // bin without bir
+        {4, false, "000 234", " bin iki yüz otuz dört"},  // an empty thousands group keeps its word
+        {4, false, "951 234", " bin iki yüz otuz dört"},  // drawn places above the count are cut
+        {3, false, "045", "kırk beş"},
+        {3, false, "100", "yüz "},
+        {3, false, "000", "sıfır"},
+        {1, false, "000", "sıfır"},
+        {1, false, "985", "beş"},
+        {2, false, "910", "on "},
+        {2, false, "001", "bir"},
+        {5, false, "911 005", "on bir bin beş"},
+        {6, false, "001 234", " bin iki yüz otuz dört"},
+        {6, false, "101 000", "yüz bir bin "},
+        {6, false, "011 001", "on bir bin bir"},
+        {6, false, "340 007", "üç yüz kırk  bin yedi"},
+        {7, false, "001 001 001", "bir milyon  bin bir"},  // only the thousands drop bir
+        {7, false, "000 000 000", " milyon  bin "},
+        {8, false, "012 300 000", "on iki milyon üç yüz  bin "},
+        {9, false, "999 999 999",
+         "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"},
+        {5, true, "999 987", "doksan dokuz bin yedi"},
+        {6, true, "999 980", "dokuz yüz doksan dokuz bin "},
+        {6, true, "001 987", " bin yedi"},
+        {4, true, "007 234", "yedi bin iki yüz otuz dört"},  // the bottom row cut is for 5 and 6 digits
+        {7, true, "001 001 234", "bir milyon  bin iki yüz otuz dört"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberWordsText(c.d, c.bottomRow, Groups(c.groups)), c.text)
+            << c.d << " digits, groups " << c.groups << (c.bottomRow ? ", bottom row" : "");
+    }
+}
+
+TEST(NumberWords, GroupCounts) {
+    const int expected[] = {1, 1, 1, 1, 2, 2, 2, 3, 3, 3};
+    for (int d = 0; d <= 9; ++d) EXPECT_EQ(GroupCount(d), expected[d]) << d;
+}
+
+TEST(ClampDigitCount, OutOfRangeCountsAreReplacedWithANotice) {
+    const std::string tooSmall =
+        "Bu alıştırmalarda 1 sayısından daha küçük değer kabul edilemeyeceğinden \n"
+        "dolayı basamak sayısı 3 olarak işleme konmuştur";
+    const std::string tooLarge =
+        "Bu alıştırmalarda 9 sayısından daha büyük değer kabul edilemeyeceğinden \n"
+        "dolayı basamak sayısı 9 olarak işleme konmuştur";
+    const struct {
+        int d;
+        int clamped;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {0, 3, {tooSmall}},  {-5, 3, {tooSmall}}, {INT_MIN, 3, {tooSmall}}, {10, 9, {tooLarge}},
+        {75, 9, {tooLarge}}, {INT_MAX, 9, {tooLarge}}, {1, 1, {}}, {3, 3, {}}, {9, 9, {}},
+    };
+    for (const auto& c : cases) {
+        testing::ScriptedSeam seam;
+        EXPECT_EQ(ClampDigitCount(c.d, seam), c.clamped) << c.d;
+        EXPECT_EQ(seam.informations, c.notices) << c.d;
+    }
+}
+
+}  // namespace
+}  // namespace tarvek

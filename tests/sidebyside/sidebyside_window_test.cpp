@@ -1,0 +1,358 @@
+// The side-by-side window under the offscreen platform.
+
+#include "sidebyside/sidebyside_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sidebyside/catalogue.h"
+#include "sidebyside/text_kinds.h"
+#include "tests/sidebyside/kind_sheet_fixture.h"
+#include "tests/support/scripted_seam.h"
+
+namespace tarvek {
+namespace {
+
+const char* const kNote =
+    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
+
+QString U(const std::string& text) { return QString::fromStdString(text); }
+
+// The window in a working folder of its own.
+class SideBySide : public ::testing::Test {
+protected:
+    SideBySide() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.Sheet().parent_path());
+        random_.SeedRand(7);
+        window_ = std::make_unique<TFormTarvekEski>(context_);
+    }
+    ~SideBySide() override { std::filesystem::current_path(previous_); }
+
+    template <typename T>
+    T* Get(const char* name) {
+        T* child = window_->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QLabel* Label(const char* name) { return Get<QLabel>(name); }
+    void Choose(const char* itemName) { Get<QAction>(itemName)->trigger(); }
+    void Choose(int code) { Choose(FindKindEntry(code)->name); }
+    void Fill(const char* count, const char* a, const char* b, bool option) {
+        Get<QLineEdit>("Edit1")->setText(U(count));
+        Get<QComboBox>("ComboBox1")->setEditText(U(a));
+        Get<QComboBox>("ComboBox2")->setEditText(U(b));
+        Get<QCheckBox>("CheckBox1")->setChecked(option);
+    }
+    void Prepare() { QTest::mouseClick(Get<QPushButton>("Button1"), Qt::LeftButton); }
+    // The names of the visible controls of the client area.
+    std::vector<std::string> Visible() {
+        std::vector<std::string> names;
+        for (const char* name : {"Label8", "Label1", "Label2", "Edit1", "Label3", "ComboBox1", "Label4", "ComboBox2",
+                                 "Label5", "CheckBox1", "Label6", "Label7", "Button1"}) {
+            if (Get<QWidget>(name)->isVisibleTo(window_.get())) names.push_back(name);
+        }
+        return names;
+    }
+
+    testing::SheetFolder folder_;
+    std::filesystem::path previous_;
+    testing::ScriptedSeam seam_;
+    RandomSource random_;
+    AppContext context_{random_, seam_};
+    std::unique_ptr<TFormTarvekEski> window_;
+};
+
+TEST_F(SideBySide, CreationShowsOnlyTheWelcomeTextAndTheMenu) {
+    EXPECT_EQ(window_->windowTitle(), "www.example.org/tarvek");
+    EXPECT_EQ(Visible(), std::vector<std::string>{"Label1"});
+    EXPECT_EQ(Label("Label1")->text(), U(WelcomeText()));
+    EXPECT_EQ(window_->KindCode(), 0);
+    EXPECT_TRUE(Get<QMenuBar>("MainMenu1")->isVisibleTo(window_.get()));
+    QWidget* client = window_->centralWidget();
+    EXPECT_EQ(client->size(), QSize(228, 356));
+    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+    EXPECT_EQ(window_->height(), 356 + window_->menuBar()->sizeHint().height());
+    QTimer* timer = Get<QTimer>("Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 3000);
+    EXPECT_FALSE(window_->isVisible());  // the timer runs while the window is hidden
+    EXPECT_FALSE(window_->windowIcon().isNull());
+
+    const struct {
+        const char* name;
+        QRect box;
+    } fields[] = {{"Edit1", {8, 136, 65, 21}}, {"ComboBox1", {8, 168, 65, 21}}, {"ComboBox2", {8, 200, 65, 21}},
+                  {"CheckBox1", {56, 224, 17, 33}}, {"Button1", {64, 304, 97, 25}}};
+    for (const auto& f : fields) EXPECT_EQ(Get<QWidget>(f.name)->geometry(), f.box) << f.name;
+    EXPECT_EQ(Get<QLineEdit>("Edit1")->maxLength(), 9);
+    EXPECT_TRUE(Get<QComboBox>("ComboBox1")->isEditable());
+    EXPECT_EQ(Get<QComboBox>("ComboBox2")->maxVisibleItems(), 9);
+    EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Ödev Hazırla >>");
+    EXPECT_EQ(Label("Label8")->pos(), QPoint(8, 0));
+    EXPECT_EQ(Label("Label6")->pos(), QPoint(80, 232));
+    EXPECT_EQ(Label("Label7")->pos(), QPoint(24, 256));
+}
+
+TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
+    QMenuBar* bar = Get<QMenuBar>("MainMenu1");
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "&İşlemler");
+    EXPECT_EQ(bar->actions()[1]->text(), "&Yardım");
+    std::vector<std::string> entries;
+    for (QAction* group : Get<QMenu>("N1")->actions()) {
+        entries.push_back(group->text().toStdString() + ":");
+        for (QAction* item : group->menu()->actions()) entries.push_back(item->objectName().toStdString());
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{
+                           "Toplama:", "Tekbasamaklsaylariletoplama1", "Eldesiztoplamailemi1",
+                           "Eldelitoplamailemibasit1", "Eldelisaylarilekarktoplamailemi1", "kidenfazlasayiletoplama1",
+                           "Ondalklsayiletoplama1", "Çıkarma:", "Tekbasamaklsaylarilekarma1",
+                           "N20denkksaylarilekarma1", "Onlukbozmaygerektirmeyensaylarla1",
+                           "Onlukbozmaygerektirensaylarile1", "Ondalksaylarilekarma1", "Çarpma:",
+                           "arpmtablosukarkaltrmalar1", "Tekbasamaklsaylarilearpma1", "Eldesizarpma1",
+                           "Tekbasamaklsaylarlaeldeliarpma1", "okbasamaklsaylarlaarpma1", "N101001000ilearma1",
+                           "Ondalklsaylarilearpma1", "Ondalksaylar101001000ilearpma1", "Bölme:",
+                           "Temelblmebalangveya23snf1", "leriblme345snf1", "Ondalksaylarileblme1",
+                           "Ondalksaylar101001000ileblme1", "Ölçüler:", "Basit1", "leriseviye1", "Zaman1",
+                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1"}));
+    EXPECT_EQ(Get<QAction>("N20denkksaylarilekarma1")->text(), "20'den küçük sayılar ile çıkarma");
+    std::vector<std::string> help;
+    for (QAction* item : Get<QMenu>("Hakknda1")->actions()) help.push_back(item->text().toStdString());
+    EXPECT_EQ(help, (std::vector<std::string>{"Programın Kullanımı", "Program Hakkında", "Programcı Hakkında",
+                                              "Sürüm Bilgileri", "Web adresleri"}));
+}
+
+TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
+    Choose("kidenfazlasayiletoplama1");
+    EXPECT_EQ(window_->KindCode(), 105);
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"Label8", "Label1", "Label2", "Edit1", "Label3", "ComboBox1",
+                                                   "Label4", "ComboBox2", "Label5", "Button1"}));
+    EXPECT_EQ(Label("Label8")->text(), "Açıklama");
+    EXPECT_EQ(Label("Label1")->text(), U(FindKindEntry(105)->description));
+    EXPECT_EQ(Label("Label4")->text(), "Bir işlemde en fazla \nkaç sayı bulunsun?");
+    EXPECT_EQ(Label("Label5")->text(), "Sayılar en fazla kaç \nbasamaklı olsun?");
+    auto* combo1 = Get<QComboBox>("ComboBox1");
+    auto* combo2 = Get<QComboBox>("ComboBox2");
+    EXPECT_EQ(combo1->count(), 7);
+    EXPECT_EQ(combo1->itemText(0), "3");
+    EXPECT_EQ(combo2->itemText(7), "9");
+    EXPECT_EQ(combo1->currentText(), "");
+    EXPECT_EQ(combo2->currentText(), "");
+    EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "");
+
+    // Another kind empties everything again and replaces both lists.
+    Fill("12", "4", "3", true);
+    Choose(601);
+    EXPECT_EQ(window_->KindCode(), 601);
+    EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "");
+    EXPECT_EQ(combo1->currentText(), "");
+    EXPECT_FALSE(Get<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(combo1->count(), 3);
+    EXPECT_EQ(combo1->itemText(1), "Litre");
+    EXPECT_EQ(combo2->itemText(0), "Doğal Sayılı");
+
+    Choose(101);
+    EXPECT_EQ(Visible(), (std::vector<std::string>{"Label8", "Label1", "Label2", "Edit1", "Label3", "ComboBox1",
+                                                   "Label4", "CheckBox1", "Label6", "Button1"}));
+    EXPECT_EQ(Label("Label6")->text(), "Sayılar sıfır içersin.");
+    EXPECT_EQ(combo2->count(), 0);
+}
+
+TEST_F(SideBySide, KindsWithoutParametersShowOnlyTheCount) {
+    for (int code : {103, 202, 603}) {
+        Choose(code);
+        EXPECT_EQ(Visible(), (std::vector<std::string>{"Label8", "Label1", "Label2", "Edit1", "Label3", "Button1"}))
+            << code;
+        EXPECT_EQ(Label("Label3")->text(), "Alıştırma sayısı");
+        EXPECT_EQ(Label("Label2")->text(), "Aşağıdaki boşlukları eksiksiz doldurunuz!");
+    }
+}
+
+TEST_F(SideBySide, AHelpEntryHidesTheFieldsAndKeepsTheKind) {
+    Choose(102);
+    for (const HelpEntry& help : HelpEntries()) {
+        Choose(help.name);
+        EXPECT_EQ(Visible(), (std::vector<std::string>{"Label8", "Label1"})) << help.caption;
+        EXPECT_EQ(Label("Label8")->text(), U(help.caption));
+        EXPECT_EQ(Label("Label1")->text(), U(help.text));
+        EXPECT_EQ(window_->KindCode(), 102);
+    }
+    EXPECT_EQ(Label("Label8")->text(), "Web adresleri");
+}
+
+TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
+    Choose(101);
+    Fill("5", "3", "", true);
+    Prepare();
+    EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    ASSERT_EQ(testing::SplitLines(folder_.Bytes()).size(), 5u);
+    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_EQ(Label("Label7")->text(), kNote);
+    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    // The fields keep their texts; choosing a kind hides the note.
+    EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "5");
+    Choose(101);
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+
+    // Enter presses the button too; a failed open is not reported.
+    Fill("2", "3", "", false);
+    seam_.openSucceeds = false;
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    Get<QLineEdit>("Edit1")->setFocus();
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 2u);
+    EXPECT_EQ(seam_.opened.size(), 2u);
+    EXPECT_TRUE(seam_.errors.empty());
+}
+
+TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
+    std::filesystem::create_directory(folder_.Sheet().parent_path() / "sub");
+    const struct {
+        int code;
+        const char* count;
+        const char* a;
+        bool option;
+        const char* error;
+    } cases[] = {
+        {101, "", "3", false, "'' is not a valid integer value"},
+        {101, "5", "on", false, "'on' is not a valid integer value"},
+        {201, "5", "2", false, "Division by zero"},
+        {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır."},
+    };
+    for (const auto& c : cases) {
+        seam_.errors.clear();
+        Choose(c.code);
+        Fill(c.count, c.a, "", c.option);
+        Prepare();
+        EXPECT_EQ(seam_.errors, std::vector<std::string>{c.error});
+        EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_TRUE(seam_.opened.empty());
+    }
+    EXPECT_EQ(folder_.Bytes(), "");
+
+    // A folder where the file cannot be made.
+    std::filesystem::remove(folder_.Sheet());
+    std::filesystem::create_directory(folder_.Sheet());
+    seam_.errors.clear();
+    Fill("5", "3", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var."});
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(seam_.opened.empty());
+}
+
+TEST_F(SideBySide, AWorkingFolderThatIsGoneIsReported) {
+    const auto gone = folder_.Sheet().parent_path() / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    Choose(103);
+    Fill("5", "", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors,
+              std::vector<std::string>{"Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı."});
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(seam_.opened.empty());
+}
+
+TEST_F(SideBySide, TheTimerRotatesTheCaptionWithSixDraws) {
+    // RandomBelow(3) from seed 7 gives 2, 0, 0, 0, 1, 1.
+    const char* const captions[] = {"www.example.org/tarvek", "Tarvek 2.02", "Tarvek 2.02",
+                                    "Tarvek 2.02",            "Tarvek",      "Tarvek"};
+    for (const char* caption : captions) {
+        const std::uint64_t before = random_.State();
+        window_->Timer1Timer();
+        EXPECT_EQ(window_->windowTitle(), caption);
+        RandomSource six;
+        six.SetState(before);
+        for (int i = 0; i < 6; ++i) six.Rand15();
+        EXPECT_EQ(random_.State(), six.State());
+    }
+}
+
+TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
+    Choose(202);
+    Fill("999999999", "", "", false);
+    window_->setWindowTitle("before");
+    QString cancelText;
+    QString captionDuring;
+    bool ticked = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = window_->findChild<QProgressDialog*>("ProgressDialog");
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        if (!ticked) {
+            // A caption tick during the preparation draws nothing.
+            ticked = true;
+            window_->Timer1Timer();
+            captionDuring = window_->windowTitle();
+            return;
+        }
+        const auto buttons = dialog->findChildren<QPushButton*>();
+        if (!buttons.isEmpty()) cancelText = buttons.front()->text();
+        dialog->cancel();
+    });
+    poll.start();
+    Prepare();
+    poll.stop();
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(captionDuring, "before");
+    EXPECT_EQ(cancelText, "İptal");
+    EXPECT_TRUE(seam_.errors.empty());
+    EXPECT_TRUE(seam_.opened.empty());
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    const auto lines = testing::SplitLines(folder_.Bytes());
+    EXPECT_GT(lines.size(), 0u);
+    EXPECT_EQ(lines.size() % kLinesPerProgressStep, 0u);
+    EXPECT_EQ(window_->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
+}
+
+// Every text the window shows fits its client area without running into
+// the controls below it.
+TEST_F(SideBySide, TextsFitTheWindow) {
+    window_->show();
+    const auto right = [](QLabel* l) { return l->geometry().right(); };
+    for (const KindEntry& kind : KindEntries()) {
+        Choose(kind.code);
+        EXPECT_LT(right(Label("Label1")), 228) << kind.code;
+        EXPECT_LE(Label("Label1")->geometry().bottom(), 104) << kind.code;
+        for (const char* name : {"Label4", "Label5", "Label6"}) {
+            if (Label(name)->isVisible()) {
+                EXPECT_LT(right(Label(name)), 228) << kind.code << " " << name;
+            }
+        }
+        EXPECT_LE(Label("Label4")->geometry().bottom(), 200) << kind.code;
+        EXPECT_LE(Label("Label5")->geometry().bottom(), 232) << kind.code;
+    }
+    for (const HelpEntry& help : HelpEntries()) {
+        Choose(help.name);
+        EXPECT_LT(right(Label("Label1")), 228) << help.caption;
+        EXPECT_LE(Label("Label1")->geometry().bottom(), 356) << help.caption;
+    }
+    Choose(101);
+    Fill("1", "3", "", true);
+    Prepare();
+    EXPECT_LT(right(Label("Label7")), 228);
+    EXPECT_LE(Label("Label7")->geometry().bottom(), 304);
+}
+
+}  // namespace
+}  // namespace tarvek

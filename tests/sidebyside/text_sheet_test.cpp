@@ -1,0 +1,156 @@
+// The frame every side-by-side kind shares: the file, the conversion of the
+// fields, errors, write failures and stopping a long preparation.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/error.h"
+#include "sidebyside/text_kinds.h"
+#include "tests/sidebyside/kind_sheet_fixture.h"
+
+namespace tarvek {
+namespace {
+
+using testing::SplitLines;
+using testing::SheetFolder;
+
+std::string ErrorOf(int code, const SheetFields& fields, const std::filesystem::path& path) {
+    RandomSource random;
+    random.SeedRand(1);
+    try {
+        WriteTextSheet(*FindTextGenerator(code), fields, random, path);
+    } catch (const TarvekError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(TextSheetFrame, FieldsConvertInTheOrderABNAndLeaveAnEmptyFile) {
+    const struct {
+        int code;
+        SheetFields fields;
+        const char* message;
+    } cases[] = {
+        {104, {"z9", "a1", "b2", false}, "'a1' is not a valid integer value"},
+        {104, {"z9", "3", "b2", false}, "'b2' is not a valid integer value"},
+        {104, {"z9", "3", "2", false}, "'z9' is not a valid integer value"},
+        {104, {"", "3", "2", false}, "'' is not a valid integer value"},
+        // A refusable A does not hide a count that is no number.
+        {101, {"beş", "0", "", false}, "'beş' is not a valid integer value"},
+        {201, {"5", " ", "", false}, "' ' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SheetFolder folder;
+        folder.Fill("old sheet\r\n");
+        EXPECT_EQ(ErrorOf(c.code, c.fields, folder.Sheet()), c.message);
+        EXPECT_TRUE(std::filesystem::exists(folder.Sheet()));
+        EXPECT_EQ(folder.Bytes(), "");
+    }
+}
+
+TEST(TextSheetFrame, HiddenFieldsAreNotRead) {
+    SheetFolder folder;
+    RandomSource random;
+    WriteTextSheet(*FindTextGenerator(103), {"3", "not read", "not read", true}, random, folder.Sheet());
+    WriteTextSheet(*FindTextGenerator(203), {"3", "4", "not read", true}, random, folder.Sheet());
+    EXPECT_EQ(SplitLines(folder.Bytes()).size(), 3u);
+}
+
+TEST(TextSheetFrame, NoLinesForACountOfZeroOrLess) {
+    for (const char* count : {"0", "-5", "-2147483648"}) {
+        SheetFolder folder;
+        folder.Fill("old sheet\r\n");
+        RandomSource random;
+        WriteTextSheet(*FindTextGenerator(101), {count, "5", "", false}, random, folder.Sheet());
+        EXPECT_TRUE(std::filesystem::exists(folder.Sheet()));
+        EXPECT_EQ(folder.Bytes(), "") << count;
+        EXPECT_EQ(random.State(), 0u);
+    }
+}
+
+TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
+    // Digit counts up to 20 reach TenPower(19) = 0 at the fourth line of seed 4.
+    SheetFolder folder;
+    RandomSource random;
+    random.SeedRand(4);
+    EXPECT_THROW(
+        {
+            try {
+                WriteTextSheet(*FindTextGenerator(106), {"50", "20", "20", false}, random, folder.Sheet());
+            } catch (const TarvekError& e) {
+                EXPECT_STREQ(e.what(), "Division by zero");
+                throw;
+            }
+        },
+        TarvekError);
+    EXPECT_EQ(folder.Bytes(), "242,406830+763,93=\r\n38,255458+52,0=\r\n20088569,404+3465,3178=\r\n");
+
+    // The lowest item of the list for 201 without zeros: at the first line.
+    EXPECT_EQ(ErrorOf(201, {"10", "2", "", false}, folder.Sheet()), "Division by zero");
+    EXPECT_EQ(folder.Bytes(), "");
+}
+
+TEST(TextSheetFrame, AFolderThatCannotHoldTheFileIsReported) {
+    SheetFolder folder;
+    std::filesystem::create_directory(folder.Sheet());  // a folder named Tarvek.txt
+    EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, folder.Sheet()),
+              "\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var.");
+    // Root may write anywhere, but not below a plain file.
+    const auto below = folder.Sheet().parent_path() / "plain" / kTextSheetName;
+    std::ofstream(folder.Sheet().parent_path() / "plain") << "x";
+    EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, below),
+              "\"Tarvek.txt\" dosyası açılamadı: Yolun bir parçası klasör değil.");
+}
+
+// In a child process: the file may grow to 100000 bytes only.
+[[noreturn]] void WriteBeyondTheSizeLimit(const std::filesystem::path& path) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = 100000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string error = ErrorOf(101, {"999999", "9", "", false}, path);
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(error == "\"Tarvek.txt\" dosyası yazılamadı: Dosya izin verilen boyutu aştı." ? 0 : 1);
+}
+
+TEST(TextSheetFrame, AFileSizeLimitIsReported) {
+    SheetFolder folder;
+    EXPECT_EXIT(WriteBeyondTheSizeLimit(folder.Sheet()), ::testing::ExitedWithCode(0), "");
+    EXPECT_LE(std::filesystem::file_size(folder.Sheet()), 100000u);
+}
+
+class StopAfter : public SheetProgress {
+public:
+    explicit StopAfter(int calls) : calls_(calls) {}
+    std::vector<std::int64_t> seen;
+    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
+        EXPECT_EQ(lineCount, 999999999);
+        seen.push_back(linesWritten);
+        return static_cast<int>(seen.size()) < calls_;
+    }
+
+private:
+    int calls_;
+};
+
+TEST(TextSheetFrame, StoppingKeepsTheWholeLinesWritten) {
+    SheetFolder folder;
+    RandomSource random;
+    StopAfter progress(3);
+    EXPECT_THROW(WriteTextSheet(*FindTextGenerator(202), {"999999999", "", "", false}, random, folder.Sheet(), &progress),
+                 PreparationCancelled);
+    EXPECT_EQ(progress.seen, (std::vector<std::int64_t>{kLinesPerProgressStep, 2 * kLinesPerProgressStep,
+                                                        3 * kLinesPerProgressStep}));
+    EXPECT_EQ(SplitLines(folder.Bytes()).size(), static_cast<std::size_t>(3 * kLinesPerProgressStep));
+}
+
+}  // namespace
+}  // namespace tarvek
