@@ -28,8 +28,10 @@ bool QtUserSeam::AskYesNo(const std::string& caption, const std::string& questio
 }
 
 void QtUserSeam::ShowInformation(const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), Q(config::kApplicationTitle),
-                             Q(text));
+    // A plain note: the text and one button, no icon.
+    QMessageBox box(QMessageBox::NoIcon, Q(config::kApplicationTitle), Q(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
 }
 
 void QtUserSeam::ShowError(const std::string& text) {

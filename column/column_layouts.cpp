@@ -238,10 +238,15 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
             SetElementWidth(page, cell, operandWidth);
         }
 
-        // The sign starts where the answer line starts: left of the lower
-        // operand's first digit, and clear of the problem to the left.
+        // The sign starts where the answer line starts. It keeps the place
+        // its line width gives it unless it would stand over the lower
+        // operand's first digit; then it moves left of that digit. Either
+        // way it stays clear of the problem to the left.
+        const int designed = right - column.lineWidth;
+        const bool signCoversDigit =
+            designed + ArialTextWidth(column.sign, points) > right - ArialTextWidth(store.Lower[k], points);
         const int start =
-            std::max(std::min(right - column.lineWidth, right - lowerWidth - kSignGap - signWidth), right - reach);
+            std::max(signCoversDigit ? right - lowerWidth - kSignGap - signWidth : designed, right - reach);
         SetElementLeft(page, AnswerLineName(k), start);
         SetElementWidth(page, AnswerLineName(k), right - start);
         SetElementLeft(page, SignLabelName(k), start);

@@ -73,7 +73,7 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
 
     Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 185, 25);
     QFont panelFont("Comic Sans MS");
-    panelFont.setPixelSize(16);
+    panelFont.setPointSize(12);
     Panel1->setFont(panelFont);
     Panel1->setStyleSheet("color: blue;");
 

@@ -87,7 +87,7 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
 
     Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 185, 25);
     QFont panelFont("Comic Sans MS");
-    panelFont.setPixelSize(16);
+    panelFont.setPointSize(12);
     Panel1->setFont(panelFont);
     Panel1->setStyleSheet("color: blue;");
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +63,55 @@ TEST(StartUp, ReminderComesBeforeAnyWindowAndTheFractionWindowSeeds) {
     EXPECT_TRUE(s.seam.errors.empty());
 }
 
+// Notes which of the program's windows exist (by their object names, set
+// first thing in their creation) whenever a window asks for the date or
+// seeds the random source.
+class CreationOrderSeam : public testing::ScriptedSeam {
+public:
+    std::vector<QStringList> atToday;
+    QStringList atSeeding;
+
+    static QStringList Windows() {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName().startsWith("FormTarvek")) names << w->objectName();
+        }
+        names.sort();
+        return names;
+    }
+    CalendarDate Today() override {
+        atToday.push_back(Windows());
+        return ScriptedSeam::Today();
+    }
+    std::int64_t CalendarSeconds() override {
+        atSeeding = Windows();
+        return ScriptedSeam::CalendarSeconds();
+    }
+};
+
+TEST(StartUp, WindowsAreCreatedInTheirOrderAndTheThirdSeeds) {
+    CreationOrderSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    TarvekProgram program(context);
+    // The launcher asks first, alone (the reminder rule).
+    ASSERT_FALSE(seam.atToday.empty());
+    EXPECT_EQ(seam.atToday.front(), QStringList{"FormTarvekAna"});
+    // The fraction window seeds as the third window, after the number window.
+    EXPECT_EQ(seam.atSeeding, (QStringList{"FormTarvekAna", "FormTarvekKesir", "FormTarvekSayilar"}));
+    // The half-page column window takes its date before the full-page one
+    // exists, and the full-page one before the side-by-side window exists.
+    const QStringList half{"FormTarvekAltAlta", "FormTarvekAna", "FormTarvekKesir", "FormTarvekSayilar"};
+    const QStringList full{"FormTarvekAltAlta", "FormTarvekAltAltaTamSayfa", "FormTarvekAna", "FormTarvekKesir",
+                           "FormTarvekSayilar"};
+    const auto halfAt = std::find(seam.atToday.begin(), seam.atToday.end(), half);
+    const auto fullAt = std::find(seam.atToday.begin(), seam.atToday.end(), full);
+    EXPECT_NE(halfAt, seam.atToday.end());
+    EXPECT_NE(fullAt, seam.atToday.end());
+    EXPECT_LT(halfAt, fullAt);
+    EXPECT_EQ(CreationOrderSeam::Windows().size(), 6);
+}
+
 TEST(StartUp, NoReminderWithinTheRoughHalfYear) {
     Started s({2008, 11, 10});
     EXPECT_TRUE(s.seam.informations.empty());
@@ -88,8 +139,19 @@ TEST(Launcher, ControlsAndTexts) {
         EXPECT_EQ(button->text(), QString::fromUtf8(b.text));
         EXPECT_EQ(button->geometry(), b.box) << b.name;
     }
-    EXPECT_EQ(ana.findChild<QLabel*>("Panel1")->text(), "Tarvek");
-    EXPECT_EQ(ana.findChild<QLabel*>("Panel2")->text(), QString::fromUtf8("Yayın tarihi: 10/05/2008"));
+    EXPECT_FALSE(ana.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QLabel* panel1 = ana.findChild<QLabel*>("Panel1");
+    EXPECT_EQ(panel1->text(), "Tarvek");
+    EXPECT_EQ(panel1->geometry(), QRect(8, 8, 201, 25));
+    // Blue "Comic Sans MS", 16 pixels high.
+    EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
+    EXPECT_EQ(panel1->font().pixelSize(), 16);
+    panel1->ensurePolished();
+    EXPECT_EQ(panel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(ana.findChild<QFrame*>("Bevel1")->geometry(), QRect(112, 72, 97, 89));
+    QLabel* panel2 = ana.findChild<QLabel*>("Panel2");
+    EXPECT_EQ(panel2->text(), QString::fromUtf8("Yayın tarihi: 10/05/2008"));
+    EXPECT_EQ(panel2->geometry(), QRect(8, 200, 201, 17));
 }
 
 TEST(Launcher, ButtonsShowTheWindowsWithoutModality) {

@@ -189,6 +189,10 @@ const PropertyCase kPropertyCases[] = {
      [](auto& u, auto& l) { return Expect(Value(l) >= 2 && Value(l) <= 99 && Value(u) < 1000 && Value(u) >= Value(l), "range"); }},
     {"DivAdvancedFourDigitDivisorOfTwoDigitsHasOneDigit", ColumnSheet::Full, GenerateDivAdvanced, {"2", "4"}, {true},
      [](auto& u, auto& l) { return Expect(Value(l) <= 9 && Value(u) < 100, "one-digit divisor"); }},
+    {"DivAdvancedDefaultsHalf", ColumnSheet::Half, GenerateDivAdvanced, {}, {true},
+     [](auto& u, auto& l) {
+         return Expect(Value(l) >= 2 && Value(l) <= 9 && Value(u) < 10000 && Value(u) >= Value(l), "one-digit divisor, four-digit dividend");
+     }},
     {"DivAdvancedNineHalf", ColumnSheet::Half, GenerateDivAdvanced, {"9", "8"}, {true},
      [](auto& u, auto& l) { return Expect(Value(l) >= 2 && Value(l) <= 99999999 && Value(u) <= 999999999, "range"); }},
 };
@@ -222,13 +226,32 @@ INSTANTIATE_TEST_SUITE_P(Generators, ColumnGeneratorProperty, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnGeneratorProperty, ZerosAppearOnlyWhenAllowed) {
-    bool zeroSeen = false;
+    bool upperZeroSeen = false;
+    bool lowerZeroSeen = false;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         GeneratorBench bench(ColumnSheet::Full, seed);
         bench.Run(GenerateAddOneDigit, {"3"}, {true});
-        for (int k = 1; k <= 50; ++k) zeroSeen |= bench.store.Upper[k] == "0" || bench.store.Lower[k] == "0";
+        for (int k = 1; k <= 50; ++k) {
+            upperZeroSeen |= bench.store.Upper[k] == "0";
+            lowerZeroSeen |= bench.store.Lower[k] == "0";
+        }
     }
-    EXPECT_TRUE(zeroSeen);
+    // With zeros allowed, 0 can stand in either operand.
+    EXPECT_TRUE(upperZeroSeen);
+    EXPECT_TRUE(lowerZeroSeen);
+}
+
+// The half page takes nine digits, and the digit-built operands reach them.
+TEST(ColumnGeneratorProperty, NineDigitsOnTheHalfPageReachNineDigitOperands) {
+    for (const auto generate : {GenerateAddNoCarry, GenerateSubNoBorrow, GenerateMulNoCarry}) {
+        std::size_t longest = 0;
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            GeneratorBench bench(ColumnSheet::Half, seed);
+            bench.Run(generate, {"9"});
+            for (int k = 1; k <= 50; ++k) longest = std::max(longest, bench.store.Upper[k].size());
+        }
+        EXPECT_EQ(longest, 9u);
+    }
 }
 
 TEST(ColumnGeneratorProperty, RemaindersOccurWhenAskedFor) {
@@ -412,6 +435,41 @@ TEST(ColumnDialogs, AcceptedRangesOfTheTwoWindows) {
             EXPECT_EQ(AskNumber(seam, q), q.low) << q.prompt;
             EXPECT_EQ(AskNumber(seam, q), fallback) << q.prompt;
         }
+    }
+}
+
+// The questions both windows ask alike: lowest and highest accepted value
+// and the fall-back for anything outside; and the lowest digit count of
+// every digit-count question.
+TEST(ColumnDialogs, AcceptedRangesBothWindowsShare) {
+    struct {
+        const NumberQuestion ColumnConstants::*question;
+        int low, high, fallback;
+    } shared[] = {
+        {&ColumnConstants::addOneDigitLargest, 3, 9, 9},   {&ColumnConstants::subOneDigitLargest, 2, 9, 9},
+        {&ColumnConstants::mulOneDigitLargest, 2, 9, 4},   {&ColumnConstants::mulTableLargest, 2, 9, 4},
+        {&ColumnConstants::mulByOneDigitSecond, 2, 9, 4},  {&ColumnConstants::mulSimpleLargestDigit, 2, 9, 5},
+        {&ColumnConstants::divBasicDivisor, 2, 9, 4},      {&ColumnConstants::divBasicQuotient, 2, 9, 4},
+    };
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        for (const auto& c : shared) {
+            const NumberQuestion& q = ColumnConstantsOf(sheet).*c.question;
+            testing::ScriptedSeam seam;
+            seam.textAnswers = {std::to_string(c.low), std::to_string(c.low - 1), std::to_string(c.high),
+                                std::to_string(c.high + 1)};
+            EXPECT_EQ(AskNumber(seam, q), c.low) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), c.fallback) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), c.high) << q.prompt;
+            EXPECT_EQ(AskNumber(seam, q), c.fallback) << q.prompt;
+        }
+        const ColumnConstants& k = ColumnConstantsOf(sheet);
+        for (const NumberQuestion* q : {&k.addNoCarryDigits, &k.addMixedCarryDigits, &k.subNoBorrowDigits,
+                                        &k.subBorrowDigits, &k.mulNoCarryDigits, &k.mulByOneDigitFirst,
+                                        &k.mulSimpleFirst, &k.mulSimpleSecond, &k.mulCarryFirst, &k.mulCarrySecond,
+                                        &k.divAdvancedDividend}) {
+            EXPECT_EQ(q->low, 2) << q->prompt;
+        }
+        EXPECT_EQ(k.divAdvancedDivisor.low, 1);
     }
 }
 

@@ -83,6 +83,42 @@ TEST(ColumnPageLayout, HalfPageRowsAndItsEighthRowException) {
     EXPECT_EQ(std::get<PageLine>(page.Element("QRShape1").body).pen, 1);
 }
 
+// Every row of both column pages and every column of both division pages,
+// as the layout tables give them in tenths of a millimetre.
+TEST(ColumnPageLayout, EveryRowAndColumnFollowsTheTables) {
+    const double fullTops[10] = {127.00,  402.17,  656.17,  931.33,  1185.33,
+                                 1460.50, 1714.50, 1989.67, 2243.67, 2518.83};
+    const double halfTops[10] = {116.42, 306.92, 497.42, 687.92, 878.42, 1068.92, 1259.42, 1428.75, 1619.25, 1788.58};
+    const double fullLefts[5] = {79.38, 476.25, 873.12, 1270.00, 1666.88};
+    const double halfLefts[5] = {79.38, 317.50, 555.63, 793.75, 1031.88};
+    const ColumnPage full = MakeColumnPage(ColumnSheet::Full);
+    const ColumnPage half = MakeColumnPage(ColumnSheet::Half);
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const int k = 5 * r + c + 1;
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(full.page.Element(UpperCellName(k)).box.top, fullTops[r], 0.01);
+            EXPECT_NEAR(full.page.Element(UpperCellName(k)).box.left, fullLefts[c], 0.01);
+            EXPECT_NEAR(half.page.Element(UpperCellName(k)).box.top, halfTops[r], 0.01);
+            EXPECT_NEAR(half.page.Element(UpperCellName(k)).box.left, halfLefts[c], 0.01);
+        }
+    }
+    const double fullDivisionLefts[5] = {0, 391.58, 804.33, 1195.92, 1587.50};
+    const DivisionPage fullDivision = MakeDivisionPage(ColumnSheet::Full);
+    const DivisionPage halfDivision = MakeDivisionPage(ColumnSheet::Half);
+    for (int k = 1; k <= 35; ++k) {
+        SCOPED_TRACE(k);
+        const int r = (k - 1) / 5;
+        const int c = (k - 1) % 5;
+        if (k <= 30) {
+            EXPECT_NEAR(fullDivision.page.Element(DividendCellName(k)).box.left, fullDivisionLefts[c], 0.01);
+            EXPECT_NEAR(fullDivision.page.Element(DividendCellName(k)).box.top, 132.29 + 423.33 * r, 0.02);
+        }
+        EXPECT_NEAR(halfDivision.page.Element(DividendCellName(k)).box.left, 264.58 * c, 0.02);
+        EXPECT_NEAR(halfDivision.page.Element(DividendCellName(k)).box.top, 127.00 + 264.58 * r, 0.02);
+    }
+}
+
 TEST(ColumnPageLayout, DrawingOrder) {
     const ColumnPage full = MakeColumnPage(ColumnSheet::Full);
     const ColumnPage half = MakeColumnPage(ColumnSheet::Half);
@@ -200,6 +236,49 @@ TEST(FillColumnPage, CopiesEverySlotAndEmptiesCellsOfEmptySlots) {
     for (int k = 1; k <= 100; ++k) EXPECT_EQ(column.page.Cell("QRRichText" + std::to_string(k)).text, "");
     EXPECT_EQ(column.page.Label("QRLabel3").caption, "+");
     EXPECT_NEAR(column.page.Element(AnswerLineName(3)).box.width, 40 * kPx, 0.01);
+}
+
+// Where the sign clears the lower operand's first digit, filling keeps the
+// line and sign exactly where the generator's line width put them; only a
+// sign that would stand over a digit moves.
+TEST(FillColumnPage, SignsThatClearTheirDigitsKeepTheGeneratorsLineWidth) {
+    const struct {
+        const char* name;
+        ColumnSheet sheet;
+        void (*generate)(ColumnRun&);
+        testing::GeneratorBench::Answers texts;
+    } cases[] = {
+        {"one-digit addition, half page", ColumnSheet::Half, GenerateAddOneDigit, {}},
+        {"one-digit addition, full page", ColumnSheet::Full, GenerateAddOneDigit, {}},
+        {"carrying addition, half page", ColumnSheet::Half, GenerateAddCarrySimple, {}},
+        {"no carry, two digits, half page", ColumnSheet::Half, GenerateAddNoCarry, {"2"}},
+        {"no carry, four digits, half page", ColumnSheet::Half, GenerateAddNoCarry, {}},
+        {"no carry, four digits, full page", ColumnSheet::Full, GenerateAddNoCarry, {"4"}},
+        {"mixed addition, four digits, half page", ColumnSheet::Half, GenerateAddMixedCarry, {}},
+        {"one-digit subtraction, half page", ColumnSheet::Half, GenerateSubOneDigit, {}},
+        {"below twenty, half page", ColumnSheet::Half, GenerateSubBelowTwenty, {}},
+        {"borrowing, four digits, full page", ColumnSheet::Full, GenerateSubBorrow, {"4"}},
+        {"times table, half page", ColumnSheet::Half, GenerateMulTable, {}},
+        {"no-carry multiplication, four digits, full page", ColumnSheet::Full, GenerateMulNoCarry, {"4"}},
+        {"by one digit, four digits, full page", ColumnSheet::Full, GenerateMulByOneDigit, {"4"}},
+        {"many digits, half page", ColumnSheet::Half, GenerateMulManyDigitsCarry, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+            testing::GeneratorBench bench(c.sheet, seed);
+            bench.Run(c.generate, c.texts, {true});
+            const int width = bench.columnPage.lineWidth;
+            FillColumnPage(bench.columnPage, bench.store);
+            for (int k = 1; k <= 50; ++k) {
+                const int right = OperandRightEdge(c.sheet, k);
+                const WorksheetPage& page = bench.columnPage.page;
+                ExpectBox(page, AnswerLineName(k), (right - width) * kPx, page.Element(AnswerLineName(k)).box.top,
+                          width * kPx, 13.23);
+                EXPECT_NEAR(page.Element(SignLabelName(k)).box.left, (right - width) * kPx, 0.01);
+            }
+        }
+    }
 }
 
 TEST(FillDivisionPage, CopiesOnlyThePageCount) {

@@ -110,6 +110,13 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
         EXPECT_EQ(label->pos(), expected.at);
         EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
     }
+    // The publisher panel: blue "Comic Sans MS" 12 pt.
+    QLabel* panel = w.template Find<QLabel>("Panel1");
+    EXPECT_EQ(panel->font().family(), "Comic Sans MS");
+    EXPECT_EQ(panel->font().pointSize(), 12);
+    panel->ensurePolished();
+    EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
     QComboBox* operations = w.template Find<QComboBox>("ComboBox1");
     EXPECT_EQ(Items(operations), (QStringList{"Toplama", "Çıkarma", "Çarpma", "Bölme"}));
     EXPECT_EQ(operations->currentIndex(), -1);

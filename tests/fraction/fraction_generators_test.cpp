@@ -287,26 +287,40 @@ TEST_P(EveryGenerator, KeepsItsRangesOverManySeeds) {
 INSTANTIATE_TEST_SUITE_P(FractionGenerators, EveryGenerator, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether any problem of the generator's sheets from 200 seeds has the property.
+bool AnyProblem(FractionGenerator generator, const std::function<bool(const Texts&)>& holds) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        for (const Texts& t : Generated(generator, seed)) {
+            if (holds(t)) return true;
+        }
+    }
+    return false;
+}
+
 // The quirks the sheets are known for: a first fraction of one whole, and
 // a second numerator one above its denominator after the minus sign.
 TEST(FractionGenerators, UnlikeSubtractionsShowOneWholeAndTheRaisedSecondNumerator) {
-    const auto anyOf = [](FractionGenerator generator, const std::function<bool(const Texts&)>& holds) {
-        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-            for (const Texts& t : Generated(generator, seed)) {
-                if (holds(t)) return true;
-            }
-        }
-        return false;
-    };
     const auto oneWhole = [](const Texts& t) { return t.p1 == t.d1; };
     const auto raised = [](const Texts& t) { return std::stoi(t.p2) == std::stoi(t.d2) + 1; };
-    EXPECT_TRUE(anyOf(GenerateSubSimpleDifferent, oneWhole));
-    EXPECT_TRUE(anyOf(GenerateSubSimpleMultiple, oneWhole));
-    EXPECT_TRUE(anyOf(GenerateSubMixedDifferent, raised));
-    EXPECT_TRUE(anyOf(GenerateSubMixedMultiple, raised));
+    EXPECT_TRUE(AnyProblem(GenerateSubSimpleDifferent, oneWhole));
+    EXPECT_TRUE(AnyProblem(GenerateSubSimpleMultiple, oneWhole));
+    EXPECT_TRUE(AnyProblem(GenerateSubMixedDifferent, raised));
+    EXPECT_TRUE(AnyProblem(GenerateSubMixedMultiple, raised));
     // With d = 2 the first numerator of a mixed subtraction is always 2.
-    EXPECT_TRUE(anyOf(GenerateSubMixedEqual, [](const Texts& t) { return t.d1 == "2"; }));
-    EXPECT_FALSE(anyOf(GenerateSubMixedEqual, [](const Texts& t) { return t.d1 == "2" && t.p1 != "2"; }));
+    EXPECT_TRUE(AnyProblem(GenerateSubMixedEqual, [](const Texts& t) { return t.d1 == "2"; }));
+    EXPECT_FALSE(AnyProblem(GenerateSubMixedEqual, [](const Texts& t) { return t.d1 == "2" && t.p1 != "2"; }));
+}
+
+// Fractions are written as drawn, never reduced.
+TEST(FractionGenerators, FractionsAreNeverReduced) {
+    EXPECT_TRUE(AnyProblem(GenerateAddSimpleEqual, [](const Texts& t) { return t.p1 == "2" && t.d1 == "4"; }));
+    EXPECT_TRUE(AnyProblem(GenerateAddSimpleMultiple, [](const Texts& t) {
+        return (t.p1 == "6" && t.d1 == "12") || (t.p2 == "6" && t.d2 == "12");
+    }));
+    // 1 2/2 - 1/2: the first fraction stays one whole.
+    EXPECT_TRUE(AnyProblem(GenerateSubMixedEqual, [](const Texts& t) {
+        return t == Texts{"2", "2", "1", "1", "2", "-"};
+    }));
 }
 
 TEST(FractionProblemStore, ClearingEmptiesEveryPlaceAndASimpleSheetLeavesWholePartsEmpty) {

@@ -107,6 +107,13 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         EXPECT_EQ(text.toStdString(), t.text);
     }
     EXPECT_EQ(k.Yazdir()->toolTip().toStdString(), "Yazdırırken yarım kağıt kullanınız.");
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The publisher panel: blue "Comic Sans MS" 12 pt.
+    QLabel* panel = k.Find<QLabel>("Panel1");
+    EXPECT_EQ(panel->font().family(), "Comic Sans MS");
+    EXPECT_EQ(panel->font().pointSize(), 12);
+    panel->ensurePolished();
+    EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
     const struct {
         const char* name;

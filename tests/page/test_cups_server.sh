@@ -93,8 +93,16 @@ awk '/^\*ImageableArea / && match($0, /"0 0 [0-9.]+ [0-9.]+"/) {
        split(substr($0, RSTART + 1, RLENGTH - 2), a, " ")
        $0 = substr($0, 1, RSTART - 1) "\"12 12 " (a[3] - 12) " " (a[4] - 12) "\"" }
      { print }' "$ppd" > "$dir/ppd/PDF-with-margins.ppd"
-if ! lpadmin -p PDF -E -v cups-pdf:/ -P "$dir/ppd/PDF-with-margins.ppd" 2>/dev/null || ! lpadmin -d PDF; then
-  stop
-  unavailable "the PDF printer could not be set up"
-fi
+# A server that has just started may still turn administration away: try
+# for a few seconds before giving up.
+i=0
+until lpadmin -p PDF -E -v cups-pdf:/ -P "$dir/ppd/PDF-with-margins.ppd" 2>"$dir/log/lpadmin.err" &&
+      lpadmin -d PDF 2>>"$dir/log/lpadmin.err"; do
+  i=$((i + 1))
+  if [ $i -gt 50 ]; then
+    stop
+    unavailable "the PDF printer could not be set up: $(tr '\n' ' ' < "$dir/log/lpadmin.err")"
+  fi
+  sleep 0.1
+done
 echo "Test CUPS server running, PID $(cat "$dir/cupsd.pid"), socket $CUPS_SERVER"

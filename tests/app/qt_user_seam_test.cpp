@@ -1,0 +1,103 @@
+#include "app/qt_user_seam.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/config.h"
+
+namespace tarvek {
+namespace {
+
+// What the message box that a seam call opened looked like; the box is
+// answered with the given button as soon as it is up.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [&seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.seen = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
+        box->button(answer)->click();
+    });
+}
+
+TEST(QtUserSeam, NoticesArePlainBoxesWithOneButton) {
+    QtUserSeam seam;
+    SeenBox seen;
+    AnswerNextBox(seen, QMessageBox::Ok);
+    seam.ShowInformation("Bu programın 100.000 küsur defa indirildiğini, \nbiliyor musunuz?");
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text.toStdString(), "Bu programın 100.000 küsur defa indirildiğini, \nbiliyor musunuz?");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_EQ(seen.title, config::kApplicationTitle);
+}
+
+TEST(QtUserSeam, ErrorsCarryTheErrorIcon) {
+    QtUserSeam seam;
+    SeenBox seen;
+    AnswerNextBox(seen, QMessageBox::Ok);
+    seam.ShowError("Division by zero");
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text, "Division by zero");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.title, config::kApplicationTitle);
+    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+TEST(QtUserSeam, YesNoQuestionShowsItsCaptionAndTheQuestionIcon) {
+    QtUserSeam seam;
+    for (const auto& [answer, expected] : {std::pair{QMessageBox::Yes, true}, std::pair{QMessageBox::No, false}}) {
+        SeenBox seen;
+        AnswerNextBox(seen, answer);
+        EXPECT_EQ(seam.AskYesNo("Tarvek", "Bölmede kalan olsun mu?"), expected);
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.title, "Tarvek");
+        EXPECT_EQ(seen.text.toStdString(), "Bölmede kalan olsun mu?");
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+        EXPECT_EQ(seen.buttons.size(), 2);
+        EXPECT_TRUE(seen.buttons.contains(QMessageBox::Yes));
+        EXPECT_TRUE(seen.buttons.contains(QMessageBox::No));
+    }
+}
+
+// The input dialog gives the edited text when confirmed and the default
+// text when cancelled, whatever was typed.
+TEST(QtUserSeam, InputDialogConfirmedOrCancelled) {
+    QtUserSeam seam;
+    for (const bool confirm : {true, false}) {
+        QString title, prompt, shown;
+        QTimer::singleShot(0, [&, confirm] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            prompt = dialog->labelText();
+            shown = dialog->textValue();
+            dialog->setTextValue("7");
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        const std::string answer = seam.AskText("Tarvek", "En büyük sayı kaç olsun?", "9");
+        EXPECT_EQ(answer, confirm ? "7" : "9");
+        EXPECT_EQ(title, "Tarvek");
+        EXPECT_EQ(prompt.toStdString(), "En büyük sayı kaç olsun?");
+        EXPECT_EQ(shown, "9");
+    }
+}
+
+}  // namespace
+}  // namespace tarvek
