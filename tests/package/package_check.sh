@@ -257,8 +257,10 @@ start_x11() {
     local wm_class icon
     wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
     [[ $wm_class == *"\"$(desktop_value StartupWMClass)\""* ]] || fail "window class $wm_class is not the menu entry's"
-    icon=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON | head -c 200)
-    [[ $icon == *"Icon ("* ]] || fail "the window carries no icon: $icon"
+    # Read whole: cut short by a pipe, xprop could die of SIGPIPE and, under
+    # pipefail, end the check without a word.
+    icon=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON)
+    [[ $icon == *"Icon ("* ]] || fail "the window carries no icon: ${icon:0:200}"
 }
 
 step_start() {
