@@ -29,13 +29,17 @@ namespace {
 namespace fs = std::filesystem;
 using tarvek::fuzz::Check;
 
-// A sheet stops after this many lines, so that a run stays fast; the count
-// itself reaches the program as typed.
+// A sheet is stopped at its first progress report from this many lines on,
+// so that a run stays fast; the count itself reaches the program as typed.
 constexpr std::int64_t kLineCap = 3000;
 
 class LineCap : public tarvek::SheetProgress {
 public:
-    bool Continue(std::int64_t linesWritten, std::int64_t) override { return linesWritten < kLineCap; }
+    bool Continue(std::int64_t linesWritten, std::int64_t) override {
+        stoppedAt = linesWritten;
+        return linesWritten < kLineCap;
+    }
+    std::int64_t stoppedAt = 0;
 };
 
 std::vector<const tarvek::KindGenerator*> AllKinds() {
@@ -98,11 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         tarvek::WriteTextSheet(kind->generator, fields, random, SheetPath(), &cap);
         // Finished: one whole line per exercise.
-        const std::int64_t written = WholeLines(SheetPath());
-        Check(written < kLineCap);
-        Check(written == std::max<std::int64_t>(0, tarvek::StrToInt(fields.count)));
+        Check(WholeLines(SheetPath()) == std::max<std::int64_t>(0, tarvek::StrToInt(fields.count)));
     } catch (const tarvek::PreparationCancelled&) {
-        Check(WholeLines(SheetPath()) == kLineCap);
+        Check(cap.stoppedAt >= kLineCap);
+        Check(WholeLines(SheetPath()) == cap.stoppedAt);
     } catch (const tarvek::TarvekError& error) {
         Check(*error.what() != '\0');
     }

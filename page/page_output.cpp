@@ -1,6 +1,6 @@
 #include "page/page_output.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -67,15 +67,23 @@ void PrintPage(const WorksheetPage& page) {
 
 void WritePagePdf(const WorksheetPage& page, const std::string& path) {
     const std::string failure = "PDF dosyası yazılamadı: " + path;
-    QPdfWriter writer(Q(path));
-    writer.setResolution(kPdfDotsPerInch);
-    writer.setPageLayout(SheetLayout(page));
-    writer.setTitle(DocumentName(page));
-    writer.setCreator(QStringLiteral("Tarvek"));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw TarvekError(failure);
-    DrawPage(painter, page);
-    if (!painter.end() || QFileInfo(Q(path)).size() == 0) throw TarvekError(failure);
+    // The writer does not look at the outcome of its writes; a full disk
+    // shows only in the state of the file it writes to.
+    QFile file(Q(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw TarvekError(failure);
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfDotsPerInch);
+        writer.setPageLayout(SheetLayout(page));
+        writer.setTitle(DocumentName(page));
+        writer.setCreator(QStringLiteral("Tarvek"));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw TarvekError(failure);
+        DrawPage(painter, page);
+        if (!painter.end()) throw TarvekError(failure);
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) throw TarvekError(failure);
+    file.close();
 }
 
 QImage RenderPageImage(const WorksheetPage& page, int dotsPerInch) {

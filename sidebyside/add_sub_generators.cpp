@@ -149,6 +149,17 @@ void AddMixedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) 
     WriteOperation(sheet, x, '+', y);
 }
 
+// 105: a line has 2 ... |A - 1| + 1 terms. A typed count of millions would
+// write one line for minutes, gigabytes long, before the preparation could
+// be stopped, so the terms stop at a thousand.
+constexpr std::int64_t kMostTerms = 1000;
+
+const char* AddManyTermsRefusal(const SheetParams& p) {
+    const std::int64_t bound = Wrapped(std::int64_t{p.a} - 1);
+    if ((bound < 0 ? -bound : bound) + 1 <= kMostTerms) return nullptr;
+    return "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir.";
+}
+
 void AddManyTermsLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t terms = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
     const std::int32_t digitBound = Wrapped(std::int64_t{p.b} - 1);
@@ -233,7 +244,7 @@ constexpr TextGenerator WriteAddSingleDigit{kAZ, AddSingleDigitRefusal, nullptr,
 constexpr TextGenerator WriteAddNoCarry{kAB, AddNoCarryRefusal, AddNoCarryPrepare, AddNoCarryLine};
 constexpr TextGenerator WriteAddCarrySimple{kN, nullptr, nullptr, AddCarrySimpleLine};
 constexpr TextGenerator WriteAddMixed{kAB, AddMixedRefusal, nullptr, AddMixedLine};
-constexpr TextGenerator WriteAddManyTerms{kAB, nullptr, nullptr, AddManyTermsLine};
+constexpr TextGenerator WriteAddManyTerms{kAB, AddManyTermsRefusal, nullptr, AddManyTermsLine};
 constexpr TextGenerator WriteAddDecimal{kAB, nullptr, nullptr, AddDecimalLine};
 constexpr TextGenerator WriteSubSingleDigit{kAZ, nullptr, nullptr, SubSingleDigitLine};
 constexpr TextGenerator WriteSubBelowTwenty{kN, nullptr, nullptr, SubBelowTwentyLine};

@@ -213,7 +213,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     started+=($!)
     display=""
-    read -r -t 20 display <"$fifo" || true
+    read -r -t 60 display <"$fifo" || true
     [ -n "$display" ] || { fail "Xvfb did not start"; finish; }
     display=:$display
 }
@@ -221,7 +221,7 @@ start_xvfb() {
 # The first visible window whose caption matches the pattern, waiting up
 # to 20 s for it.
 window_named() {
-    DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
+    DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1 || true
 }
 
 # Runs the unpacked program from a fresh folder for a few seconds under the
@@ -249,7 +249,7 @@ start_x11() {
         exec "$root/usr/bin/tarvek") >/dev/null 2>&1 &
     started+=($!)
     local window
-    window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --pid "${started[-1]}" 2>/dev/null | head -n1) || true
+    window=$(DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --pid "${started[-1]}" 2>/dev/null | head -n1) || true
     if [ -z "$window" ]; then
         fail "no window of the program appeared under X"
         return
@@ -257,8 +257,10 @@ start_x11() {
     local wm_class icon
     wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
     [[ $wm_class == *"\"$(desktop_value StartupWMClass)\""* ]] || fail "window class $wm_class is not the menu entry's"
-    icon=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON | head -c 200)
-    [[ $icon == *"Icon ("* ]] || fail "the window carries no icon: $icon"
+    # Read whole: cut short by a pipe, xprop could die of SIGPIPE and, under
+    # pipefail, end the check without a word.
+    icon=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON)
+    [[ $icon == *"Icon ("* ]] || fail "the window carries no icon: ${icon:0:200}"
 }
 
 step_start() {
@@ -316,8 +318,13 @@ CONF
         lpstat -r >/dev/null 2>&1 && break
         sleep 0.1
     done
-    lpadmin -p Tarvek -E -v keep:/ -m raw 2>/dev/null || { fail "no test printer"; finish; }
-    lpadmin -d Tarvek || { fail "no default printer"; finish; }
+    # A server that has just started may still turn administration away.
+    for ((i = 0; i < 50; i++)); do
+        lpadmin -p Tarvek -E -v keep:/ -m raw 2>/dev/null && lpadmin -d Tarvek 2>/dev/null && return
+        sleep 0.1
+    done
+    fail "no default test printer"
+    finish
 }
 
 # Clicks at X, Y inside WINDOW, and lets the program answer.

@@ -199,6 +199,12 @@ TEST(AddSubSheets, HopelessInputIsRefusedBeforeTheFileIsTouched) {
         {102, {"5", "-11", "1", false}, "\"1. sayının basamak sayısı\" 1 ile 10 arasında bir sayı olmalıdır."},
         {104, {"5", "0", "2", false}, "\"1. sayının basamak sayısı\" en az 1 olmalıdır."},
         {104, {"5", "2", "0", false}, "\"2. sayının basamak sayısı\" en az 1 olmalıdır."},
+        // Found by fuzzing: lines of up to 99999 terms; a typed 2147483647 asks for a line of gigabytes.
+        {105, {"9999", "99999", "9", false}, "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir."},
+        {105, {"5", "1001", "2", false}, "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir."},
+        {105, {"5", "-1000", "2", false}, "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir."},
+        {105, {"5", "2147483647", "2", false}, "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir."},
+        {105, {"5", "-2147483648", "2", false}, "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir."},
         {203, {"5", "11", "", false}, "\"Sayılar en fazla kaç basamaklı olsun?\" 2 ile 10 arasında bir sayı olmalıdır."},
         {203, {"5", "-9", "", false}, "\"Sayılar en fazla kaç basamaklı olsun?\" 2 ile 10 arasında bir sayı olmalıdır."},
     };
@@ -232,6 +238,8 @@ TEST(AddSubSheets, EdgesOfTheAcceptedInput) {
         {203, {"30", "-8", "", false}, std::regex("^[1-9]{2,10}-[1-9]{2,10}=$")},
         {203, {"30", "0", "", false}, std::regex("^[1-9]{2}-[1-9]{2}=$")},
         {201, {"30", "0", "", false}, std::regex("^[23]-1=$")},
+        {105, {"30", "1000", "2", false}, std::regex("^([0-9]{1,2}\\+){1,999}[0-9]{1,2}=$")},
+        {105, {"30", "-998", "2", false}, std::regex("^([0-9]{1,2}\\+){1,999}[0-9]{1,2}=$")},
     };
     for (const auto& c : cases) {
         SheetFolder folder;
@@ -249,8 +257,6 @@ TEST(AddSubSheets, AnyTypedIntegerEnds) {
     for (const KindGenerator& kind : AddSubGenerators()) {
         for (const std::string& a : values) {
             for (const std::string& b : values) {
-                // Many terms per line take long, but end.
-                if (kind.code == 105 && a.size() > 3) continue;
                 SheetFolder folder;
                 RandomSource random;
                 random.SeedRand(5);

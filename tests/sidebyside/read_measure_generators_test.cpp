@@ -160,6 +160,8 @@ TEST(ReadingRefusals, DigitCountsStopAtAThousand) {
         {501, {"0", "2147483647", ""}, kNatural},   {501, {"3", "-2147483648", ""}, nullptr},
         {502, {"3", "1000", "-1000"}, nullptr},     {502, {"3", "1001", "1"}, kDecimal},
         {502, {"3", "1", "-1001"}, kDecimal},       {502, {"3", "-2147483648", "1"}, kDecimal},
+        // Found by fuzzing: 33 million lines of up to 73310 digits each.
+        {501, {"33333310", " 73310", ""}, kNatural},
     };
     SheetFolder folder;
     for (const Case& c : cases) {

@@ -25,6 +25,7 @@
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/scripted_seam.h"
+#include "tests/support/test_folders.h"
 
 namespace tarvek {
 namespace {
@@ -262,6 +263,36 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var."});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_TRUE(seam_.opened.empty());
+}
+
+TEST_F(SideBySide, AFolderThatCannotBeWrittenShowsTheReasonAndNoNote) {
+    Choose(101);
+    Fill("5", "3", "", false);
+    {
+        testing::UnwritableFolder unwritable;
+        std::filesystem::current_path(unwritable.path());
+        Prepare();
+    }
+    // Back as the process's own user: the folder of the test is its alone.
+    std::filesystem::current_path(folder_.Sheet().parent_path());
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Erişim izni yok."});
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(seam_.opened.empty());
+}
+
+TEST_F(SideBySide, AFullDiskShowsTheReasonAndNoNote) {
+    // Tarvek.txt as a link to /dev/full: it opens, and every write fails.
+    std::filesystem::create_symlink("/dev/full", folder_.Sheet());
+    Choose(101);
+    for (const char* count : {"5", "100000"}) {
+        seam_.errors.clear();
+        Fill(count, "3", "", false);
+        Prepare();
+        EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası yazılamadı: Diskte yer kalmadı."})
+            << count;
+        EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get())) << count;
+        EXPECT_TRUE(seam_.opened.empty()) << count;
+    }
 }
 
 TEST_F(SideBySide, AWorkingFolderThatIsGoneIsReported) {
