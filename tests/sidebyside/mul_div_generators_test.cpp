@@ -350,6 +350,24 @@ TEST(MulDivZeroBounds, DivisionByZeroLeavesAnEmptyFile) {
     }
 }
 
+// 402 works out B mod A right after B, before the count is converted: with
+// A = 0 that division fails whatever the count is, also one that writes no
+// line or is no number at all.
+TEST(MulDivZeroBounds, DivisorDigitsModuloZeroFailBeforeTheCount) {
+    SheetFolder folder;
+    for (const char* count : {"5", "0", "-3", "x", ""}) {
+        SCOPED_TRACE(std::string("count '") + count + "'");
+        folder.Fill("eski ödev\r\n");
+        try {
+            folder.Write(402, {count, "0", "4", true}, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const TarvekError& e) {
+            EXPECT_STREQ(e.what(), "Division by zero");
+        }
+        EXPECT_EQ(folder.Bytes(), "");
+    }
+}
+
 // Every choice a teacher can make from the lists writes its sheet; only the
 // lowest items whose bound is 0 stop with "Division by zero".
 TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
