@@ -177,6 +177,15 @@ TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
                                                    "Label4", "CheckBox1", "Label6", "Button1"}));
     EXPECT_EQ(Label("Label6")->text(), "Sayılar sıfır içersin.");
     EXPECT_EQ(combo2->count(), 0);
+
+    // The same kind again empties the fields too and fills its list once.
+    Fill("7", "5", "", true);
+    Choose(101);
+    EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "");
+    EXPECT_EQ(combo1->currentText(), "");
+    EXPECT_FALSE(Get<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(combo1->count(), 9);
+    EXPECT_EQ(window_->KindCode(), 101);
 }
 
 TEST_F(SideBySide, KindsWithoutParametersShowOnlyTheCount) {
@@ -228,30 +237,53 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     EXPECT_TRUE(seam_.errors.empty());
 }
 
+TEST_F(SideBySide, ACountOfZeroOrLessEmptiesTheFileAndStillShowsTheNote) {
+    Choose(104);
+    for (const char* count : {"0", "-4"}) {
+        SCOPED_TRACE(count);
+        folder_.Fill("eski ödev\r\n");
+        seam_.opened.clear();
+        Fill(count, "3", "2", false);
+        Prepare();
+        EXPECT_TRUE(seam_.errors.empty());
+        EXPECT_TRUE(std::filesystem::exists(folder_.Sheet()));
+        EXPECT_EQ(folder_.Bytes(), "");
+        EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    }
+}
+
 TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     std::filesystem::create_directory(folder_.Sheet().parent_path() / "sub");
+    const char* const previous = "eski ödev\r\n";
     const struct {
         int code;
         const char* count;
         const char* a;
         bool option;
         const char* error;
+        const char* left;  // the file afterwards
     } cases[] = {
-        {101, "", "3", false, "'' is not a valid integer value"},
-        {101, "5", "on", false, "'on' is not a valid integer value"},
-        {201, "5", "2", false, "Division by zero"},
-        {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır."},
+        {101, "", "3", false, "'' is not a valid integer value", ""},
+        {101, "5", "on", false, "'on' is not a valid integer value", ""},
+        {201, "5", "2", false, "Division by zero", ""},
+        // Refused before the file is touched.
+        {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.",
+         previous},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
         seam_.errors.clear();
+        folder_.Fill(previous);
         Choose(c.code);
         Fill(c.count, c.a, "", c.option);
         Prepare();
         EXPECT_EQ(seam_.errors, std::vector<std::string>{c.error});
+        EXPECT_TRUE(std::filesystem::exists(folder_.Sheet()));
+        EXPECT_EQ(folder_.Bytes(), c.left);
         EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
         EXPECT_TRUE(seam_.opened.empty());
     }
-    EXPECT_EQ(folder_.Bytes(), "");
 
     // A folder where the file cannot be made.
     std::filesystem::remove(folder_.Sheet());
