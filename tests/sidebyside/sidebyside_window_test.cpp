@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,9 +105,24 @@ TEST_F(SideBySide, CreationShowsOnlyTheWelcomeTextAndTheMenu) {
     EXPECT_TRUE(Get<QComboBox>("ComboBox1")->isEditable());
     EXPECT_EQ(Get<QComboBox>("ComboBox2")->maxVisibleItems(), 9);
     EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Ödev Hazırla >>");
-    EXPECT_EQ(Label("Label8")->pos(), QPoint(8, 0));
-    EXPECT_EQ(Label("Label6")->pos(), QPoint(80, 232));
-    EXPECT_EQ(Label("Label7")->pos(), QPoint(24, 256));
+    const struct {
+        const char* name;
+        QPoint at;
+        QColor colour;
+    } labels[] = {{"Label8", {8, 0}, Qt::red},      {"Label1", {8, 16}, QColor(0, 0, 128)},
+                  {"Label2", {8, 104}, Qt::red},    {"Label3", {80, 136}, QColor(0, 0, 128)},
+                  {"Label4", {80, 168}, QColor(0, 0, 128)}, {"Label5", {80, 200}, QColor(0, 0, 128)},
+                  {"Label6", {80, 232}, QColor(0, 0, 128)}, {"Label7", {24, 256}, Qt::red}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(Label(l.name)->pos(), l.at) << l.name;
+        EXPECT_EQ(Label(l.name)->palette().color(QPalette::WindowText), l.colour) << l.name;
+    }
+    EXPECT_EQ(Label("Label8")->text(), "Açıklama:");
+    EXPECT_TRUE(Label("Label8")->font().underline());
+    EXPECT_EQ(Label("Label2")->text(), "Aşağıdaki boşlukları eksiksiz doldurunuz!");
+    EXPECT_EQ(Label("Label3")->text(), "Alıştırma sayısı");
+    EXPECT_EQ(Get<QPushButton>("Button1")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_TRUE(Get<QPushButton>("Button1")->isDefault());
 }
 
 TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
