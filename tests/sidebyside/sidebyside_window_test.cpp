@@ -251,6 +251,16 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 2u);
     EXPECT_EQ(seam_.opened.size(), 2u);
     EXPECT_TRUE(seam_.errors.empty());
+    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+
+    // A failed preparation after a good one takes the note away: the file it
+    // vouched for has been emptied.
+    Fill("x", "3", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(folder_.Bytes(), "");
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_EQ(seam_.opened.size(), 2u);
 }
 
 TEST_F(SideBySide, ACountOfZeroOrLessEmptiesTheFileAndStillShowsTheNote) {
