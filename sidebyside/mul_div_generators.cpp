@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/error.h"
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
@@ -205,8 +206,9 @@ void DivBasicLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) 
 // 402: a dividend of at most A digits, a divisor of at most b digits,
 // b = B mod A (1 when that is 0), so the divisor has fewer digits than A.
 void DivAdvancedPrepare(SheetParams& p) {
-    // With A = 0 b is left 1; the first line then meets its zero bound.
-    const std::int64_t b = p.a == 0 ? 0 : std::int64_t{p.b} % p.a;
+    // B mod 0 divides by zero, before the count is read and whatever it is.
+    if (p.a == 0) throw TarvekError("Division by zero");
+    const std::int64_t b = std::int64_t{p.b} % p.a;
     p.b = b == 0 ? 1 : static_cast<std::int32_t>(b);
 }
 

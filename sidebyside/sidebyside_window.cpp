@@ -286,6 +286,9 @@ void TFormTarvekEski::Button1Click() {
     if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
     const std::filesystem::path path = folder / kTextSheetName;
 
+    // The note of an earlier sheet would vouch for a file this preparation
+    // empties, also when it then fails or is stopped.
+    Label7->hide();
     if (!PrepareSheet(path.string())) return;
 
     Label7->show();

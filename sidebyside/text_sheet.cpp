@@ -102,8 +102,17 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         if (a && b && n) {
             SheetParams probe{*n, *a, *b, use.option && fields.option};
             if (generator.words != nullptr) generator.words(fields, probe);
-            if (generator.prepare != nullptr) generator.prepare(probe);
-            if (const char* message = generator.refusal(probe)) throw TarvekError(message);
+            // Values the preparing step itself fails on are not refused
+            // here: they raise their error below, with the file emptied.
+            bool prepared = true;
+            try {
+                if (generator.prepare != nullptr) generator.prepare(probe);
+            } catch (const TarvekError&) {
+                prepared = false;
+            }
+            if (prepared) {
+                if (const char* message = generator.refusal(probe)) throw TarvekError(message);
+            }
         }
     }
 
@@ -112,9 +121,9 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     if (use.a) params.a = StrToInt(fields.a);
     if (use.b) params.b = StrToInt(fields.b);
     if (generator.words != nullptr) generator.words(fields, params);
+    if (generator.prepare != nullptr) generator.prepare(params);
     params.n = StrToInt(fields.count);
     params.z = use.option && fields.option;
-    if (generator.prepare != nullptr) generator.prepare(params);
 
     for (std::int64_t i = 1; i <= params.n; ++i) {
         generator.line(params, random, sheet);

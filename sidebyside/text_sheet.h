@@ -102,7 +102,8 @@ struct TextGenerator {
     // overrun; nullptr to accept. Called with the converted values before the
     // file is touched; may be nullptr when every input is sound.
     const char* (*refusal)(const SheetParams&) = nullptr;
-    // Once before the lines (for example, B becomes A when A < B); may be nullptr.
+    // Once after A and B are converted and before the count is (for example,
+    // B becomes A when A < B); may raise an error; may be nullptr.
     void (*prepare)(SheetParams&) = nullptr;
     // Draws and writes one line.
     void (*line)(const SheetParams&, RandomSource&, TextSheet&) = nullptr;

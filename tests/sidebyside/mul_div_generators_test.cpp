@@ -273,6 +273,32 @@ TEST(MulDivExactSheets, DivisionLinesByteForByte) {
               "68716\xF7" "344=\r\n68268\xF7" "42=\r\n49209\xF7" "411=\r\n");
 }
 
+// Every multiplication kind and the decimal divisions, worked out from the
+// drawing rules with a separate model of the random source, seeded with 2008.
+TEST(MulDivExactSheets, EveryKindByteForByte) {
+    const struct {
+        int code;
+        SheetFields fields;
+        const char* bytes;
+    } cases[] = {
+        {301, {"3", "9", ""}, "6X6=\r\n2X6=\r\n4X3=\r\n"},
+        {302, {"3", "5", ""}, "2X5=\r\n2X3=\r\n4X2=\r\n"},
+        {303, {"3", "4", "1"}, "402X2=\r\n11X4=\r\n222X2=\r\n"},
+        {303, {"3", "5", "2"}, "20X32=\r\n1222X34=\r\n20201X40=\r\n"},
+        {304, {"3", "4", "7"}, "8200X3=\r\n2950X5=\r\n851X2=\r\n"},
+        {305, {"3", "3", "2"}, "982X65=\r\n484X55=\r\n860X82=\r\n"},
+        {306, {"3", "2", "2"}, "5,5X2,9=\r\n69,98X19,63=\r\n8,2X92,9=\r\n"},
+        {307, {"3", "3", "2"}, "5,5X100=\r\n0,1X100=\r\n98,19X10=\r\n"},
+        {308, {"3", "4", ""}, "4052X100=\r\n2144X10=\r\n850X10=\r\n"},
+        {403, {"3", "2", "3"}, "5,5\xF7" "2,119=\r\n69,98\xF7" "19,3=\r\n8,122\xF7" "92,9=\r\n"},
+        {404, {"3", "3", "1"}, "5,5\xF7" "100=\r\n0,1\xF7" "100=\r\n98,9\xF7" "10=\r\n"},
+    };
+    SheetFolder folder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder.Write(c.code, c.fields, 2008), c.bytes) << c.code << " A=" << c.fields.a << " B=" << c.fields.b;
+    }
+}
+
 // Input whose draws could never end, or whose numbers would not fit, is
 // refused before the file is touched.
 struct Refusal {
@@ -342,6 +368,24 @@ TEST(MulDivZeroBounds, DivisionByZeroLeavesAnEmptyFile) {
         folder.Fill("eski ödev\r\n");
         try {
             folder.Write(code, fields, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const TarvekError& e) {
+            EXPECT_STREQ(e.what(), "Division by zero");
+        }
+        EXPECT_EQ(folder.Bytes(), "");
+    }
+}
+
+// 402 works out B mod A right after B, before the count is converted: with
+// A = 0 that division fails whatever the count is, also one that writes no
+// line or is no number at all.
+TEST(MulDivZeroBounds, DivisorDigitsModuloZeroFailBeforeTheCount) {
+    SheetFolder folder;
+    for (const char* count : {"5", "0", "-3", "x", ""}) {
+        SCOPED_TRACE(std::string("count '") + count + "'");
+        folder.Fill("eski ödev\r\n");
+        try {
+            folder.Write(402, {count, "0", "4", true}, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
             EXPECT_STREQ(e.what(), "Division by zero");

@@ -252,6 +252,7 @@ TEST_P(MetricLines, UnitsValuesAndDirections) {
     int withDecimals = 0;
     int lines = 0;
     bool longStepUp = false;
+    bool sixStepsDown = false;  // from the largest unit to the smallest
     for (const std::string& line : ManyLines(folder, 601, c.quantity, c.numberKind)) {
         SCOPED_TRACE(line);
         const MetricLine m = ParseConversion(line, ladder, kTenStops);
@@ -263,6 +264,7 @@ TEST_P(MetricLines, UnitsValuesAndDirections) {
         const std::vector<std::string> runs = DigitRuns(m.value);
         const std::int64_t value = std::stoll(runs[0]);
         if (m.to - m.from > 3) longStepUp = true;
+        if (m.from == 7 && m.to == 1) sixStepsDown = true;
         if (c.natural) {
             ASSERT_TRUE(AllDigits(m.value));
             if (m.to > m.from) {
@@ -288,6 +290,7 @@ TEST_P(MetricLines, UnitsValuesAndDirections) {
         }
     }
     EXPECT_EQ(units, std::set<std::string>(ladder.begin() + 1, ladder.end()));
+    EXPECT_TRUE(sixStepsDown);
     if (c.natural) {
         EXPECT_EQ(withDecimals, 0);
         EXPECT_FALSE(longStepUp);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,9 +106,24 @@ TEST_F(SideBySide, CreationShowsOnlyTheWelcomeTextAndTheMenu) {
     EXPECT_TRUE(Get<QComboBox>("ComboBox1")->isEditable());
     EXPECT_EQ(Get<QComboBox>("ComboBox2")->maxVisibleItems(), 9);
     EXPECT_EQ(Get<QPushButton>("Button1")->text(), "Ödev Hazırla >>");
-    EXPECT_EQ(Label("Label8")->pos(), QPoint(8, 0));
-    EXPECT_EQ(Label("Label6")->pos(), QPoint(80, 232));
-    EXPECT_EQ(Label("Label7")->pos(), QPoint(24, 256));
+    const struct {
+        const char* name;
+        QPoint at;
+        QColor colour;
+    } labels[] = {{"Label8", {8, 0}, Qt::red},      {"Label1", {8, 16}, QColor(0, 0, 128)},
+                  {"Label2", {8, 104}, Qt::red},    {"Label3", {80, 136}, QColor(0, 0, 128)},
+                  {"Label4", {80, 168}, QColor(0, 0, 128)}, {"Label5", {80, 200}, QColor(0, 0, 128)},
+                  {"Label6", {80, 232}, QColor(0, 0, 128)}, {"Label7", {24, 256}, Qt::red}};
+    for (const auto& l : labels) {
+        EXPECT_EQ(Label(l.name)->pos(), l.at) << l.name;
+        EXPECT_EQ(Label(l.name)->palette().color(QPalette::WindowText), l.colour) << l.name;
+    }
+    EXPECT_EQ(Label("Label8")->text(), "Açıklama:");
+    EXPECT_TRUE(Label("Label8")->font().underline());
+    EXPECT_EQ(Label("Label2")->text(), "Aşağıdaki boşlukları eksiksiz doldurunuz!");
+    EXPECT_EQ(Label("Label3")->text(), "Alıştırma sayısı");
+    EXPECT_EQ(Get<QPushButton>("Button1")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_TRUE(Get<QPushButton>("Button1")->isDefault());
 }
 
 TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
@@ -178,6 +194,15 @@ TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
                                                    "Label4", "CheckBox1", "Label6", "Button1"}));
     EXPECT_EQ(Label("Label6")->text(), "Sayılar sıfır içersin.");
     EXPECT_EQ(combo2->count(), 0);
+
+    // The same kind again empties the fields too and fills its list once.
+    Fill("7", "5", "", true);
+    Choose(101);
+    EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "");
+    EXPECT_EQ(combo1->currentText(), "");
+    EXPECT_FALSE(Get<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(combo1->count(), 9);
+    EXPECT_EQ(window_->KindCode(), 101);
 }
 
 TEST_F(SideBySide, KindsWithoutParametersShowOnlyTheCount) {
@@ -227,32 +252,65 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 2u);
     EXPECT_EQ(seam_.opened.size(), 2u);
     EXPECT_TRUE(seam_.errors.empty());
+    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+
+    // A failed preparation after a good one takes the note away: the file it
+    // vouched for has been emptied.
+    Fill("x", "3", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(folder_.Bytes(), "");
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_EQ(seam_.opened.size(), 2u);
+}
+
+TEST_F(SideBySide, ACountOfZeroOrLessEmptiesTheFileAndStillShowsTheNote) {
+    Choose(104);
+    for (const char* count : {"0", "-4"}) {
+        SCOPED_TRACE(count);
+        folder_.Fill("eski ödev\r\n");
+        seam_.opened.clear();
+        Fill(count, "3", "2", false);
+        Prepare();
+        EXPECT_TRUE(seam_.errors.empty());
+        EXPECT_TRUE(std::filesystem::exists(folder_.Sheet()));
+        EXPECT_EQ(folder_.Bytes(), "");
+        EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    }
 }
 
 TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     std::filesystem::create_directory(folder_.Sheet().parent_path() / "sub");
+    const char* const previous = "eski ödev\r\n";
     const struct {
         int code;
         const char* count;
         const char* a;
         bool option;
         const char* error;
+        const char* left;  // the file afterwards
     } cases[] = {
-        {101, "", "3", false, "'' is not a valid integer value"},
-        {101, "5", "on", false, "'on' is not a valid integer value"},
-        {201, "5", "2", false, "Division by zero"},
-        {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır."},
+        {101, "", "3", false, "'' is not a valid integer value", ""},
+        {101, "5", "on", false, "'on' is not a valid integer value", ""},
+        {201, "5", "2", false, "Division by zero", ""},
+        // Refused before the file is touched.
+        {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.",
+         previous},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
         seam_.errors.clear();
+        folder_.Fill(previous);
         Choose(c.code);
         Fill(c.count, c.a, "", c.option);
         Prepare();
         EXPECT_EQ(seam_.errors, std::vector<std::string>{c.error});
+        EXPECT_TRUE(std::filesystem::exists(folder_.Sheet()));
+        EXPECT_EQ(folder_.Bytes(), c.left);
         EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
         EXPECT_TRUE(seam_.opened.empty());
     }
-    EXPECT_EQ(folder_.Bytes(), "");
 
     // A folder where the file cannot be made.
     std::filesystem::remove(folder_.Sheet());
