@@ -4,7 +4,7 @@
 //
 // Found: a crash, a hang, undefined behaviour, any error (no choice of the
 // window can fail), or a problem outside the sheet's rules: denominators
-// 2 ... 20, whole parts 1 ... 6 or none, numerators from 1, the sign of the
+// 2 ... 20, whole numbers 1 ... 6 or none, numerators from 1, the sign of the
 // chosen operation, and every difference positive.
 
 #include <algorithm>
