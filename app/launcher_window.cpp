@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/config.h"
 #include "app/launcher_texts.h"
 #include "app/qt_text.h"
 #include "app/window_frame.h"
@@ -15,20 +14,9 @@ namespace tarvek {
 
 namespace {
 
-QLabel* MakePanel(QWidget* parent, const char* name) {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    return panel;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* button = new QPushButton(Q(text), parent);
-    button->setObjectName(name);
-    Place(*button, x, y, 97, 25);
-    return button;
-}
+// Every button of the launcher has the one size.
+constexpr int kButtonWidth = 97;
+constexpr int kButtonHeight = 25;
 
 }  // namespace
 
@@ -36,29 +24,21 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
     setObjectName("FormTarvekAna");
     SetUpFixedWindow(*this, launcher_texts::kCaption, 217, 225);
 
-    Panel1 = MakePanel(this, "Panel1");
-    Panel1->setText(Q(config::kPublisherCaption));
-    QFont panelFont("Comic Sans MS");
-    panelFont.setPixelSize(16);
-    Panel1->setFont(panelFont);
-    Panel1->setStyleSheet("color: blue;");
-    Place(*Panel1, 8, 8, 201, 25);
+    Panel1 = MakePublisherPanel(this, 201, PublisherFontSize::Pixels16);
 
-    ButtonEski = MakeButton(this, "ButtonEski", launcher_texts::kEski, 8, 40);
-    ButtonSayilar = MakeButton(this, "ButtonSayilar", launcher_texts::kSayilar, 112, 40);
-    Button1Sinif = MakeButton(this, "Button1Sinif", launcher_texts::kTamSayfa, 8, 72);
+    ButtonEski = MakeButton(this, "ButtonEski", launcher_texts::kEski, 8, 40, kButtonWidth, kButtonHeight);
+    ButtonSayilar = MakeButton(this, "ButtonSayilar", launcher_texts::kSayilar, 112, 40, kButtonWidth, kButtonHeight);
+    Button1Sinif = MakeButton(this, "Button1Sinif", launcher_texts::kTamSayfa, 8, 72, kButtonWidth, kButtonHeight);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Place(*Bevel1, 112, 72, 97, 89);
-    ButtonKesir = MakeButton(this, "ButtonKesir", launcher_texts::kKesir, 8, 104);
-    ButtonYeni = MakeButton(this, "ButtonYeni", launcher_texts::kYarimSayfa, 8, 136);
-    ButtonHakkinda = MakeButton(this, "ButtonHakkinda", launcher_texts::kHakkinda, 8, 168);
-    Tikla = MakeButton(this, "Tikla", launcher_texts::kTikla, 112, 168);
+    ButtonKesir = MakeButton(this, "ButtonKesir", launcher_texts::kKesir, 8, 104, kButtonWidth, kButtonHeight);
+    ButtonYeni = MakeButton(this, "ButtonYeni", launcher_texts::kYarimSayfa, 8, 136, kButtonWidth, kButtonHeight);
+    ButtonHakkinda = MakeButton(this, "ButtonHakkinda", launcher_texts::kHakkinda, 8, 168, kButtonWidth, kButtonHeight);
+    Tikla = MakeButton(this, "Tikla", launcher_texts::kTikla, 112, 168, kButtonWidth, kButtonHeight);
 
-    Panel2 = MakePanel(this, "Panel2");
-    Panel2->setText(Q("Son yayın tarihi: 10/05/2008"));
-    Place(*Panel2, 8, 200, 201, 17);
+    Panel2 = MakePanel(this, "Panel2", "Son yayın tarihi: 10/05/2008", 8, 200, 201, 17);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ButtonEski, &QPushButton::clicked, this, [this] { ShowWindow(targets_.eski); });

@@ -1,8 +1,15 @@
 #include "app/window_frame.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 
+#include "app/config.h"
 #include "app/qt_text.h"
 
 namespace tarvek {
@@ -20,5 +27,64 @@ void SetUpFixedWindow(QWidget& window, const std::string& caption, int clientWid
 }
 
 void Place(QWidget& control, int x, int y, int w, int h) { control.setGeometry(x, y, w, h); }
+
+QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h) {
+    auto* panel = new QLabel(Q(text), parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    Place(*panel, x, y, w, h);
+    return panel;
+}
+
+QLabel* MakePublisherPanel(QWidget* parent, int width, PublisherFontSize size) {
+    QLabel* panel = MakePanel(parent, "Panel1", config::kPublisherCaption, 8, 8, width, 25);
+    QFont font("Comic Sans MS");
+    if (size == PublisherFontSize::Pixels16) {
+        font.setPixelSize(16);
+    } else {
+        font.setPointSize(12);
+    }
+    panel->setFont(font);
+    panel->setStyleSheet("color: blue;");
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, int x, int y) {
+    auto* label = new QLabel(Q(text), parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    return label;
+}
+
+QLabel* MakeFittedLabel(QWidget* parent, const char* name, const std::string& text, int x, int y) {
+    QLabel* label = MakeLabel(parent, name, text, x, y);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    Place(*list, x, y, w, h);
+    return list;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    Place(*edit, x, y, w, h);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h) {
+    auto* button = new QPushButton(Q(text), parent);
+    button->setObjectName(name);
+    Place(*button, x, y, w, h);
+    return button;
+}
+
+std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }
 
 }  // namespace tarvek

@@ -1,7 +1,8 @@
 #pragma once
 // The frame every window of the program shares: a fixed client area, single
 // border with system menu and minimise button only, centred on the desktop,
-// and the guarded way to connect a control to a handler.
+// the guarded way to connect a control to a handler, and the builders of the
+// controls the windows place on it.
 
 #include <QObject>
 #include <QWidget>
@@ -9,6 +10,11 @@
 #include <utility>
 
 #include "app/action_guard.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tarvek {
 
@@ -23,5 +29,33 @@ void ConnectGuarded(UserSeam& seam, Sender* sender, Signal signal, QObject* cont
     QObject::connect(sender, signal, context,
                      [&seam, handler = std::move(handler)](auto&&...) { RunGuarded(seam, handler); });
 }
+
+// A raised panel with its text centred, placed at x, y with size w x h.
+QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h);
+
+// How the publisher panel's 12-point face is sized: in points, which follow
+// the screen's dots per inch, or in the 16 pixels 12 points make at 96 dpi.
+enum class PublisherFontSize { Points12, Pixels16 };
+
+// The panel that heads a window with the publisher's name in blue
+// "Comic Sans MS": "Panel1" at 8, 8, width x 25.
+QLabel* MakePublisherPanel(QWidget* parent, int width, PublisherFontSize size);
+
+// A caption at x, y in the default size of a label, for a window that sizes
+// its captions itself.
+QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, int x, int y);
+
+// A caption at x, y, sized to its text.
+QLabel* MakeFittedLabel(QWidget* parent, const char* name, const std::string& text, int x, int y);
+
+// A list that offers only its items, empty.
+QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h);
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h);
+
+// The item a list shows, as the program keeps its texts.
+std::string TextOf(const QComboBox* list);
 
 }  // namespace tarvek

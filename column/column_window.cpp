@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/config.h"
 #include "app/qt_text.h"
 #include "app/window_frame.h"
 #include "column/column_generators.h"
@@ -20,46 +19,9 @@ constexpr ColumnWindowShape kHalfPage{"FormTarvekAltAlta", "Yarım Sayfa", 202, 
 constexpr ColumnWindowShape kFullPage{"FormTarvekAltAltaTamSayfa", "Tam Sayfa", 207, 213,
                                       "Yayın tarihi: 15/03/2008", ColumnSheet::Full};
 
-QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h) {
-    auto* panel = new QLabel(Q(text), parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    Place(*panel, x, y, w, h);
-    return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(Q(text), parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int x, int y) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(false);
-    Place(*list, x, y, 145, 21);
-    return list;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    Place(*edit, x, y, 145, 21);
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int w) {
-    auto* button = new QPushButton(Q(text), parent);
-    button->setObjectName(name);
-    Place(*button, x, 152, w, 25);
-    return button;
-}
-
-std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }
+// The lists and the fields beside the captions.
+constexpr int kFieldWidth = 145;
+constexpr int kFieldHeight = 21;
 
 }  // namespace
 
@@ -71,25 +33,21 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
     setObjectName(shape.objectName);
     SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight);
 
-    Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 185, 25);
-    QFont panelFont("Comic Sans MS");
-    panelFont.setPointSize(12);
-    Panel1->setFont(panelFont);
-    Panel1->setStyleSheet("color: blue;");
+    Panel1 = MakePublisherPanel(this, 185, PublisherFontSize::Points12);
 
-    Label1 = MakeLabel(this, "Label1", "İşlem :", 8, 56);
-    ComboBox1 = MakeList(this, "ComboBox1", 48, 48);
+    Label1 = MakeFittedLabel(this, "Label1", "İşlem :", 8, 56);
+    ComboBox1 = MakeList(this, "ComboBox1", 48, 48, kFieldWidth, kFieldHeight);
     for (const char* operation : kColumnOperations) ComboBox1->addItem(Q(operation));
     ComboBox1->setCurrentIndex(-1);
-    Label2 = MakeLabel(this, "Label2", "Özellik :", 8, 80);
-    ComboBox2 = MakeList(this, "ComboBox2", 48, 72);
-    Label3 = MakeLabel(this, "Label3", "Öğrtm.", 8, 104);
-    Edit1 = MakeEdit(this, "Edit1", 48, 96);
-    Label4 = MakeLabel(this, "Label4", "Tarih", 8, 128);
-    Edit2 = MakeEdit(this, "Edit2", 48, 120);
-    ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 70);
-    ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 50);
-    ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 50);
+    Label2 = MakeFittedLabel(this, "Label2", "Özellik :", 8, 80);
+    ComboBox2 = MakeList(this, "ComboBox2", 48, 72, kFieldWidth, kFieldHeight);
+    Label3 = MakeFittedLabel(this, "Label3", "Öğrtm.", 8, 104);
+    Edit1 = MakeEdit(this, "Edit1", 48, 96, kFieldWidth, kFieldHeight);
+    Label4 = MakeFittedLabel(this, "Label4", "Tarih", 8, 128);
+    Edit2 = MakeEdit(this, "Edit2", 48, 120, kFieldWidth, kFieldHeight);
+    ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 152, 70, 25);
+    ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 152, 50, 25);
+    ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 152, 50, 25);
     Panel2 = MakePanel(this, "Panel2", shape.releaseText, 8, 184, 185, 17);
 
     setTabOrder(ComboBox1, ComboBox2);

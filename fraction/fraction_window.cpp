@@ -1,15 +1,12 @@
 #include "fraction/fraction_window.h"
 
 #include <QComboBox>
-#include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstddef>
 #include <cstdint>
 
-#include "app/config.h"
 #include "app/qt_text.h"
 #include "app/window_frame.h"
 #include "fraction/fraction_kinds.h"
@@ -33,50 +30,10 @@ constexpr const char* kYazdir = "Yazdır";
 constexpr const char* kYazdirHint = "Yazdırırken yarım kağıt kullanınız.";
 constexpr const char* kYapimTarihi = "Yapım tarihi: 08/04/2008";
 
-QLabel* MakePanel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h) {
-    auto* panel = new QLabel(Q(text), parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    Place(*panel, x, y, w, h);
-    return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(Q(text), parent);
-    label->setObjectName(name);
-    label->adjustSize();
-    label->move(x, y);
-    return label;
-}
-
-// A list that offers only its items, with nothing chosen.
-QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(false);
-    Place(*list, x, y, w, h);
-    return list;
-}
-
 template <std::size_t N>
 void FillList(QComboBox& list, const char* const (&items)[N]) {
     for (const char* item : items) list.addItem(Q(item));
     list.setCurrentIndex(-1);
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    Place(*edit, x, y, w, h);
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h) {
-    auto* button = new QPushButton(Q(text), parent);
-    button->setObjectName(name);
-    Place(*button, x, y, w, h);
-    return button;
 }
 
 }  // namespace
@@ -85,22 +42,18 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
     setObjectName("FormTarvekKesir");
     SetUpFixedWindow(*this, kCaption, 204, 231);
 
-    Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 185, 25);
-    QFont panelFont("Comic Sans MS");
-    panelFont.setPointSize(12);
-    Panel1->setFont(panelFont);
-    Panel1->setStyleSheet("color: blue;");
+    Panel1 = MakePublisherPanel(this, 185, PublisherFontSize::Points12);
 
-    Label1 = MakeLabel(this, "Label1", kIslem, 8, 56);
+    Label1 = MakeFittedLabel(this, "Label1", kIslem, 8, 56);
     ComboBox1 = MakeList(this, "ComboBox1", 64, 48, 120, 21);
     FillList(*ComboBox1, fraction_kinds::kOperations);
-    Label2 = MakeLabel(this, "Label2", kTamBasit, 8, 80);
+    Label2 = MakeFittedLabel(this, "Label2", kTamBasit, 8, 80);
     ComboBox2 = MakeList(this, "ComboBox2", 64, 72, 120, 21);
-    Label3 = MakeLabel(this, "Label3", kPayda, 8, 104);
+    Label3 = MakeFittedLabel(this, "Label3", kPayda, 8, 104);
     ComboBox3 = MakeList(this, "ComboBox3", 64, 96, 121, 21);
-    Label4 = MakeLabel(this, "Label4", kOgretmen, 8, 128);
+    Label4 = MakeFittedLabel(this, "Label4", kOgretmen, 8, 128);
     Edit1 = MakeEdit(this, "Edit1", 64, 120, 121, 21);
-    Label5 = MakeLabel(this, "Label5", kTarih, 8, 152);
+    Label5 = MakeFittedLabel(this, "Label5", kTarih, 8, 152);
     Edit2 = MakeEdit(this, "Edit2", 64, 144, 121, 21);
     ButtonKesirHazirla = MakeButton(this, "ButtonKesirHazirla", kYeniHazirla, 8, 176, 70, 25);
     ButtonKesirBak = MakeButton(this, "ButtonKesirBak", kBak, 85, 176, 50, 25);
@@ -144,7 +97,7 @@ void TFormTarvekKesir::ComboBox2Change() {
     ComboBox3->clear();
     ButtonKesirBak->setEnabled(false);
     ButtonKesirYazdir->setEnabled(false);
-    if (fraction_kinds::NeedsRelation(ComboBox1->currentText().toStdString())) {
+    if (fraction_kinds::NeedsRelation(TextOf(ComboBox1))) {
         FillList(*ComboBox3, fraction_kinds::kRelations);
         ButtonKesirHazirla->setEnabled(false);
         ComboBox3->setEnabled(true);
@@ -158,9 +111,8 @@ void TFormTarvekKesir::ComboBox3Change() { ButtonKesirHazirla->setEnabled(true);
 
 void TFormTarvekKesir::ButtonKesirHazirlaClick() {
     ClearFractionProblems(problems_);
-    const FractionGenerator generator = fraction_kinds::FindFractionGenerator(
-        ComboBox1->currentText().toStdString(), ComboBox2->currentText().toStdString(),
-        ComboBox3->currentText().toStdString());
+    const FractionGenerator generator =
+        fraction_kinds::FindFractionGenerator(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(ComboBox3));
     if (generator != nullptr) generator(context_.random, problems_);
     FillFractionPage(quickRep1_, problems_);
     const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Fraction);

@@ -3,13 +3,11 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/config.h"
 #include "app/integer_text.h"
 #include "app/qt_text.h"
 #include "app/release_date.h"
@@ -25,22 +23,9 @@ namespace tarvek {
 namespace {
 
 constexpr const char* kCaption = "Sayı Alıştırmaları";
-
-QLabel* MakePanel(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h) {
-    auto* panel = new QLabel(Q(text), parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    Place(*panel, x, y, w, h);
-    return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* label = new QLabel(Q(text), parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    return label;
-}
+// The lists and the fields beside the captions.
+constexpr int kFieldWidth = 140;
+constexpr int kFieldHeight = 21;
 
 struct CaptionRoom {
     QLabel* label;
@@ -64,14 +49,11 @@ void FitCaptions(std::initializer_list<CaptionRoom> captions) {
     }
 }
 
-// A list that offers only its items.
-QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, int chosen, int x, int y, int w) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(false);
+// A list that offers only the items given, with the one at chosen shown.
+QComboBox* MakeListOf(QWidget* parent, const char* name, const QStringList& items, int chosen, int x, int y, int w) {
+    QComboBox* list = MakeList(parent, name, x, y, w, kFieldHeight);
     list->addItems(items);
     list->setCurrentIndex(chosen);
-    Place(*list, x, y, w, 21);
     return list;
 }
 
@@ -88,22 +70,6 @@ QStringList KindNames() {
     return names;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    Place(*edit, x, y, 140, 21);
-    return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, int x, int w) {
-    auto* button = new QPushButton(Q(text), parent);
-    button->setObjectName(name);
-    Place(*button, x, 192, w, 25);
-    return button;
-}
-
-std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }
-
 }  // namespace
 
 TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
@@ -111,28 +77,24 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     setObjectName("FormTarvekSayilar");
     SetUpFixedWindow(*this, kCaption, 207, 250);
 
-    Panel1 = MakePanel(this, "Panel1", config::kPublisherCaption, 8, 8, 190, 25);
-    QFont panelFont("Comic Sans MS");
-    panelFont.setPixelSize(16);  // 12 pt on the window's 96 dpi
-    Panel1->setFont(panelFont);
-    Panel1->setStyleSheet("color: blue;");
+    Panel1 = MakePublisherPanel(this, 190, PublisherFontSize::Pixels16);
 
     Label1 = MakeLabel(this, "Label1", "İşlem :", 8, 52);
-    ComboBox1 = MakeList(this, "ComboBox1", KindNames(), -1, 56, 48, 140);
+    ComboBox1 = MakeListOf(this, "ComboBox1", KindNames(), -1, 56, 48, kFieldWidth);
     Label5 = MakeLabel(this, "Label5", "Basamak :", 8, 76);
-    ComboBox3 = MakeList(this, "ComboBox3", Counting(9), 2, 56, 72, 140);
+    ComboBox3 = MakeListOf(this, "ComboBox3", Counting(9), 2, 56, 72, kFieldWidth);
     Label2 = MakeLabel(this, "Label2", "Sütun", 8, 100);
-    ComboBox2 = MakeList(this, "ComboBox2", {Q(kOneColumn), Q(kTwoColumns)}, 1, 56, 96, 140);
+    ComboBox2 = MakeListOf(this, "ComboBox2", {Q(kOneColumn), Q(kTwoColumns)}, 1, 56, 96, kFieldWidth);
     Label3 = MakeLabel(this, "Label3", "Öğretmen", 8, 124);
-    Edit1 = MakeEdit(this, "Edit1", 56, 120);
+    Edit1 = MakeEdit(this, "Edit1", 56, 120, kFieldWidth, kFieldHeight);
     Label4 = MakeLabel(this, "Label4", "Tarih", 8, 148);
-    Edit2 = MakeEdit(this, "Edit2", 56, 144);
+    Edit2 = MakeEdit(this, "Edit2", 56, 144, kFieldWidth, kFieldHeight);
     Label6 = MakeLabel(this, "Label6", "Yazdırma sayısı (Kopya) :", 8, 172);
-    ComboBox4 = MakeList(this, "ComboBox4", Counting(20), 0, 128, 168, 68);
+    ComboBox4 = MakeListOf(this, "ComboBox4", Counting(20), 0, 128, 168, 68);
     FitCaptions({{Label1, 56}, {Label5, 56}, {Label2, 56}, {Label3, 56}, {Label4, 56}, {Label6, 128}});
-    ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 70);
-    ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 50);
-    ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 50);
+    ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 192, 70, 25);
+    ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 192, 50, 25);
+    ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 192, 50, 25);
     Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224, 190, 17);
 
     QWidget* focusOrder[] = {ComboBox1, ComboBox2, ButtonHazirla, ButtonBak, ButtonYazdir,

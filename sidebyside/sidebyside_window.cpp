@@ -62,12 +62,12 @@ void Colour(QWidget* widget, QPalette::ColorRole role, Qt::GlobalColor colour) {
     widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, Qt::GlobalColor colour) {
-    auto* label = new QLabel(Q(text), parent);
-    label->setObjectName(name);
+// A caption in plain text and the colour given, sized to its text.
+QLabel* MakeColouredLabel(QWidget* parent, const char* name, const char* text, int x, int y,
+                          Qt::GlobalColor colour) {
+    QLabel* label = MakeLabel(parent, name, text, x, y);
     label->setTextFormat(Qt::PlainText);
     Colour(label, QPalette::WindowText, colour);
-    label->move(x, y);
     label->adjustSize();
     return label;
 }
@@ -131,37 +131,34 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     setCentralWidget(client_);
 
     namespace texts = sidebyside_texts;
-    Label8 = MakeLabel(client_, "Label8", texts::kDescriptionHeading, 8, 0, Qt::red);
+    Label8 = MakeColouredLabel(client_, "Label8", texts::kDescriptionHeading, 8, 0, Qt::red);
     QFont underlined = Label8->font();
     underlined.setUnderline(true);
     Label8->setFont(underlined);
     Label8->adjustSize();
-    Label1 = MakeLabel(client_, "Label1", "Label1", 8, 16, Qt::darkBlue);
+    Label1 = MakeColouredLabel(client_, "Label1", "Label1", 8, 16, Qt::darkBlue);
     // The longest lines of the descriptions and help texts were set for a
     // narrower face than the one that stands in for "MS Sans Serif".
     QFont narrower = Label1->font();
     narrower.setPointSizeF(7.5);
     Label1->setFont(narrower);
-    Label2 = MakeLabel(client_, "Label2", texts::kFillIn, 8, 104, Qt::red);
-    Edit1 = new QLineEdit(Q("0"), client_);
-    Edit1->setObjectName("Edit1");
+    Label2 = MakeColouredLabel(client_, "Label2", texts::kFillIn, 8, 104, Qt::red);
+    Edit1 = MakeEdit(client_, "Edit1", 8, 136, 65, 21);
+    Edit1->setText(Q("0"));
     Edit1->setMaxLength(9);
-    Place(*Edit1, 8, 136, 65, 21);
-    Label3 = MakeLabel(client_, "Label3", texts::kCount, 80, 136, Qt::darkBlue);
+    Label3 = MakeColouredLabel(client_, "Label3", texts::kCount, 80, 136, Qt::darkBlue);
     ComboBox1 = MakeComboBox(client_, "ComboBox1", "0", 8, 168);
-    Label4 = MakeLabel(client_, "Label4", "Label4", 80, 168, Qt::darkBlue);
+    Label4 = MakeColouredLabel(client_, "Label4", "Label4", 80, 168, Qt::darkBlue);
     ComboBox2 = MakeComboBox(client_, "ComboBox2", "1", 8, 200);
-    Label5 = MakeLabel(client_, "Label5", "Label5", 80, 200, Qt::darkBlue);
+    Label5 = MakeColouredLabel(client_, "Label5", "Label5", 80, 200, Qt::darkBlue);
     CheckBox1 = new QCheckBox(client_);
     CheckBox1->setObjectName("CheckBox1");
     Place(*CheckBox1, 56, 224, 17, 33);
-    Label6 = MakeLabel(client_, "Label6", "Label6", 80, 232, Qt::darkBlue);
-    Label7 = MakeLabel(client_, "Label7", "Label7", 24, 256, Qt::red);
-    Button1 = new QPushButton(Q(texts::kPrepare), client_);
-    Button1->setObjectName("Button1");
+    Label6 = MakeColouredLabel(client_, "Label6", "Label6", 80, 232, Qt::darkBlue);
+    Label7 = MakeColouredLabel(client_, "Label7", "Label7", 24, 256, Qt::red);
+    Button1 = MakeButton(client_, "Button1", texts::kPrepare, 64, 304, 97, 25);
     Colour(Button1, QPalette::ButtonText, Qt::red);
     Button1->setDefault(true);
-    Place(*Button1, 64, 304, 97, 25);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
