@@ -5,9 +5,10 @@
 // the count.
 
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -26,6 +27,120 @@ inline constexpr std::string_view kGun = "g\xFCn";         // gün
 inline constexpr std::string_view kYil = "y\xFDl";         // yıl
 }  // namespace cp1254
 
+// Text formatted straight into a sheet's buffer, behind one room check for a
+// whole piece of a line (TextSheet::Reserve). Each function writes at `out`
+// and returns the end of what it wrote.
+namespace sheet_text {
+
+// The room one integer takes: "-2147483648". IntAt may store up to this many
+// bytes from `out`, also past the end it returns.
+inline constexpr std::size_t kIntRoom = 11;
+
+namespace detail {
+
+static_assert(std::endian::native == std::endian::little, "the digits are stored as little-endian words");
+
+// The decimal digits of a value, leading zeros kept, as the byte values
+// 0 ... 9 with the first digit in the lowest byte: the value is split into
+// pairs, then into single digits, in parallel lanes of one word (the
+// divisions by 100 and 10 are multiplications exact for these ranges).
+inline std::uint32_t FourDigits(std::uint32_t value) {  // value < 10^4
+    const std::uint32_t hundreds = (value * 5243) >> 19;
+    const std::uint32_t pairs = ((value - 100 * hundreds) << 16) + hundreds;
+    const std::uint32_t tens = ((pairs * 103) >> 10) & 0x000F000Fu;
+    return tens + ((pairs - 10 * tens) << 8);
+}
+inline std::uint64_t EightDigits(std::uint32_t value) {  // value < 10^8
+    const std::uint64_t halves = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+    const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds;
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+    return tens + ((pairs - 10 * tens) << 8);
+}
+
+// value in decimal. Within each size the length takes no branch: the
+// lengths follow the random draws, and branching on them would miss the
+// processor's prediction on most lines.
+inline char* UnsignedAt(char* out, std::uint32_t value) {
+    if (value < 10000) {
+        // The leading zeros go, all but the last for 0.
+        const std::uint32_t digits = FourDigits(value);
+        const int zeros = std::countr_zero(digits | (std::uint32_t{1} << 24)) / 8;
+        const std::uint32_t text = (digits + 0x30303030u) >> (8 * zeros);
+        std::memcpy(out, &text, sizeof text);
+        return out + 4 - zeros;
+    }
+    if (value < 100000000) {
+        const std::uint64_t digits = EightDigits(value);
+        const int zeros = std::countr_zero(digits) / 8;
+        const std::uint64_t text = (digits + 0x3030303030303030ull) >> (8 * zeros);
+        std::memcpy(out, &text, sizeof text);
+        return out + 8 - zeros;
+    }
+    const std::uint32_t top = value / 100000000;  // 1 ... 42
+    if (top < 10) {
+        *out++ = static_cast<char>('0' + top);
+    } else {
+        out[0] = static_cast<char>('0' + top / 10);
+        out[1] = static_cast<char>('0' + top % 10);
+        out += 2;
+    }
+    const std::uint64_t text = EightDigits(value % 100000000) + 0x3030303030303030ull;
+    std::memcpy(out, &text, sizeof text);
+    return out + 8;
+}
+
+}  // namespace detail
+
+// One signed decimal integer, as "%d" writes it.
+inline char* IntAt(char* out, std::int32_t value) {
+    const auto magnitude = static_cast<std::uint32_t>(value);
+    if (value >= 0) return detail::UnsignedAt(out, magnitude);
+    *out = '-';
+    return detail::UnsignedAt(out + 1, 0u - magnitude);
+}
+
+inline char* ByteAt(char* out, char byte) {
+    *out = byte;
+    return out + 1;
+}
+
+inline char* BytesAt(char* out, std::string_view bytes) {
+    std::memcpy(out, bytes.data(), bytes.size());
+    return out + bytes.size();
+}
+
+// A short piece of a line put together once, before the lines, and then
+// copied whole in one move: ShortTextAt stores all kShortTextRoom bytes
+// and returns the end of the piece.
+inline constexpr std::size_t kShortTextRoom = 16;
+struct ShortText {
+    std::array<char, kShortTextRoom> bytes{};
+    std::size_t size = 0;
+
+    constexpr ShortText& Append(std::string_view text) {
+        // Too long a piece stops the build where the piece is made constexpr.
+        if (text.size() > bytes.size() - size) throw "a short text holds at most 16 bytes";
+        for (const char c : text) bytes[size++] = c;
+        return *this;
+    }
+};
+
+inline char* ShortTextAt(char* out, const ShortText& text) {
+    std::memcpy(out, text.bytes.data(), text.bytes.size());
+    return out + text.size;
+}
+
+// The line end, CR LF.
+inline constexpr std::size_t kLineEndRoom = 2;
+inline char* LineEndAt(char* out) {
+    out[0] = '\r';
+    out[1] = '\n';
+    return out + 2;
+}
+
+}  // namespace sheet_text
+
 // An open text sheet. Every write failure (disk full, folder not writable)
 // raises an error carrying the system's reason.
 class TextSheet {
@@ -35,35 +150,31 @@ public:
     TextSheet(const TextSheet&) = delete;
     TextSheet& operator=(const TextSheet&) = delete;
 
+    // Room for the next `bytes` bytes (at most the buffer's 64 KiB), written
+    // with the sheet_text functions at the place returned; Commit then takes
+    // the end of what was written.
+    char* Reserve(std::size_t bytes) {
+        if (buffer_.size() - used_ < bytes) Flush();
+        return buffer_.data() + used_;
+    }
+    void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
     // Bytes as they go into the file (ASCII or Windows-1254).
-    void Put(std::string_view bytes);
-    void Put(char byte) {
-        if (used_ == buffer_.size()) Flush();
-        buffer_[used_++] = byte;
+    void Put(std::string_view bytes) {
+        if (buffer_.size() - used_ < bytes.size()) return PutPastBuffer(bytes);
+        Commit(sheet_text::BytesAt(buffer_.data() + used_, bytes));
     }
+    void Put(char byte) { Commit(sheet_text::ByteAt(Reserve(1), byte)); }
     // One signed decimal integer, as "%d" writes it.
-    void Int(std::int32_t value) {
-        constexpr std::size_t kWidest = 11;  // "-2147483648"
-        if (buffer_.size() - used_ < kWidest) Flush();
-        // Most numbers of the sheets are single digits.
-        if (static_cast<std::uint32_t>(value) < 10) {
-            buffer_[used_++] = static_cast<char>('0' + value);
-            return;
-        }
-        char* begin = buffer_.data() + used_;
-        used_ += static_cast<std::size_t>(std::to_chars(begin, begin + kWidest, value).ptr - begin);
-    }
+    void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve(sheet_text::kIntRoom), value)); }
     // The line end, CR LF.
-    void EndLine() {
-        if (buffer_.size() - used_ < 2) Flush();
-        buffer_[used_++] = '\r';
-        buffer_[used_++] = '\n';
-    }
+    void EndLine() { Commit(sheet_text::LineEndAt(Reserve(sheet_text::kLineEndRoom))); }
     // Flushes and closes; raises an error when the data did not reach the file.
     void Close();
 
 private:
     void Flush();
+    void PutPastBuffer(std::string_view bytes);
     void Fail(const std::string& what, int error);
 
     std::filesystem::path path_;
