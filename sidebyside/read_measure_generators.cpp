@@ -215,8 +215,10 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     if (random.RandomBelow(2) == 1) pair = random.RandomBelow(2) == 1 ? 0 : 1;
     const TimeConversion& conversion = kTimeConversions[pattern - 1][pair];
     // One draw either way: below 20 for a smaller unit, below 9 for a larger.
-    const std::int32_t drawn = random.RandomBelow(conversion.factor == 0 ? 20 : 9) + 2;
-    const std::int32_t value = drawn * (conversion.factor == 0 ? 1 : conversion.factor);
+    // Reckoned without a branch, which would miss on every other line.
+    const std::int32_t smaller = conversion.factor == 0 ? 1 : 0;
+    const std::int32_t drawn = random.RandomBelow(9 + 11 * smaller) + 2;
+    const std::int32_t value = drawn * (conversion.factor + smaller);
     char* out = sheet.Reserve(sheet_text::kIntRoom + sheet_text::kShortTextRoom);
     out = sheet_text::IntAt(out, value);
     sheet.Commit(sheet_text::ShortTextAt(out, kTimeLineTails[pattern - 1][pair]));
