@@ -40,52 +40,66 @@ namespace detail {
 
 static_assert(std::endian::native == std::endian::little, "the digits are stored as little-endian words");
 
-// The decimal digits of a value, leading zeros kept, as the byte values
-// 0 ... 9 with the first digit in the lowest byte: the value is split into
-// pairs, then into single digits, in parallel lanes of one word (the
-// divisions by 100 and 10 are multiplications exact for these ranges).
-inline std::uint32_t FourDigits(std::uint32_t value) {  // value < 10^4
-    const std::uint32_t hundreds = (value * 5243) >> 19;
-    const std::uint32_t pairs = ((value - 100 * hundreds) << 16) + hundreds;
-    const std::uint32_t tens = ((pairs * 103) >> 10) & 0x000F000Fu;
-    return tens + ((pairs - 10 * tens) << 8);
-}
-inline std::uint64_t EightDigits(std::uint32_t value) {  // value < 10^8
-    const std::uint64_t halves = (value / 10000) | (std::uint64_t{value % 10000} << 32);
-    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
-    const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds;
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
-    return tens + ((pairs - 10 * tens) << 8);
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The eight digits of value < 10^8, leading zeros kept, the first in the
+// lowest byte: four pairs looked up side by side.
+inline std::uint64_t EightDigits(std::uint32_t value) {
+    const auto pair = [](std::uint32_t p) {
+        std::uint16_t text;
+        std::memcpy(&text, kDigitPairs + 2 * p, sizeof text);
+        return std::uint64_t{text};
+    };
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    return pair(high / 100) | pair(high % 100) << 16 | pair(low / 100) << 32 | pair(low % 100) << 48;
 }
 
-// value in decimal. Within each size the length takes no branch: the
-// lengths follow the random draws, and branching on them would miss the
-// processor's prediction on most lines.
-inline char* UnsignedAt(char* out, std::uint32_t value) {
-    if (value < 10000) {
-        // The leading zeros go, all but the last for 0.
-        const std::uint32_t digits = FourDigits(value);
-        const int zeros = std::countr_zero(digits | (std::uint32_t{1} << 24)) / 8;
-        const std::uint32_t text = (digits + 0x30303030u) >> (8 * zeros);
-        std::memcpy(out, &text, sizeof text);
-        return out + 4 - zeros;
+// The number of digits: the values from 2^bit on have the digits of 2^bit,
+// or one more from the next power of ten on; the step adds that one in its
+// high word.
+inline constexpr auto kDigitCountSteps = [] {
+    std::array<std::uint64_t, 32> steps{};
+    for (int bit = 0; bit < 32; ++bit) {
+        std::uint64_t power = 10;
+        std::uint64_t digits = 1;
+        while (power <= (std::uint64_t{1} << bit)) {
+            power *= 10;
+            ++digits;
+        }
+        const std::uint64_t carry = power <= 0xFFFFFFFFu ? (std::uint64_t{1} << 32) - power : 0;
+        steps[static_cast<std::size_t>(bit)] = (digits << 32) + carry;
     }
+    return steps;
+}();
+
+inline int DigitCount(std::uint32_t value) {
+    const auto bit = static_cast<std::size_t>(31 - std::countl_zero(value | 1));
+    return static_cast<int>((value + kDigitCountSteps[bit]) >> 32);
+}
+
+// value in decimal. Below 10^8 the length takes no branch: the lengths
+// follow the random draws, and branching on them would miss the processor's
+// prediction on most lines; the length is reckoned apart from the digits,
+// so the place of what follows need not wait for them.
+inline char* UnsignedAt(char* out, std::uint32_t value) {
     if (value < 100000000) {
-        const std::uint64_t digits = EightDigits(value);
-        const int zeros = std::countr_zero(digits) / 8;
-        const std::uint64_t text = (digits + 0x3030303030303030ull) >> (8 * zeros);
+        const int digits = DigitCount(value);
+        const std::uint64_t text = EightDigits(value) >> (8 * (8 - digits));
         std::memcpy(out, &text, sizeof text);
-        return out + 8 - zeros;
+        return out + digits;
     }
     const std::uint32_t top = value / 100000000;  // 1 ... 42
     if (top < 10) {
         *out++ = static_cast<char>('0' + top);
     } else {
-        out[0] = static_cast<char>('0' + top / 10);
-        out[1] = static_cast<char>('0' + top % 10);
+        std::memcpy(out, kDigitPairs + 2 * top, 2);
         out += 2;
     }
-    const std::uint64_t text = EightDigits(value % 100000000) + 0x3030303030303030ull;
+    const std::uint64_t text = EightDigits(value % 100000000);
     std::memcpy(out, &text, sizeof text);
     return out + 8;
 }
