@@ -165,8 +165,9 @@ void AddManyTermsLine(const SheetParams& p, RandomSource& random, TextSheet& she
     const std::int32_t digitBound = Wrapped(std::int64_t{p.b} - 1);
     for (std::int32_t t = 1; t <= terms; ++t) {
         const std::int32_t digits = random.RandomBelow(digitBound) + 2;
-        sheet.Int(random.RandomBelow(TenPower(digits)));
-        sheet.Put(t < terms ? '+' : '=');
+        const std::int32_t term = random.RandomBelow(TenPower(digits));
+        char* out = sheet_text::IntAt(sheet.Reserve(sheet_text::kIntRoom + 1), term);
+        sheet.Commit(sheet_text::ByteAt(out, t < terms ? '+' : '='));
     }
     sheet.EndLine();
 }

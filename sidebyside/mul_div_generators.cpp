@@ -53,17 +53,22 @@ std::int64_t LargestBelow(std::int32_t n) {
 }
 
 // "<sign>y=" and the line end.
+char* SecondTermAt(char* out, char sign, std::int32_t y) {
+    out = sheet_text::ByteAt(out, sign);
+    out = sheet_text::IntAt(out, y);
+    out = sheet_text::ByteAt(out, '=');
+    return sheet_text::LineEndAt(out);
+}
+constexpr std::size_t kSecondTermRoom = 1 + sheet_text::kIntRoom + 1 + sheet_text::kLineEndRoom;
+
 void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
-    sheet.Put(sign);
-    sheet.Int(y);
-    sheet.Put('=');
-    sheet.EndLine();
+    sheet.Commit(SecondTermAt(sheet.Reserve(kSecondTermRoom), sign, y));
 }
 
 // "x<sign>y=" and the line end.
 void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
-    sheet.Int(x);
-    WriteSecondTerm(sheet, sign, y);
+    char* out = sheet.Reserve(sheet_text::kIntRoom + kSecondTermRoom);
+    sheet.Commit(SecondTermAt(sheet_text::IntAt(out, x), sign, y));
 }
 
 // One part of a decimal of at most `digits` digits: the digit count is drawn

@@ -195,21 +195,33 @@ constexpr std::array<std::array<TimeConversion, 3>, 8> kTimeConversions{{
     {{{kMinute, kHour, 60}, {kMinute, kDay, 1440}, {kHour, kDay, 24}}},
 }};
 
+// What follows the value on each line, " <from>=.....<to>" and the line end,
+// by pattern and pair as above.
+constexpr auto kTimeLineTails = [] {
+    std::array<std::array<sheet_text::ShortText, 3>, 8> tails{};
+    for (std::size_t pattern = 0; pattern < tails.size(); ++pattern) {
+        for (std::size_t pair = 0; pair < tails[pattern].size(); ++pair) {
+            const TimeConversion& conversion = kTimeConversions[pattern][pair];
+            tails[pattern][pair].Append(" ").Append(conversion.from).Append("=").Append(kFiveStops)
+                .Append(conversion.to).Append("\r\n");
+        }
+    }
+    return tails;
+}();
+
 void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet) {
     const std::int32_t pattern = random.RandomBelow(8) + 1;
     std::size_t pair = 2;
     if (random.RandomBelow(2) == 1) pair = random.RandomBelow(2) == 1 ? 0 : 1;
     const TimeConversion& conversion = kTimeConversions[pattern - 1][pair];
     // One draw either way: below 20 for a smaller unit, below 9 for a larger.
-    const std::int32_t drawn = random.RandomBelow(conversion.factor == 0 ? 20 : 9) + 2;
-    const std::int32_t value = drawn * (conversion.factor == 0 ? 1 : conversion.factor);
-    sheet.Int(value);
-    sheet.Put(' ');
-    sheet.Put(conversion.from);
-    sheet.Put('=');
-    sheet.Put(kFiveStops);
-    sheet.Put(conversion.to);
-    sheet.EndLine();
+    // Reckoned without a branch, which would miss on every other line.
+    const std::int32_t smaller = conversion.factor == 0 ? 1 : 0;
+    const std::int32_t drawn = random.RandomBelow(9 + 11 * smaller) + 2;
+    const std::int32_t value = drawn * (conversion.factor + smaller);
+    char* out = sheet.Reserve(sheet_text::kIntRoom + sheet_text::kShortTextRoom);
+    out = sheet_text::IntAt(out, value);
+    sheet.Commit(sheet_text::ShortTextAt(out, kTimeLineTails[pattern - 1][pair]));
 }
 
 constexpr TextGenerator WriteReadNatural{{.a = true}, ReadNaturalRefusal, nullptr, ReadNaturalLine};

@@ -53,16 +53,15 @@ void TextSheet::Flush() {
     used_ = 0;
 }
 
-void TextSheet::Put(std::string_view bytes) {
-    if (buffer_.size() - used_ < bytes.size()) {
-        Flush();
-        if (bytes.size() > buffer_.size()) {
-            if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail("yazılamadı", errno);
-            return;
-        }
+// The bytes that do not fit in the rest of the buffer: after a flush they
+// go into it, or past it when they are longer than the whole buffer.
+void TextSheet::PutPastBuffer(std::string_view bytes) {
+    Flush();
+    if (bytes.size() > buffer_.size()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail("yazılamadı", errno);
+        return;
     }
-    std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    Commit(sheet_text::BytesAt(buffer_.data() + used_, bytes));
 }
 
 void TextSheet::Close() {

@@ -6,9 +6,12 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,47 @@ TEST(TextSheetFile, IntegersAsPercentDWritesThem) {
         sheet.Close();
     }
     EXPECT_EQ(folder.Bytes(), "0 9 10 99 1000000000 2147483647 -1 -10 -2147483648 \xF7\r\n");
+}
+
+// The integer text against the standard library's, over every length and
+// both signs; nothing is stored past the integer's room.
+TEST(TextSheetFile, IntegersFormatLikeTheStandardLibraryWithinTheirRoom) {
+    std::vector<std::int32_t> values;
+    for (std::int32_t v = -20000; v <= 20000; ++v) values.push_back(v);
+    for (std::int64_t power = 10; power <= 1000000000; power *= 10) {
+        for (std::int64_t v = power - 2; v <= power + 1; ++v) {
+            values.push_back(static_cast<std::int32_t>(v));
+            values.push_back(static_cast<std::int32_t>(-v));
+        }
+    }
+    values.insert(values.end(), {2147483647, -2147483647 - 1, 1999999999, 2000000000, 2147483640});
+    std::mt19937 engine(1254);
+    for (int i = 0; i < 1000000; ++i) values.push_back(static_cast<std::int32_t>(engine()));
+    for (const std::int32_t v : values) {
+        std::array<char, sheet_text::kIntRoom + 4> written;
+        written.fill('#');
+        const char* end = sheet_text::IntAt(written.data(), v);
+        std::array<char, 16> expected{};
+        const char* expectedEnd = std::to_chars(expected.data(), expected.data() + expected.size(), v).ptr;
+        ASSERT_EQ(std::string_view(written.data(), static_cast<std::size_t>(end - written.data())),
+                  std::string_view(expected.data(), static_cast<std::size_t>(expectedEnd - expected.data())));
+        ASSERT_EQ(std::string_view(written.data() + sheet_text::kIntRoom, 4), "####") << v;
+    }
+}
+
+TEST(TextSheetFile, ShortTextsAreCopiedToTheirSize) {
+    constexpr auto tail = sheet_text::ShortText{}.Append(" g\xFCn=").Append(".....").Append("y\xFDl\r\n");
+    static_assert(tail.size == 15);
+    SheetFolder folder;
+    {
+        TextSheet sheet(folder.Sheet());
+        for (const std::int32_t v : {7, 3650}) {
+            char* out = sheet.Reserve(sheet_text::kIntRoom + sheet_text::kShortTextRoom);
+            sheet.Commit(sheet_text::ShortTextAt(sheet_text::IntAt(out, v), tail));
+        }
+        sheet.Close();
+    }
+    EXPECT_EQ(folder.Bytes(), "7 g\xFCn=.....y\xFDl\r\n3650 g\xFCn=.....y\xFDl\r\n");
 }
 
 TEST(TextSheetFile, LongSheetsPassThroughTheBufferWhole) {
