@@ -7,18 +7,14 @@
 
 namespace tarvek {
 
-std::int32_t TenPower(std::int32_t d) {
-    const double value = std::pow(10.0, static_cast<double>(d));
-    std::int64_t whole;
-    // The conversion of an out-of-range double gives the "integer indefinite"
-    // value -2^63, whose low 32 bits are 0.
-    if (value >= 9223372036854775808.0) {
-        whole = std::numeric_limits<std::int64_t>::min();
-    } else {
-        whole = static_cast<std::int64_t>(value);
-    }
+std::int32_t TruncatedWord(double value) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const bool inRange = value < kLimit && value >= -kLimit;  // false for NaN too
+    const std::int64_t whole = inRange ? static_cast<std::int64_t>(value) : std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
 }
+
+std::int32_t TenPower(std::int32_t d) { return TruncatedWord(std::pow(10.0, static_cast<double>(d))); }
 
 void RandomSource::SeedRand(std::uint32_t seed) {
     state_ = seed;

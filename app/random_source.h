@@ -7,8 +7,13 @@
 
 namespace tarvek {
 
-// 10 to the power d as a signed 32-bit integer: 10.0^d truncated to 64 bits,
-// then the low 32 bits. Negative d gives 0; from d = 19 on the result is 0.
+// A value computed in floating point, truncated toward zero to a signed 64-bit
+// integer and cut to its low 32 bits. Out of the 64-bit range the conversion
+// gives the "integer indefinite" value -2^63, whose low 32 bits are 0.
+std::int32_t TruncatedWord(double value);
+
+// 10 to the power d as a signed 32-bit integer: TruncatedWord(10.0^d).
+// Negative d gives 0; from d = 19 on the result is 0.
 std::int32_t TenPower(std::int32_t d);
 
 class RandomSource {

@@ -4,9 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
-#include "app/tarvek_application.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_page.h"
 #include "numbers/page_text_measure.h"
@@ -62,13 +60,3 @@ void BM_WritingItemsOnly(benchmark::State& state) {
 BENCHMARK(BM_WritingItemsOnly)->Arg(3)->Arg(6)->Arg(9);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    tarvek::TarvekApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
-#include "app/tarvek_application.h"
 #include "column/column_layouts.h"
 #include "fraction/fraction_page.h"
 #include "page/page_output.h"
@@ -77,13 +75,3 @@ BENCHMARK(BM_FractionPageToImage300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvek
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    tarvek::TarvekApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

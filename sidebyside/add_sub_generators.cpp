@@ -7,55 +7,26 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
+#include "sidebyside/sheet_lines.h"
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
 namespace {
 
-std::int32_t Wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
+using sheet_lines::DecimalPart;
+using sheet_lines::Wrapped;
+using sheet_lines::WriteDecimals;
+using sheet_lines::WriteOperation;
 
-// 10^d - 1 in floating point, truncated toward zero to 64 bits and cut to its
-// low 32 bits, as TenPower is (out of the 64-bit range the conversion gives
-// -2^63, whose low 32 bits are 0).
-std::int32_t TenPowerLessOne(std::int32_t d) {
-    const double value = std::pow(10.0, static_cast<double>(d)) - 1.0;
-    const std::int64_t whole =
-        value >= 9223372036854775808.0 ? std::numeric_limits<std::int64_t>::min() : static_cast<std::int64_t>(value);
-    return static_cast<std::int32_t>(whole);
-}
+// 10^d - 1 in floating point, cut to a word as TenPower is.
+std::int32_t TenPowerLessOne(std::int32_t d) { return TruncatedWord(std::pow(10.0, static_cast<double>(d)) - 1.0); }
 
 // The numbers of one operand, drawn digit by digit; index 0 the ones.
 using Digits = std::int32_t[10];
 
 void WriteDigits(TextSheet& sheet, const Digits& digits, std::int32_t count) {
     for (std::int32_t j = count - 1; j >= 0; --j) sheet.Int(digits[j]);
-}
-
-void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
-    sheet.Int(x);
-    sheet.Put(sign);
-    sheet.Int(y);
-    sheet.Put('=');
-    sheet.EndLine();
-}
-
-void WriteDecimals(TextSheet& sheet, std::int32_t p1, std::int32_t q1, char sign, std::int32_t p2, std::int32_t q2) {
-    sheet.Int(p1);
-    sheet.Put(',');
-    sheet.Int(q1);
-    sheet.Put(sign);
-    sheet.Int(p2);
-    sheet.Put(',');
-    sheet.Int(q2);
-    sheet.Put('=');
-    sheet.EndLine();
-}
-
-// A value below 10 to a digit count of 1 ... |digits|, the count drawn first.
-std::int32_t DecimalPart(RandomSource& random, std::int32_t digits) {
-    return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1));
 }
 
 // 101: without zeros, a largest value of 0 (or -2, whose bound -1 draws only

@@ -8,27 +8,20 @@
 #include <limits>
 
 #include "app/error.h"
+#include "sidebyside/sheet_lines.h"
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
 namespace {
 
+using sheet_lines::DecimalPart;
+using sheet_lines::Wrapped;
+using sheet_lines::WriteDecimals;
+using sheet_lines::WriteOperation;
+using sheet_lines::WriteSecondTerm;
+
 // RandomBelow reduces its sum modulo at most 10^9, so no draw exceeds this.
 constexpr std::int64_t kLargestDraw = 999999999;
-
-// A bound such as A - 1, cut to 32 bits the way the machine words of the
-// sheets' arithmetic are (a typed -2147483648 gives 2147483647).
-std::int32_t Wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
-
-// A bound computed in floating point, truncated toward zero to 64 bits and
-// cut to its low 32 bits, as TenPower is: out of the 64-bit range the
-// conversion gives -2^63, whose low 32 bits are 0.
-std::int32_t Truncated(double value) {
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    const std::int64_t whole = (value >= kLimit || value < -kLimit) ? std::numeric_limits<std::int64_t>::min()
-                                                                    : static_cast<std::int64_t>(value);
-    return static_cast<std::int32_t>(whole);
-}
 
 // 10.0^d. The powers 10^0 ... 10^22 are exact doubles, the very values pow
 // gives for them; they come from a table, without the cost of pow per line.
@@ -52,31 +45,6 @@ std::int64_t LargestBelow(std::int32_t n) {
     return std::min(magnitude - 1, kLargestDraw);
 }
 
-// "<sign>y=" and the line end.
-char* SecondTermAt(char* out, char sign, std::int32_t y) {
-    out = sheet_text::ByteAt(out, sign);
-    out = sheet_text::IntAt(out, y);
-    out = sheet_text::ByteAt(out, '=');
-    return sheet_text::LineEndAt(out);
-}
-constexpr std::size_t kSecondTermRoom = 1 + sheet_text::kIntRoom + 1 + sheet_text::kLineEndRoom;
-
-void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
-    sheet.Commit(SecondTermAt(sheet.Reserve(kSecondTermRoom), sign, y));
-}
-
-// "x<sign>y=" and the line end.
-void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
-    char* out = sheet.Reserve(sheet_text::kIntRoom + kSecondTermRoom);
-    sheet.Commit(SecondTermAt(sheet_text::IntAt(out, x), sign, y));
-}
-
-// One part of a decimal of at most `digits` digits: the digit count is drawn
-// first, then the value below 10 to that power.
-std::int32_t DecimalPart(RandomSource& random, std::int32_t digits) {
-    return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1));
-}
-
 // 10, 100 or 1000.
 std::int32_t SmallPowerOfTen(RandomSource& random) { return TenPower(random.RandomBelow(3) + 1); }
 
@@ -89,12 +57,7 @@ void WriteDecimalPair(const SheetParams& p, RandomSource& random, TextSheet& she
     const std::int32_t q1 = DecimalPart(random, p.b);
     const std::int32_t p2 = DecimalPart(random, p.a);
     const std::int32_t q2 = DecimalPart(random, p.b);
-    sheet.Int(p1);
-    sheet.Put(',');
-    sheet.Int(q1);
-    sheet.Put(sign);
-    sheet.Int(p2);
-    WriteSecondTerm(sheet, ',', q2);
+    WriteDecimals(sheet, p1, q1, sign, p2, q2);
 }
 
 // A decimal and 10, 100 or 1000.
@@ -168,8 +131,8 @@ void MulBySingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet&
 
 // 305: 10 ... 10^A - 1 times 10 ... 10^B - 1.
 void MulMultiDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
-    const std::int32_t x = random.RandomBelow(Truncated(PowerOfTen(p.a) - 10.0)) + 10;
-    const std::int32_t y = random.RandomBelow(Truncated(PowerOfTen(p.b) - 10.0)) + 10;
+    const std::int32_t x = random.RandomBelow(TruncatedWord(PowerOfTen(p.a) - 10.0)) + 10;
+    const std::int32_t y = random.RandomBelow(TruncatedWord(PowerOfTen(p.b) - 10.0)) + 10;
     WriteOperation(sheet, x, kTimes, y);
 }
 
@@ -225,8 +188,8 @@ const char* DivAdvancedRefusal(const SheetParams& p) {
 }
 
 void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
-    const std::int32_t divisor = random.RandomBelow(Truncated(PowerOfTen(p.b) - 2.0)) + 2;
-    const std::int32_t quotientBound = Truncated(PowerOfTen(p.a) / divisor);
+    const std::int32_t divisor = random.RandomBelow(TruncatedWord(PowerOfTen(p.b) - 2.0)) + 2;
+    const std::int32_t quotientBound = TruncatedWord(PowerOfTen(p.a) / divisor);
     std::int32_t quotient;
     do {
         quotient = random.RandomBelow(quotientBound);

@@ -1,0 +1,19 @@
+// The main of the benchmarks that measure text or draw pages: they need the
+// program's application object (fonts, substitutions) under the offscreen
+// platform unless another is set.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/tarvek_application.h"
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    tarvek::TarvekApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
