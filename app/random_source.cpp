@@ -1,18 +1,10 @@
 #include "app/random_source.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/error.h"
 
 namespace tarvek {
-
-std::int32_t TruncatedWord(double value) {
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    const bool inRange = value < kLimit && value >= -kLimit;  // false for NaN too
-    const std::int64_t whole = inRange ? static_cast<std::int64_t>(value) : std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
-}
 
 std::int32_t TenPower(std::int32_t d) { return TruncatedWord(std::pow(10.0, static_cast<double>(d))); }
 

@@ -4,13 +4,19 @@
 // handed by reference to every window and generator.
 
 #include <cstdint>
+#include <limits>
 
 namespace tarvek {
 
 // A value computed in floating point, truncated toward zero to a signed 64-bit
 // integer and cut to its low 32 bits. Out of the 64-bit range the conversion
 // gives the "integer indefinite" value -2^63, whose low 32 bits are 0.
-std::int32_t TruncatedWord(double value);
+inline std::int32_t TruncatedWord(double value) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const bool inRange = value < kLimit && value >= -kLimit;  // false for NaN too
+    const std::int64_t whole = inRange ? static_cast<std::int64_t>(value) : std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
+}
 
 // 10 to the power d as a signed 32-bit integer: TruncatedWord(10.0^d).
 // Negative d gives 0; from d = 19 on the result is 0.

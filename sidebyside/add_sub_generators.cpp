@@ -137,7 +137,7 @@ void AddManyTermsLine(const SheetParams& p, RandomSource& random, TextSheet& she
     for (std::int32_t t = 1; t <= terms; ++t) {
         const std::int32_t digits = random.RandomBelow(digitBound) + 2;
         const std::int32_t term = random.RandomBelow(TenPower(digits));
-        char* out = sheet_text::IntAt(sheet.Reserve(sheet_text::kIntRoom + 1), term);
+        char* out = sheet_text::IntAt(sheet.Reserve<sheet_text::kIntRoom + 1>(), term);
         sheet.Commit(sheet_text::ByteAt(out, t < terms ? '+' : '='));
     }
     sheet.EndLine();

@@ -219,7 +219,7 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     const std::int32_t smaller = conversion.factor == 0 ? 1 : 0;
     const std::int32_t drawn = random.RandomBelow(9 + 11 * smaller) + 2;
     const std::int32_t value = drawn * (conversion.factor + smaller);
-    char* out = sheet.Reserve(sheet_text::kIntRoom + sheet_text::kShortTextRoom);
+    char* out = sheet.Reserve<sheet_text::kIntRoom + sheet_text::kShortTextRoom>();
     out = sheet_text::IntAt(out, value);
     sheet.Commit(sheet_text::ShortTextAt(out, kTimeLineTails[pattern - 1][pair]));
 }

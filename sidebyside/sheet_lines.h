@@ -30,19 +30,19 @@ inline char* SecondTermAt(char* out, char sign, std::int32_t y) {
 inline constexpr std::size_t kSecondTermRoom = 1 + sheet_text::kIntRoom + 1 + sheet_text::kLineEndRoom;
 
 inline void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
-    sheet.Commit(SecondTermAt(sheet.Reserve(kSecondTermRoom), sign, y));
+    sheet.Commit(SecondTermAt(sheet.Reserve<kSecondTermRoom>(), sign, y));
 }
 
 // "x<sign>y=" and the line end.
 inline void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
-    char* out = sheet.Reserve(sheet_text::kIntRoom + kSecondTermRoom);
+    char* out = sheet.Reserve<sheet_text::kIntRoom + kSecondTermRoom>();
     sheet.Commit(SecondTermAt(sheet_text::IntAt(out, x), sign, y));
 }
 
 // "p1,q1<sign>p2,q2=" and the line end.
 inline void WriteDecimals(TextSheet& sheet, std::int32_t p1, std::int32_t q1, char sign, std::int32_t p2,
                           std::int32_t q2) {
-    char* out = sheet.Reserve(3 * (sheet_text::kIntRoom + 1) + kSecondTermRoom);
+    char* out = sheet.Reserve<3 * (sheet_text::kIntRoom + 1) + kSecondTermRoom>();
     out = sheet_text::ByteAt(sheet_text::IntAt(out, p1), ',');
     out = sheet_text::ByteAt(sheet_text::IntAt(out, q1), sign);
     out = sheet_text::IntAt(out, p2);

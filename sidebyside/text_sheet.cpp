@@ -12,6 +12,8 @@ namespace tarvek {
 TextSheet::TextSheet(const std::filesystem::path& path) : path_(path) {
     file_ = std::fopen(path.c_str(), "wb");
     if (file_ == nullptr) Fail("açılamadı", errno);
+    // The sheet keeps its own buffer; each chunk goes to the file as it is.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
 TextSheet::~TextSheet() {
@@ -47,21 +49,27 @@ void TextSheet::Fail(const std::string& what, int error) {
     throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + SystemReason(error));
 }
 
+// Writes the first chunk and moves what ran past it to the front.
+void TextSheet::WriteChunk() {
+    if (std::fwrite(buffer_.data(), 1, kChunk, file_) != kChunk) Fail("yazılamadı", errno);
+    used_ -= kChunk;
+    std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
+}
+
 void TextSheet::Flush() {
     if (used_ == 0) return;
     if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) Fail("yazılamadı", errno);
     used_ = 0;
 }
 
-// The bytes that do not fit in the rest of the buffer: after a flush they
-// go into it, or past it when they are longer than the whole buffer.
-void TextSheet::PutPastBuffer(std::string_view bytes) {
-    Flush();
-    if (bytes.size() > buffer_.size()) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail("yazılamadı", errno);
-        return;
+// Bytes longer than one reserved piece go in through the chunks, piece by
+// piece.
+void TextSheet::PutLong(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::string_view piece = bytes.substr(0, kMostReserved);
+        Commit(sheet_text::BytesAt(Reserve<kMostReserved>(), piece));
+        bytes.remove_prefix(piece.size());
     }
-    Commit(sheet_text::BytesAt(buffer_.data() + used_, bytes));
 }
 
 void TextSheet::Close() {

@@ -85,7 +85,7 @@ inline int DigitCount(std::uint32_t value) {
 // follow the random draws, and branching on them would miss the processor's
 // prediction on most lines; the length is reckoned apart from the digits,
 // so the place of what follows need not wait for them.
-inline char* UnsignedAt(char* out, std::uint32_t value) {
+[[gnu::always_inline]] inline char* UnsignedAt(char* out, std::uint32_t value) {
     if (value < 100000000) {
         const int digits = DigitCount(value);
         const std::uint64_t text = EightDigits(value) >> (8 * (8 - digits));
@@ -107,7 +107,7 @@ inline char* UnsignedAt(char* out, std::uint32_t value) {
 }  // namespace detail
 
 // One signed decimal integer, as "%d" writes it.
-inline char* IntAt(char* out, std::int32_t value) {
+[[gnu::always_inline]] inline char* IntAt(char* out, std::int32_t value) {
     const auto magnitude = static_cast<std::uint32_t>(value);
     if (value >= 0) return detail::UnsignedAt(out, magnitude);
     *out = '-';
@@ -164,36 +164,47 @@ public:
     TextSheet(const TextSheet&) = delete;
     TextSheet& operator=(const TextSheet&) = delete;
 
-    // Room for the next `bytes` bytes (at most the buffer's 64 KiB), written
-    // with the sheet_text functions at the place returned; Commit then takes
-    // the end of what was written.
-    char* Reserve(std::size_t bytes) {
-        if (buffer_.size() - used_ < bytes) Flush();
+    // The most a piece written at one Reserve may take.
+    static constexpr std::size_t kMostReserved = 256;
+
+    // Room for the next `bytes` bytes, written with the sheet_text functions
+    // at the place returned; Commit then takes the end of what was written.
+    template <std::size_t bytes>
+    char* Reserve() {
+        static_assert(bytes <= kMostReserved, "a piece of a line takes at most kMostReserved bytes");
+        if (used_ >= kChunk) WriteChunk();
         return buffer_.data() + used_;
     }
     void Commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
     // Bytes as they go into the file (ASCII or Windows-1254).
     void Put(std::string_view bytes) {
-        if (buffer_.size() - used_ < bytes.size()) return PutPastBuffer(bytes);
-        Commit(sheet_text::BytesAt(buffer_.data() + used_, bytes));
+        if (bytes.size() > kMostReserved) return PutLong(bytes);
+        Commit(sheet_text::BytesAt(Reserve<kMostReserved>(), bytes));
     }
-    void Put(char byte) { Commit(sheet_text::ByteAt(Reserve(1), byte)); }
+    void Put(char byte) { Commit(sheet_text::ByteAt(Reserve<1>(), byte)); }
     // One signed decimal integer, as "%d" writes it.
-    void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve(sheet_text::kIntRoom), value)); }
+    void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve<sheet_text::kIntRoom>(), value)); }
     // The line end, CR LF.
-    void EndLine() { Commit(sheet_text::LineEndAt(Reserve(sheet_text::kLineEndRoom))); }
+    void EndLine() { Commit(sheet_text::LineEndAt(Reserve<sheet_text::kLineEndRoom>())); }
     // Flushes and closes; raises an error when the data did not reach the file.
     void Close();
 
 private:
+    // The file is written in whole chunks of 64 KiB, each at a multiple of
+    // 64 KiB, which the system's page cache takes in far fewer steps than
+    // writes of odd sizes at odd places; the buffer holds a chunk and the
+    // piece of a line that runs past it.
+    static constexpr std::size_t kChunk = std::size_t{1} << 16;
+
+    void WriteChunk();
     void Flush();
-    void PutPastBuffer(std::string_view bytes);
+    void PutLong(std::string_view bytes);
     void Fail(const std::string& what, int error);
 
     std::filesystem::path path_;
     std::FILE* file_ = nullptr;
-    std::array<char, 1 << 16> buffer_;
+    std::array<char, kChunk + kMostReserved> buffer_;
     std::size_t used_ = 0;
 };
 

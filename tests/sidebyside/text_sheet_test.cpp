@@ -107,7 +107,7 @@ TEST(TextSheetFile, ShortTextsAreCopiedToTheirSize) {
     {
         TextSheet sheet(folder.Sheet());
         for (const std::int32_t v : {7, 3650}) {
-            char* out = sheet.Reserve(sheet_text::kIntRoom + sheet_text::kShortTextRoom);
+            char* out = sheet.Reserve<sheet_text::kIntRoom + sheet_text::kShortTextRoom>();
             sheet.Commit(sheet_text::ShortTextAt(sheet_text::IntAt(out, v), tail));
         }
         sheet.Close();
@@ -115,23 +115,34 @@ TEST(TextSheetFile, ShortTextsAreCopiedToTheirSize) {
     EXPECT_EQ(folder.Bytes(), "7 g\xFCn=.....y\xFDl\r\n3650 g\xFCn=.....y\xFDl\r\n");
 }
 
+// Pieces of every size around the buffer's limits, mixed with lines, come
+// out of the file byte for byte and in order, whether the sheet is closed
+// or left by an error.
 TEST(TextSheetFile, LongSheetsPassThroughTheBufferWhole) {
-    SheetFolder folder;
-    const std::string longPiece(100000, '7');
-    {
-        TextSheet sheet(folder.Sheet());
-        for (int i = 0; i < 30000; ++i) {
-            sheet.Int(i);
-            sheet.EndLine();
+    const std::size_t pieceSizes[] = {1, 255, 256, 257, 4096, 65535, 65536, 65537, 200000};
+    for (const bool closed : {true, false}) {
+        SheetFolder folder;
+        std::string expected;
+        {
+            TextSheet sheet(folder.Sheet());
+            for (int round = 0; round < 3; ++round) {
+                for (const std::size_t size : pieceSizes) {
+                    for (int i = 0; i < 2000; ++i) {
+                        sheet.Int(i);
+                        sheet.EndLine();
+                        expected += std::to_string(i) + "\r\n";
+                    }
+                    const std::string piece(size, static_cast<char>('a' + size % 26));
+                    sheet.Put(piece);
+                    expected += piece;
+                }
+            }
+            if (closed) sheet.Close();
         }
-        sheet.Put(longPiece);
-        sheet.EndLine();
-        sheet.Close();
+        const std::string bytes = folder.Bytes();
+        ASSERT_EQ(bytes.size(), expected.size()) << closed;
+        EXPECT_TRUE(bytes == expected) << closed;
     }
-    const auto lines = SplitLines(folder.Bytes());
-    ASSERT_EQ(lines.size(), 30001u);
-    EXPECT_EQ(lines[29999], "29999");
-    EXPECT_EQ(lines[30000], longPiece);
 }
 
 TEST(TextSheetFrame, HiddenFieldsAreNotRead) {
