@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every user action (button, menu entry, list change, timer tick) runs through
 // this guard: an error stops the action and is shown in an error box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Configuration values of the program: the captions, the author's name and
 // the web addresses that windows, pages, notices and help texts quote.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one random source: a fixed linear congruential generator and
 // the bounded draw built on it. One object lives for the whole run and is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: Turkish texts for the toolkit, the font
 // substitutions the pages and windows need, and the last-resort error report

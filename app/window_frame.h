@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every window of the program shares: a fixed client area, single
 // border with system menu and minimise button only, centred on the desktop,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a column sheet takes: drawing 50 problems into the store and
 // laying them onto the page, against the same draws alone.
 

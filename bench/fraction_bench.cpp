@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fraction sheet as "Yeni Hazırla" makes it: clear the store, draw 26
 // problems, copy them onto the page. Compared with the random draws alone.
 

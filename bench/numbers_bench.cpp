@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number sheet as "Yeni Hazırla" makes it: draw the 48 items, number them
 // onto the page and fit their font to the cells. Compared with the drawing
 // alone, which is what the sheet would cost without the fitting.

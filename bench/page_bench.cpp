@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one full page: the full-page column sheet (100 operand cells, 50
 // answer lines, 50 sign labels and the furniture) and the fraction sheet
 // (182 cells), to a PDF file and to an A4 image at 300 dpi.

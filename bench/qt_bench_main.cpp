@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that measure text or draw pages: they need the
 // program's application object (fonts, substitutions) under the offscreen
 // platform unless another is set.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of writing a side-by-side sheet beside the cost of its random
 // draws alone, at ten million lines per kind. The loops of the draws-only
 // runs make exactly the RandomBelow and LongRand calls of the kinds' lines

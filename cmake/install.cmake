@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tarvek as an installed desktop program: the executable, its menu entry,
 # icon, AppStream data, manual page and package documents, and the Debian
 # package built from them with CPack.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen problem generators of a column window. Each asks its
 // parameters through the seam, draws its problems from the random source,

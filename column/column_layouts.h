@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The column page (problems one under the other, a sign and an answer line
 // each) and the division page (dividend, bar, divisor) of the two column

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operand texts of a column window's current worksheet: problem k has
 // its upper operand (the dividend on the division page) and its lower

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two column arithmetic windows: one shape, two sets of constants. The
 // full page prints on A4, the half page on A5.

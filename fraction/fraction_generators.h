@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen fraction generators. Each draws 26 problems from the random
 // source, in order, and writes them as texts into places 1 ... 26 of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choices of the fraction window and the generator each valid choice
 // runs: operation, fraction kind and, for addition and subtraction, the

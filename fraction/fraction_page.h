@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fraction page: 26 problems in 13 rows of two, each written as a pupil
 // writes it, seven text cells a problem. Problem k uses the cells

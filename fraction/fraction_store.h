@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current fraction sheet: six parallel lists of texts, one place per
 // problem. Problem k (1 ... 26) uses place k of every list; place 0 is unused.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fraction window: sheets of 26 fraction problems on the A4 fraction page.
 // Its creation step seeds the program's random source, once per run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen generators of both column windows with any dialog answers:
 // typed texts, cancels, yes and no. Input: a first line naming the window
 // ("Y..." the half page, anything else the full page) and, by the number

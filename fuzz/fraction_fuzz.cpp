@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen fraction generators from any state of the random source, and
 // the page filled from what they drew. Input: one byte choosing the
 // generator, then up to eight bytes of the random state.

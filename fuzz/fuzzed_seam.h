@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A seam whose answers come from the fuzz input: one line per dialog, in
 // the order the dialogs are asked. A number dialog takes its line as the

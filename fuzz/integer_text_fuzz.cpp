@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict conversion of typed texts: any bytes either give the value the
 // text denotes or the conversion error naming the text, nothing else.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six number sheets with any digit count, and the number page filled
 // from them. Input: one byte choosing the sheet, one choosing one or two
 // columns, then up to four bytes of the digit count; the rest seeds the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every side-by-side kind with any typed texts for the count, A and B and
 // either state of the check box, written into a private folder. Input: five
 // lines, "kind code", "check box" (ticked unless empty or "0"), count, A, B.

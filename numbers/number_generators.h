@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six number sheets. Each generator clamps the digit count first, then
 // writes all 48 bare item texts into the store and returns the sheet's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number page (A4): the instruction cell over two columns of 24 numbered
 // item cells, and the operations that write them.

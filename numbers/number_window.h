@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number exercise window: reading, writing, comparing, ordering, odd and
 // even, and rounding sheets on the A4 number page, printed in as many copies

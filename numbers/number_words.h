@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How numbers are read in Turkish: the word tables, the group words and the
 // assembly of an item text from drawn digits; and the clamp of the digit

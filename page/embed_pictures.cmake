@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the JPEG strips into C++ byte arrays, so that the program carries its
 # pictures without resource files. Called at build time with
 # -DOUTPUT=<file.cpp> -DPICTURES=<a;b;...> (each entry name=path).

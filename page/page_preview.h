@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preview window of a page: the page as it was when the preview opened,
 // with zoom, fit to the window, printing and saving as PDF.

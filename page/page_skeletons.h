@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six pages of the program with their paper, margins, content area and
 // the furniture they all carry: the pupil line, the header and footer

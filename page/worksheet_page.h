@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printable worksheet page as plain data: paper, margins, one content
 // area and an ordered list of named elements. Boxes are in tenths of a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinds 101-106 and 201-205: addition and subtraction.
 //
 // Bounds computed from typed values wrap like the 32-bit words they are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side-by-side window's catalogue: the 28 exercise kinds in menu order
 // with their captions, list items and descriptions, the help entries, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinds 501, 502 and 601-603: reading numbers and measures.
 
 #include <array>

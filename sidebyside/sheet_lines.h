@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the side-by-side kinds share: bounds cut to 32-bit words, the
 // decimal part draw, and the common line shapes "x<sign>y=" and

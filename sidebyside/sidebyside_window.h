@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side-by-side window: 28 kinds of exercise written as text lines into
 // "Tarvek.txt", which the desktop then opens.

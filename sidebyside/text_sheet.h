@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text sheet file "Tarvek.txt" and the frame every side-by-side kind
 // shares: open and empty the file, convert A, then B, then N, write N lines,

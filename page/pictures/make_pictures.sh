@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the header and footer strips of the worksheet pages: a soft band with
 # small coloured shapes and numbers. The JPEG files are committed; run this
 # only to change the pictures.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four column pages drawn for real: positions read back from the PDF.
 
 #include <gtest/gtest.h>

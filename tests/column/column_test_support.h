@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running a column generator without a window: scripted answers, a seeded
 // random source, a store and a column page.

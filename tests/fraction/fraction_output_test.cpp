@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Bak" and "Yazdır" of the fraction window, on a machine without printers.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Yazdır" of the fraction window, printing for real on the test printer.
 
 #include <gtest/gtest.h>

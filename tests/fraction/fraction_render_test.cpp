@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction page as printed: read back from PDF files and rendered images.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number page drawn for real: with the longest items that any sheet can
 // hold, every word of every item shows, on its own row, inside the room of
 // its column, in one and in two columns.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Yazdır" for real: every copy of the copy list is a job of its own, of one
 // A4 sheet, on the test printer.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the Debian package of Tarvek, one step at a time:
 #
 #   build     builds the package with CPack and unpacks it (dpkg -x)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding the page pictures, and refusing damaged ones.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into tests that must see a machine without printers: the printing
 // system is pointed at a server that does not exist before anything asks it.
 

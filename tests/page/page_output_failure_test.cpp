@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PDF that does not reach the disk whole is an error, never a success.
 
 #include <gtest/gtest.h>

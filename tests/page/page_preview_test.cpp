@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: what it shows, its zoom, saving and printing from it,
 // and that the other windows stay usable while it is open.
 

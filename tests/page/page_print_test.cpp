@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing for real: through the test CUPS server to its PDF printer.
 
 #include <gtest/gtest.h>

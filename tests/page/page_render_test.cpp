@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing pages: fonts, the geometry read back from PDF files, and the
 // frame, line, picture and clipping rules checked on rendered images.
 

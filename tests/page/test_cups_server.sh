@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops the CUPS server of the printing tests: a server of its own
 # (own folders, own socket, so that it meets no other server on the machine)
 # with the cups-pdf printer "PDF" as its default destination.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer of the printing tests: the cups-pdf printer "PDF" of the test
 // CUPS server (the CTest fixture "cups"). Linking this makes the program's

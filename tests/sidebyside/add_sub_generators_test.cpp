@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition and subtraction sheets, kinds 101-106 and 201-205.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes side-by-side sheets into a folder of their own and reads them back,
 // with small helpers that take a line apart into its numbers and its shape.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multiplication and division sheets, kinds 301-308 and 401-404.
 
 #include <gtest/gtest.h>

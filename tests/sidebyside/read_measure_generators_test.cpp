@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number-reading and measure sheets, kinds 501, 502 and 601-603.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sheet that cannot reach the disk ends in an error that carries the
 // system's reason, never in a quiet success.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side-by-side window under the offscreen platform.
 
 #include "sidebyside/sidebyside_window.h"

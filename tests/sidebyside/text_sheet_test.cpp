@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every side-by-side kind shares: the file, the conversion of the
 // fields, errors, write failures and stopping a long preparation.
 

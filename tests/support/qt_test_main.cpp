@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every window test: the offscreen platform unless another is
 // set, a private runtime folder, and the program's application object.
 
