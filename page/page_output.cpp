@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
+#include <utility>
 
 #include "app/error.h"
 #include "app/qt_text.h"
@@ -35,11 +37,27 @@ QPageLayout SheetLayout(const WorksheetPage& page) {
     return QPageLayout(PaperOf(page), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-QString DocumentName(const WorksheetPage& page) { return Q("Tarvek " + page.Name()); }
+// The title of a single page printed or saved on its own.
+constexpr const char* kPageTitle = "Tarvek";
+
+// Draws the pages one after the other: the first on the sheet the device
+// began with, every further one on a new sheet of its own paper.
+template <typename Device>
+void DrawDocument(QPainter& painter, Device& device, const PageDocument& document) {
+    for (int index = 0; index < document.PageCount(); ++index) {
+        const WorksheetPage page = document.Page(index);
+        if (index > 0) {
+            device.setPageSize(PaperOf(page));
+            if (!device.newPage()) throw TarvekError("Sayfa başlatılamadı.");
+        }
+        DrawPage(painter, page);
+    }
+}
 
 }  // namespace
 
-void PrintPage(const WorksheetPage& page) {
+void PrintDocument(const PageDocument& document) {
+    if (document.PageCount() == 0) return;
     const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
     if (destination.isNull()) {
         throw TarvekError(QPrinterInfo::availablePrinters().isEmpty()
@@ -51,41 +69,47 @@ void PrintPage(const WorksheetPage& page) {
     // Whole-page mode: the origin is the paper's corner and nothing is clipped
     // to the printable area, whatever margins the printer needs.
     printer.setFullPage(true);
-    printer.setPageSize(PaperOf(page));
+    printer.setPageSize(PaperOf(document.Page(0)));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setCopyCount(1);
-    printer.setDocName(DocumentName(page));
+    printer.setDocName(Q(document.Title()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw TarvekError("Yazdırılamadı: \"" + destination.printerName().toStdString() +
                           "\" yazıcısına ulaşılamadı.");
     }
-    DrawPage(painter, page);
+    DrawDocument(painter, printer, document);
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         throw TarvekError("Yazdırılamadı: yazdırma işi \"" + destination.printerName().toStdString() +
                           "\" yazıcısına gönderilemedi.");
     }
 }
 
-void WritePagePdf(const WorksheetPage& page, const std::string& path) {
+void PrintPage(const WorksheetPage& page) { PrintDocument(SinglePageDocument(kPageTitle, page)); }
+
+void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
     const std::string failure = "PDF dosyası yazılamadı: " + path;
     // The writer does not look at the outcome of its writes; a full disk
     // shows only in the state of the file it writes to.
     QFile file(Q(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw TarvekError(failure);
-    {
+    if (document.PageCount() > 0) {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfDotsPerInch);
-        writer.setPageLayout(SheetLayout(page));
-        writer.setTitle(DocumentName(page));
+        writer.setPageLayout(SheetLayout(document.Page(0)));
+        writer.setTitle(Q(document.Title()));
         writer.setCreator(QStringLiteral("Tarvek"));
         QPainter painter;
         if (!painter.begin(&writer)) throw TarvekError(failure);
-        DrawPage(painter, page);
+        DrawDocument(painter, writer, document);
         if (!painter.end()) throw TarvekError(failure);
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) throw TarvekError(failure);
     file.close();
+}
+
+void WritePagePdf(const WorksheetPage& page, const std::string& path) {
+    WriteDocumentPdf(SinglePageDocument(kPageTitle, page), path);
 }
 
 QImage RenderPageImage(const WorksheetPage& page, int dotsPerInch) {
@@ -105,11 +129,15 @@ QImage RenderPageImage(const WorksheetPage& page, int dotsPerInch) {
     return image;
 }
 
-void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner) {
-    auto* preview = new PagePreviewWindow(page, seam, owner);
+void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner) {
+    auto* preview = new PagePreviewWindow(std::move(documents), seam, owner);
     preview->show();
     preview->raise();
     preview->activateWindow();
+}
+
+void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner) {
+    PreviewDocument({std::make_shared<SinglePageDocument>(kPageTitle, page), nullptr}, seam, owner);
 }
 
 }  // namespace tarvek

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Preview and printing of a worksheet page.
+// Preview, printing and saving of documents and of single pages.
 
 #include <string>
 
 #include "app/user_seam.h"
+#include "page/page_document.h"
 #include "page/worksheet_page.h"
 
 class QImage;
@@ -13,15 +14,21 @@ class QWidget;
 
 namespace tarvek {
 
-// Shows a non-modal preview of the page as it is now; other windows stay
-// usable. The preview keeps its own copy of the page.
+// Shows a non-modal preview of the documents; other windows stay usable.
+// The preview keeps the documents, which never change.
+void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner);
+// The same for one page, taken as a copy as it is now.
 void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner);
 
-// Prints the page once, as one job, on the default printer, without a dialog.
-// Raises an error when there is no printer or the job fails.
+// Prints every page of the document, in order, as one job on the default
+// printer, without a dialog. Raises an error when there is no printer or the
+// job fails.
+void PrintDocument(const PageDocument& document);
 void PrintPage(const WorksheetPage& page);
 
-// Writes the page as a one-sheet PDF file; raises an error when it cannot.
+// Writes every page of the document into one PDF file; raises an error when
+// it cannot.
+void WriteDocumentPdf(const PageDocument& document, const std::string& path);
 void WritePagePdf(const WorksheetPage& page, const std::string& path);
 
 // Renders the whole sheet (paper size) at the given resolution.

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/window_frame.h"
 #include "app/qt_text.h"
@@ -37,13 +38,20 @@ QSizeF PaperPixels(const WorksheetPage& page) {
     return {paper.width * kScreenDotsPerInch / 254.0, paper.height * kScreenDotsPerInch / 254.0};
 }
 
+// The texts of the preview window.
+constexpr const char* kTitle = "Sayfa Önizleme";
+constexpr const char* kPrinted = "Sayfa yazıcıya gönderildi.";
+constexpr const char* kPagesPrinted = " sayfa yazıcıya gönderildi.";
+constexpr const char* kSaved = "PDF dosyası kaydedildi: ";
+constexpr const char* kNoPages = "Gösterilecek sayfa yok.";
+
 }  // namespace
 
-PagePreviewWindow::PagePreviewWindow(const WorksheetPage& page, UserSeam& seam, QWidget* owner)
-    : QWidget(owner, Qt::Window), page_(page), seam_(seam) {
+PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner)
+    : QWidget(owner, Qt::Window), documents_(std::move(documents)), seam_(seam) {
     setObjectName("PagePreview");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Q("Sayfa Önizleme"));
+    setWindowTitle(Q(kTitle));
 
     auto* tools = new QToolBar(this);
     tools->setObjectName("PreviewTools");
@@ -67,10 +75,27 @@ PagePreviewWindow::PagePreviewWindow(const WorksheetPage& page, UserSeam& seam, 
     zoomText_->setAlignment(Qt::AlignCenter);
     tools->addWidget(zoomText_);
     tools->addSeparator();
-    addAction("ActionPrint", "Yazdır", "Sayfayı varsayılan yazıcıda bir kez yazdırır", QKeySequence::Print,
+    previous_ = addAction("ActionPreviousPage", "Önceki", "Önceki sayfayı gösterir", QKeySequence(Qt::Key_PageUp),
+                          &PagePreviewWindow::PreviousPage);
+    pageText_ = new QLabel(this);
+    pageText_->setObjectName("PageText");
+    pageText_->setMinimumWidth(56);
+    pageText_->setAlignment(Qt::AlignCenter);
+    pageText_->setContentsMargins(6, 0, 6, 0);
+    tools->addWidget(pageText_);
+    next_ = addAction("ActionNextPage", "Sonraki", "Sonraki sayfayı gösterir", QKeySequence(Qt::Key_PageDown),
+                      &PagePreviewWindow::NextPage);
+    const bool paged = documents_.sheet->PageCount() > 1 || (documents_.key && documents_.key->PageCount() > 1);
+    for (QAction* action : {previous_, next_}) action->setVisible(paged);
+    key_ = addAction("ActionAnswerKey", "Cevap anahtarı", "Sayfa ile cevap anahtarı arasında geçiş yapar",
+                     QKeySequence(Qt::CTRL | Qt::Key_K), &PagePreviewWindow::ToggleKey);
+    key_->setCheckable(true);
+    key_->setVisible(documents_.key != nullptr);
+    tools->addSeparator();
+    addAction("ActionPrint", "Yazdır", "Gösterilen belgeyi varsayılan yazıcıda bir kez yazdırır", QKeySequence::Print,
               &PagePreviewWindow::Print);
-    addAction("ActionSavePdf", "PDF olarak kaydet", "Sayfayı bir PDF dosyası olarak kaydeder", QKeySequence::Save,
-              &PagePreviewWindow::SavePdf);
+    addAction("ActionSavePdf", "PDF olarak kaydet", "Gösterilen belgeyi bir PDF dosyası olarak kaydeder",
+              QKeySequence::Save, &PagePreviewWindow::SavePdf);
     tools->addSeparator();
     addAction("ActionClose", "Kapat", "Önizlemeyi kapatır", QKeySequence(Qt::Key_Escape), &QWidget::close);
 
@@ -94,8 +119,9 @@ PagePreviewWindow::PagePreviewWindow(const WorksheetPage& page, UserSeam& seam, 
     layout->addWidget(status_);
     status_->setContentsMargins(6, 3, 6, 3);
 
+    GoTo(0);
     // A window as tall as most of the screen, as wide as the page needs.
-    const QSizeF paper = PaperPixels(page_);
+    const QSizeF paper = page_ ? PaperPixels(*page_) : QSizeF(794, 1123);
     int height = 900;
     if (const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen()) {
         height = std::min(height, screen->availableGeometry().height() * 9 / 10);
@@ -134,10 +160,44 @@ void PagePreviewWindow::ZoomOut() {
 
 void PagePreviewWindow::FitPage() {
     fitting_ = true;
-    const QSizeF paper = PaperPixels(page_);
+    if (!page_) return;
+    const QSizeF paper = PaperPixels(*page_);
     const QSize room = scroll_->viewport()->size() - QSize(2 * kSheetMargin, 2 * kSheetMargin);
     const double fit = std::min(room.width() / paper.width(), room.height() / paper.height());
     SetZoom(std::clamp(fit, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]));
+}
+
+const PageDocument& PagePreviewWindow::Shown() const {
+    return showsKey_ ? *documents_.key : *documents_.sheet;
+}
+
+void PagePreviewWindow::PreviousPage() { GoTo(index_ - 1); }
+void PagePreviewWindow::NextPage() { GoTo(index_ + 1); }
+
+// The key shows the page of the same number, where it has one.
+void PagePreviewWindow::ToggleKey() {
+    showsKey_ = documents_.key != nullptr && !showsKey_;
+    key_->setChecked(showsKey_);
+    GoTo(index_);
+}
+
+void PagePreviewWindow::GoTo(int index) {
+    const int count = Shown().PageCount();
+    index_ = std::clamp(index, 0, std::max(count - 1, 0));
+    previous_->setEnabled(index_ > 0);
+    next_->setEnabled(index_ + 1 < count);
+    if (count == 0) {
+        page_.reset();
+        pageText_->clear();
+        sheet_->clear();
+        status_->setText(Q(kNoPages));
+        return;
+    }
+    QString text = QLocale().toString(index_ + 1) + QLatin1Char('/') + QLocale().toString(count);
+    if (const std::string caption = Shown().PageCaption(index_); !caption.empty()) text += Q(" — " + caption);
+    pageText_->setText(text);
+    page_ = Shown().Page(index_);
+    if (!sheet_->pixmap().isNull()) ShowPage();
 }
 
 void PagePreviewWindow::SetZoom(double zoom) {
@@ -151,9 +211,10 @@ void PagePreviewWindow::SetZoom(double zoom) {
 // never finer than kMostPreviewDotsPerInch (a 400 % zoom on such a screen
 // would otherwise take a quarter of a gigabyte).
 void PagePreviewWindow::ShowPage() {
+    if (!page_) return;
     const double screenDpi = kScreenDotsPerInch * zoom_;
     const int dpi = std::clamp(qRound(screenDpi * devicePixelRatioF()), 1, kMostPreviewDotsPerInch);
-    QPixmap pixmap = QPixmap::fromImage(RenderPageImage(page_, dpi));
+    QPixmap pixmap = QPixmap::fromImage(RenderPageImage(*page_, dpi));
     pixmap.setDevicePixelRatio(dpi / screenDpi);
     sheet_->setPixmap(pixmap);
     sheet_->resize(pixmap.deviceIndependentSize().toSize());
@@ -161,16 +222,19 @@ void PagePreviewWindow::ShowPage() {
 
 void PagePreviewWindow::Print() {
     status_->clear();
-    PrintPage(page_);
-    status_->setText(Q("Sayfa yazıcıya gönderildi."));
+    const PageDocument& shown = Shown();
+    PrintDocument(shown);
+    const int pages = shown.PageCount();
+    status_->setText(pages == 1 ? Q(kPrinted) : QLocale().toString(pages) + Q(kPagesPrinted));
 }
 
 void PagePreviewWindow::SavePdf() {
     status_->clear();
-    const std::string path = seam_.AskSavePath("PDF olarak kaydet", "Tarvek.pdf", "PDF dosyaları (*.pdf)");
+    const PageDocument& shown = Shown();
+    const std::string path = seam_.AskSavePath("PDF olarak kaydet", shown.Title() + ".pdf", "PDF dosyaları (*.pdf)");
     if (path.empty()) return;
-    WritePagePdf(page_, path);
-    status_->setText(Q("PDF dosyası kaydedildi: " + path));
+    WriteDocumentPdf(shown, path);
+    status_->setText(Q(kSaved + path));
 }
 
 }  // namespace tarvek

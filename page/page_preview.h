@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The preview window of a page: the page as it was when the preview opened,
-// with zoom, fit to the window, printing and saving as PDF.
+// The preview window of a document: its pages one at a time, as they were
+// when the document was taken, with zoom, fit to the window, paging,
+// the choice between the sheet and its answer key, printing and saving as
+// PDF.
 
 #include <QWidget>
+#include <optional>
 
 #include "app/user_seam.h"
-#include "page/worksheet_page.h"
+#include "page/page_document.h"
 
 class QAction;
 class QLabel;
@@ -19,11 +22,14 @@ class PagePreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Keeps its own copy of the page; closing the window deletes it.
-    PagePreviewWindow(const WorksheetPage& page, UserSeam& seam, QWidget* owner);
+    // Keeps the documents; closing the window deletes it.
+    PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner);
 
     // The zoom, 1 for the page's real size on a 96 dpi screen.
     double Zoom() const { return zoom_; }
+    // The page shown, from 0, and whether it is the answer key's.
+    int PageIndex() const { return index_; }
+    bool ShowsKey() const { return showsKey_; }
 
 protected:
     // Keeps the page fitted while the viewport changes size; zooms on Ctrl
@@ -35,17 +41,29 @@ private:
     void ZoomOut();
     void FitPage();
     void SetZoom(double zoom);
+    void PreviousPage();
+    void NextPage();
+    void ToggleKey();
+    void GoTo(int index);
     void ShowPage();
     void Print();
     void SavePdf();
+    const PageDocument& Shown() const;
 
-    const WorksheetPage page_;
+    const PreviewDocuments documents_;
     UserSeam& seam_;
     double zoom_ = 1;
     bool fitting_ = true;  // follows the window's size until the person zooms
+    int index_ = 0;
+    bool showsKey_ = false;
+    std::optional<WorksheetPage> page_;  // the page shown, made once a visit
     QScrollArea* scroll_;
     QLabel* sheet_;
     QLabel* zoomText_;
+    QLabel* pageText_;
+    QAction* previous_;
+    QAction* next_;
+    QAction* key_;
     QLabel* status_;
 };
 

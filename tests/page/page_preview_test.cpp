@@ -200,6 +200,89 @@ TEST_F(PreviewTest, ItsOwnTextsAreTurkish) {
     }
 }
 
+// A document of numbered pages, each with its number in a cell, made on
+// demand; it counts how often a page is made.
+class NumberedDocument : public PageDocument {
+public:
+    NumberedDocument(std::string title, int count, std::string word) : title_(std::move(title)), count_(count),
+                                                                      word_(std::move(word)) {}
+    std::string Title() const override { return title_; }
+    int PageCount() const override { return count_; }
+    WorksheetPage Page(int index) const override {
+        ++made;
+        WorksheetPage page = MakePageSkeleton(index % 2 == 0 ? PageKind::Number : PageKind::HalfColumn);
+        PageTextCell cell;
+        cell.text = word_ + std::to_string(index + 1);
+        cell.font = PageFont{"Arial", 14};
+        page.AddCell("QRRichText1", Box{79.4, 217, 873.1, 52.9}, cell);
+        return page;
+    }
+    std::string PageCaption(int index) const override { return index == 1 ? "Ayşe Yılmaz" : ""; }
+    mutable int made = 0;
+
+private:
+    std::string title_;
+    int count_;
+    std::string word_;
+};
+
+TEST_F(PreviewTest, PagesThroughTheSheetAndItsKeyAndSavesTheOneShown) {
+    auto sheet = std::make_shared<NumberedDocument>("Tarvek - Deneme", 3, "Sayfa");
+    auto key = std::make_shared<NumberedDocument>("Tarvek - Deneme - Cevap anahtarı", 2, "Cevap");
+    PreviewDocument({sheet, key}, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    const auto pageText = [&] { return preview->findChild<QLabel*>("PageText")->text().toStdString(); };
+    EXPECT_EQ(pageText(), "1/3");
+    EXPECT_FALSE(preview->findChild<QAction*>("ActionPreviousPage")->isEnabled());
+    Trigger(*preview, "ActionNextPage");
+    EXPECT_EQ(pageText(), "2/3 — Ayşe Yılmaz");
+    Trigger(*preview, "ActionNextPage");
+    Trigger(*preview, "ActionNextPage");  // stays on the last page
+    EXPECT_EQ(pageText(), "3/3");
+    EXPECT_FALSE(preview->findChild<QAction*>("ActionNextPage")->isEnabled());
+    const int dpi = qRound(96 * preview->Zoom() * preview->devicePixelRatioF());
+    EXPECT_EQ(Shown(*preview), RenderPageImage(sheet->Page(2), dpi));
+
+    // The key shows the page of the same number, or its last one.
+    Trigger(*preview, "ActionAnswerKey");
+    EXPECT_TRUE(preview->ShowsKey());
+    EXPECT_EQ(pageText(), "2/2 — Ayşe Yılmaz");
+    EXPECT_EQ(Shown(*preview), RenderPageImage(key->Page(1), dpi));
+
+    const std::filesystem::path folder = FreshFolder("preview-key");
+    seam.savePaths.push_back((folder / "cevap.pdf").string());
+    const int madeBefore = sheet->made;
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(seam.askedSavePaths.back(), "Tarvek - Deneme - Cevap anahtarı.pdf");
+    EXPECT_EQ(sheet->made, madeBefore) << "saving the key makes no page of the sheet";
+    EXPECT_EQ(testing::PdfPageInfo(folder / "cevap.pdf").count, 2);
+    std::vector<std::string> words;
+    for (const testing::PdfWord& word : PdfWords(folder / "cevap.pdf")) words.push_back(word.text);
+    EXPECT_NE(std::find(words.begin(), words.end(), "Cevap2"), words.end());
+    EXPECT_EQ(std::find(words.begin(), words.end(), "Sayfa1"), words.end());
+
+    Trigger(*preview, "ActionAnswerKey");
+    EXPECT_FALSE(preview->ShowsKey());
+    seam.savePaths.push_back((folder / "sayfa.pdf").string());
+    Trigger(*preview, "ActionSavePdf");
+    const testing::PdfPages pages = testing::PdfPageInfo(folder / "sayfa.pdf");
+    EXPECT_EQ(pages.count, 3);
+    EXPECT_NEAR(pages.width, 595.3, 1.0) << "the first page is A4";
+    EXPECT_TRUE(seam.errors.empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->findChild<QAction*>("ActionNextPage")->isVisible());
+    EXPECT_FALSE(preview->findChild<QAction*>("ActionAnswerKey")->isVisible());
+    Trigger(*preview, "ActionAnswerKey");
+    EXPECT_FALSE(preview->ShowsKey());
+}
+
 TEST(PageOutputWithoutPrinter, PrintingSaysThereIsNoPrinter) {
     try {
         PrintPage(MakePageSkeleton(PageKind::Fraction));

@@ -25,7 +25,8 @@ void ScriptedSeam::ShowInformation(const std::string& text) { informations.push_
 
 void ScriptedSeam::ShowError(const std::string& text) { errors.push_back(text); }
 
-std::string ScriptedSeam::AskSavePath(const std::string&, const std::string&, const std::string&) {
+std::string ScriptedSeam::AskSavePath(const std::string&, const std::string& suggestedName, const std::string&) {
+    askedSavePaths.push_back(suggestedName);
     if (savePaths.empty()) return {};
     std::string path = savePaths.front();
     savePaths.pop_front();

@@ -38,6 +38,7 @@ public:
     std::vector<std::string> informations;
     std::vector<std::string> errors;
     std::vector<std::string> opened;
+    std::vector<std::string> askedSavePaths;  // the names suggested
 
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
