@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/number_words.h"
 
+#include <algorithm>
+
 namespace tarvek {
 
 const std::array<const char*, 10> OnesWords = {
@@ -26,6 +28,79 @@ constexpr const char* kTooLargeNotice =
     "dolayı basamak sayısı 9 olarak işleme konmuştur";
 
 }  // namespace
+
+namespace {
+
+// The names of the groups of three places, from the thousands up.
+constexpr std::array<const char*, 11> kScaleWords = {
+    "bin", "milyon", "milyar", "trilyon", "katrilyon", "kentilyon", "seksilyon", "septilyon", "oktilyon", "nonilyon",
+    "desilyon",
+};
+constexpr std::size_t kMostDigits = 3 * (kScaleWords.size() + 1);
+
+// The words of digits 0 ... 999 given as up to three digits, without
+// blanks at either end; empty for 0.
+std::string GroupWordsOf(std::string_view group) {
+    int places[3] = {0, 0, 0};  // hundreds, tens, ones
+    for (std::size_t i = 0; i < group.size(); ++i) places[3 - group.size() + i] = group[i] - '0';
+    std::string words;
+    const auto add = [&words](std::string_view word) {
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        if (word.empty()) return;
+        if (!words.empty()) words += ' ';
+        words += word;
+    };
+    add(HundredsWords[places[0]]);
+    add(TensWords[places[1]]);
+    add(OnesWords[places[2]]);
+    return words;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> NumberWords(std::string_view digits) {
+    if (!AllDigits(digits)) return std::nullopt;
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.empty()) return std::string(kZeroWord);
+    if (digits.size() > kMostDigits) return std::nullopt;
+    std::string words;
+    const std::size_t groups = (digits.size() + 2) / 3;
+    std::size_t at = 0;
+    for (std::size_t g = groups; g-- > 0;) {
+        const std::size_t length = digits.size() - at - 3 * g;
+        const std::string_view group = digits.substr(at, length);
+        at += length;
+        std::string part = GroupWordsOf(group);
+        if (part.empty()) continue;                  // a group of zeros says nothing
+        if (g == 1 && part == OnesWords[1]) part.clear();  // "bin", not "bir bin"
+        if (g > 0) part += (part.empty() ? "" : " ") + std::string(kScaleWords[g - 1]);
+        if (!words.empty()) words += ' ';
+        words += part;
+    }
+    return words;
+}
+
+std::optional<std::string> DecimalWords(std::string_view whole, std::string_view fraction) {
+    const std::optional<std::string> wholeWords = NumberWords(whole);
+    const std::optional<std::string> fractionWords = NumberWords(fraction);
+    if (!wholeWords || !fractionWords) return std::nullopt;
+    // The place of the last digit is its power of ten in the locative:
+    // "onda", "yüzde", "binde", "on binde", "milyonda". Of the words such a
+    // power ends in, "yüz" and "bin" take the front vowel, the others
+    // ("on", "milyon", "milyar" ...) the back one.
+    const std::optional<std::string> power = NumberWords("1" + std::string(fraction.size(), '0'));
+    if (!power) return std::nullopt;
+    // A place is named without "bir": "milyonda", not "bir milyonda".
+    const std::string_view place = std::string_view(*power).starts_with("bir ") ? std::string_view(*power).substr(4)
+                                                                                : std::string_view(*power);
+    const std::string_view last = place.substr(place.rfind(' ') + 1);
+    const bool front = last == "yüz" || last == "bin";
+    return *wholeWords + " tam " + std::string(place) + (front ? "de " : "da ") + *fractionWords;
+}
 
 int GroupCount(int d) { return d <= 3 ? 1 : (d - 1) / 3 + 1; }
 

@@ -87,22 +87,30 @@ void PrintDocument(const PageDocument& document) {
 
 void PrintPage(const WorksheetPage& page) { PrintDocument(SinglePageDocument(kPageTitle, page)); }
 
+void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
+    if (document.PageCount() == 0) return;
+    const std::string failure = "PDF belgesi çizilemedi.";
+    QPdfWriter writer(&device);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setPageLayout(SheetLayout(document.Page(0)));
+    writer.setTitle(Q(document.Title()));
+    writer.setCreator(QStringLiteral("Tarvek"));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw TarvekError(failure);
+    DrawDocument(painter, writer, document);
+    if (!painter.end()) throw TarvekError(failure);
+}
+
 void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
     const std::string failure = "PDF dosyası yazılamadı: " + path;
     // The writer does not look at the outcome of its writes; a full disk
     // shows only in the state of the file it writes to.
     QFile file(Q(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw TarvekError(failure);
-    if (document.PageCount() > 0) {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfDotsPerInch);
-        writer.setPageLayout(SheetLayout(document.Page(0)));
-        writer.setTitle(Q(document.Title()));
-        writer.setCreator(QStringLiteral("Tarvek"));
-        QPainter painter;
-        if (!painter.begin(&writer)) throw TarvekError(failure);
-        DrawDocument(painter, writer, document);
-        if (!painter.end()) throw TarvekError(failure);
+    try {
+        DrawDocumentPdf(document, file);
+    } catch (const TarvekError&) {
+        throw TarvekError(failure);
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) throw TarvekError(failure);
     file.close();

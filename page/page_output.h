@@ -10,6 +10,7 @@
 #include "page/worksheet_page.h"
 
 class QImage;
+class QIODevice;
 class QWidget;
 
 namespace tarvek {
@@ -29,6 +30,10 @@ void PrintPage(const WorksheetPage& page);
 // Writes every page of the document into one PDF file; raises an error when
 // it cannot.
 void WriteDocumentPdf(const PageDocument& document, const std::string& path);
+// Draws every page of the document as PDF into the device, which is open
+// for writing; raises an error when the drawing fails (whether the bytes
+// reached their place is the device's to tell).
+void DrawDocumentPdf(const PageDocument& document, QIODevice& device);
 void WritePagePdf(const WorksheetPage& page, const std::string& path);
 
 // Renders the whole sheet (paper size) at the given resolution.

@@ -82,6 +82,9 @@ void AddPicture(WorksheetPage& page, const PlacedPicture& placed, PictureId pict
     }
 }
 
+// The pupil line of an answer key.
+constexpr const char* kAnswerKeyHeading = "Cevap anahtarı";
+
 }  // namespace
 
 PageFont FurnitureFont() { return PageFont{"Comic Sans MS", 10, true}; }
@@ -108,6 +111,13 @@ WorksheetPage MakePageSkeleton(PageKind kind) {
     page.AddLabel(f.publisher.name, f.publisher.left, f.lineTop, kLabelHeight, config::kPublisherCaption,
                   FurnitureFont());
     return page;
+}
+
+void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& pupil) {
+    const Furniture& f = RowOf(kind).furniture;
+    SetLabelCaption(page, f.adiSoyadi.name, pupil.empty() ? kAnswerKeyHeading : kAnswerKeyHeading + (" — " + pupil));
+    SetLabelCaption(page, f.sinifi.name, "");
+    SetLabelCaption(page, f.nu.name, "");
 }
 
 }  // namespace tarvek

@@ -6,6 +6,8 @@
 // pictures and the teacher and date line. The problem grids are added by
 // the column, fraction and number layouts.
 
+#include <string>
+
 #include "page/worksheet_page.h"
 
 namespace tarvek {
@@ -27,6 +29,11 @@ struct TeacherAndDateLabels {
 TeacherAndDateLabels TeacherAndDateLabelsOf(PageKind kind);
 
 WorksheetPage MakePageSkeleton(PageKind kind);
+
+// Turns a copy of a sheet's page into its answer key: the pupil line, which
+// a key does not need, says "Cevap anahtarı" instead, followed by the
+// pupil's name when the key belongs to one pupil's sheet.
+void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& pupil);
 
 // The fonts of the furniture labels.
 PageFont FurnitureFont();

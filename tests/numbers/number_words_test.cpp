@@ -107,5 +107,62 @@ TEST(ClampDigitCount, OutOfRangeCountsAreReplacedWithANotice) {
     }
 }
 
+TEST(NumberWords, WholeNumbersFromTheirDigits) {
+    const struct {
+        const char* digits;
+        const char* words;
+    } cases[] = {
+        {"0", "sıfır"},
+        {"000", "sıfır"},
+        {"7", "yedi"},
+        {"10", "on"},
+        {"45", "kırk beş"},
+        {"100", "yüz"},
+        {"101", "yüz bir"},
+        {"999", "dokuz yüz doksan dokuz"},
+        {"1000", "bin"},
+        {"1001", "bin bir"},
+        {"2000", "iki bin"},
+        {"11000", "on bir bin"},
+        {"101000", "yüz bir bin"},
+        {"1000000", "bir milyon"},
+        {"2000450", "iki milyon dört yüz elli"},
+        {"1001000", "bir milyon bin"},
+        {"100000001", "yüz milyon bir"},
+        {"999999999", "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"},
+        {"0040708", "kırk bin yedi yüz sekiz"},
+        {"1000000000", "bir milyar"},
+        {"123456789012345", "yüz yirmi üç trilyon dört yüz elli altı milyar yedi yüz seksen dokuz milyon on iki bin üç yüz kırk beş"},
+        {"1000000000000000", "bir katrilyon"},
+        {"1000000000000000000000000000000000", "bir desilyon"},
+        {"999000000000000000000000000000000000", "dokuz yüz doksan dokuz desilyon"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberWords(c.digits), c.words) << c.digits;
+    for (const char* text : {"", "12a", "-5", "1 000", "1,5"}) EXPECT_EQ(NumberWords(text), std::nullopt) << text;
+    EXPECT_EQ(NumberWords("1" + std::string(36, '0')), std::nullopt) << "37 digits have no name";
+    EXPECT_NE(NumberWords("00" + std::string(36, '9')), std::nullopt) << "leading zeros do not count";
+}
+
+TEST(NumberWords, DecimalsFromTheirParts) {
+    const struct {
+        const char* whole;
+        const char* fraction;
+        const char* words;
+    } cases[] = {
+        {"7", "3", "yedi tam onda üç"},
+        {"41", "03", "kırk bir tam yüzde üç"},
+        {"2", "125", "iki tam binde yüz yirmi beş"},
+        {"0", "5", "sıfır tam onda beş"},
+        {"12", "0007", "on iki tam on binde yedi"},
+        {"1", "10101", "bir tam yüz binde on bin yüz bir"},
+        {"3", "000001", "üç tam milyonda bir"},
+        {"3", "0000001", "üç tam on milyonda bir"},
+        {"3", "000000001", "üç tam milyarda bir"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecimalWords(c.whole, c.fraction), c.words) << c.whole << "," << c.fraction;
+    EXPECT_EQ(DecimalWords("5", ""), std::nullopt);
+    EXPECT_EQ(DecimalWords("x", "5"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarvek

@@ -247,5 +247,27 @@ TEST(Skeletons, AutoSizedPicturesTakeTheirNaturalSize) {
     EXPECT_EQ(fixed.height, 66.1);
 }
 
+TEST(Skeletons, AnAnswerKeySaysSoWhereThePupilLineWas) {
+    const struct {
+        PageKind kind;
+        const char* adiSoyadi;
+        const char* sinifi;
+        const char* nu;
+    } pages[] = {
+        {PageKind::FullColumn, "QRLabel55", "QRLabel56", "QRLabel57"},
+        {PageKind::HalfDivision, "QRLabel55", "QRLabel56", "QRLabel57"},
+        {PageKind::Fraction, "QRLabel58", "QRLabel59", "QRLabel60"},
+    };
+    for (const auto& p : pages) {
+        WorksheetPage page = MakePageSkeleton(p.kind);
+        SetAnswerKeyHeading(page, p.kind, "");
+        EXPECT_EQ(page.Label(p.adiSoyadi).caption, "Cevap anahtarı");
+        EXPECT_EQ(page.Label(p.sinifi).caption, "");
+        EXPECT_EQ(page.Label(p.nu).caption, "");
+        SetAnswerKeyHeading(page, p.kind, "Ayşe Yılmaz");
+        EXPECT_EQ(page.Label(p.adiSoyadi).caption, "Cevap anahtarı — Ayşe Yılmaz");
+    }
+}
+
 }  // namespace
 }  // namespace tarvek
