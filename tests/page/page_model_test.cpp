@@ -132,27 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SkeletonCase{PageKind::FullColumn, "QuickRep1", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::FullDivision, "QuickRep2", Paper::A4, 100, 100, 2873.4, 1899.7,
                      {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage3", "QRImage4", "QRLabel51", "QRLabel61",
-                      "QRLabel62"},
+                      "QRLabel62", "SheetCode"},
                      "QRLabel51", "QRLabel61"},
         SkeletonCase{PageKind::HalfColumn, "QuickRep1", Paper::A5, 100, 100, 2026.7, 1277.9,
                      {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::HalfDivision, "QuickRep2", Paper::A5, 100, 100, 2005.5, 1277.9,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage3", "QRImage4", "QRLabel61", "QRLabel62",
-                      "QRLabel51"},
+                      "QRLabel51", "SheetCode"},
                      "QRLabel61", "QRLabel62"},
         SkeletonCase{PageKind::Fraction, "QuickRep1", Paper::A4, 20, 50, 2873.4, 2032.0,
                      {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage3", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::Number, "QuickRepSayilar", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"}));
 
 // The furniture of each page as its layout table gives it: the picture boxes
@@ -201,7 +201,7 @@ TEST_P(FurnitureBoxTest, PicturesAndLabelsSitInTheirBoxes) {
     int pupilLine = 0, bottomLine = 0;
     for (const PageElement& element : page.Elements()) {
         const auto* label = std::get_if<PageLabel>(&element.body);
-        if (label == nullptr) continue;
+        if (label == nullptr || element.name == "SheetCode") continue;
         const bool atTop = label->caption == "Adı Soyadı:" || label->caption == "Sınıfı:" || label->caption == "Nu.:";
         (atTop ? pupilLine : bottomLine) += 1;
         EXPECT_EQ(element.box.top, atTop ? 0 : c.lineTop) << element.name;

@@ -293,8 +293,9 @@ TEST(LabelRendering, TheWhiteGroundFollowsTheCaptionAndCoversWhatLiesBelow) {
     EXPECT_TRUE(r.InkIn(100, 400, 200, 240)) << "the caption";
 }
 
-// A label has no width of its own: a caption however long stays on one line
-// and runs to the right from the label's left edge, its ground with it.
+// A label has no width of its own: a long caption stays on one line and runs
+// to the right from the label's left edge, its ground with it (as far as its
+// room lets it: page_labels_test).
 TEST(LabelRendering, ALongCaptionStaysOnOneLineAndWidensTheLabel) {
     WorksheetPage page = TestPage();
     page.AddLine("Under", Box{0, 1020, 1800, 20}, 2);
