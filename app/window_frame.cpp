@@ -4,12 +4,16 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 #include "app/config.h"
 #include "app/qt_text.h"
@@ -61,8 +65,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, in
 
 QLabel* MakeFittedLabel(QWidget* parent, const char* name, const std::string& text, int x, int y) {
     QLabel* label = MakeLabel(parent, name, text, x, y);
-    label->adjustSize();
+    FitToText(*label);
     return label;
+}
+
+void FitToText(QLabel& label) {
+    const QFontMetricsF metrics(label.font());
+    const QStringList lines = label.text().split(u'\n');
+    const double above = -metrics.tightBoundingRect(lines.front()).top() - metrics.ascent();
+    const double below = metrics.tightBoundingRect(lines.back()).bottom() - metrics.descent();
+    label.setContentsMargins(0, std::max(0, static_cast<int>(std::ceil(above))), 0,
+                             std::max(0, static_cast<int>(std::ceil(below))));
+    label.adjustSize();
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {

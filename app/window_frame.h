@@ -47,8 +47,14 @@ QLabel* MakePublisherPanel(QWidget* parent, int width, PublisherFontSize size);
 // its captions itself.
 QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, int x, int y);
 
-// A caption at x, y, sized to its text.
+// A caption at x, y, sized to its text (FitToText).
 QLabel* MakeFittedLabel(QWidget* parent, const char* name, const std::string& text, int x, int y);
+
+// Sizes a caption to its text, keeping its top-left corner, with room above
+// the first line and below the last for the marks that reach past the
+// font's line: the dot of an İ, in small sizes of the face that stands in
+// for "MS Sans Serif", rises above it and would be cut off.
+void FitToText(QLabel& label);
 
 // A list that offers only its items, empty.
 QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);

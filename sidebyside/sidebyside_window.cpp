@@ -70,7 +70,7 @@ QLabel* MakeColouredLabel(QWidget* parent, const char* name, const char* text, i
     QLabel* label = MakeLabel(parent, name, text, x, y);
     label->setTextFormat(Qt::PlainText);
     Colour(label, QPalette::WindowText, colour);
-    label->adjustSize();
+    FitToText(*label);
     return label;
 }
 
@@ -137,7 +137,7 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     QFont underlined = Label8->font();
     underlined.setUnderline(true);
     Label8->setFont(underlined);
-    Label8->adjustSize();
+    FitToText(*Label8);
     Label1 = MakeColouredLabel(client_, "Label1", "Label1", 8, 16, Qt::darkBlue);
     // The longest lines of the descriptions and help texts were set for a
     // narrower face than the one that stands in for "MS Sans Serif".
@@ -223,7 +223,7 @@ void TFormTarvekEski::FormCreate() {
 
 void TFormTarvekEski::SetLabel(QLabel* label, const std::string& text) {
     label->setText(Q(text));
-    label->adjustSize();
+    FitToText(*label);
 }
 
 void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
