@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_frame.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,13 @@
 #include "app/qt_text.h"
 
 namespace tarvek {
+
+namespace {
+
+// Room beside the longest item of an open list.
+constexpr int kOpenListMargin = 12;
+
+}  // namespace
 
 void SetUpFixedWindow(QWidget& window, const std::string& caption, int clientWidth, int clientHeight) {
     window.setWindowTitle(Q(caption));
@@ -79,10 +88,44 @@ void FitToText(QLabel& label) {
     label.adjustSize();
 }
 
-QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* list = new QComboBox(parent);
+ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    connect(this, &QComboBox::currentTextChanged, this, [this] { UpdateToolTip(); });
+}
+
+QString ChoiceList::ShownText() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style draws the item one pixel inside the field on either side.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width() - 2);
+}
+
+void ChoiceList::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void ChoiceList::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    UpdateToolTip();
+}
+
+void ChoiceList::showPopup() {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + kOpenListMargin);
+    QComboBox::showPopup();
+}
+
+void ChoiceList::UpdateToolTip() { setToolTip(ShownText() == currentText() ? QString() : currentText()); }
+
+ChoiceList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* list = new ChoiceList(parent);
     list->setObjectName(name);
-    list->setEditable(false);
     Place(*list, x, y, w, h);
     return list;
 }

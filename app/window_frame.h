@@ -6,14 +6,15 @@
 // the guarded way to connect a control to a handler, and the builders of the
 // controls the windows place on it.
 
+#include <QComboBox>
 #include <QObject>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <utility>
 
 #include "app/action_guard.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,8 +57,27 @@ QLabel* MakeFittedLabel(QWidget* parent, const char* name, const std::string& te
 // for "MS Sans Serif", rises above it and would be cut off.
 void FitToText(QLabel& label);
 
-// A list that offers only its items, empty.
-QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
+// A list that offers only its items. An item wider than the closed list is
+// shown cut short with "…" (never cut through a letter), and is then the
+// list's tool tip in full; the open list is as wide as its longest item.
+class ChoiceList : public QComboBox {
+public:
+    explicit ChoiceList(QWidget* parent);
+
+    // The text the closed list shows for its current item.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showPopup() override;
+
+private:
+    void UpdateToolTip();
+};
+
+// A ChoiceList at x, y with size w x h, empty.
+ChoiceList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h);
 
