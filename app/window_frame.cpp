@@ -2,20 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_frame.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "app/config.h"
 #include "app/qt_text.h"
@@ -24,8 +31,28 @@ namespace tarvek {
 
 namespace {
 
+// İ, LATIN CAPITAL LETTER I WITH DOT ABOVE, as a key code.
+constexpr int kDottedCapitalI = 0x130;
+
 // Room beside the longest item of an open list.
 constexpr int kOpenListMargin = 12;
+
+// The key code of the other i, for the letter a mnemonic underlines (as Qt
+// reads it: in capitals, İ for İ, I for I, i and ı), or 0 for any other
+// letter.
+int OtherI(const QString& text) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+    if (mnemonic.isEmpty()) return 0;
+    const int key = mnemonic[0].key();
+    if (key == kDottedCapitalI) return Qt::Key_I;
+    if (key == Qt::Key_I) return kDottedCapitalI;
+    return 0;
+}
+
+void AddMnemonicKey(QWidget& window, int key, std::function<void()> press) {
+    auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key))), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(press));
+}
 
 }  // namespace
 
@@ -142,6 +169,25 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& te
     button->setObjectName(name);
     Place(*button, x, y, w, h);
     return button;
+}
+
+void AddTurkishMnemonicKeys(QWidget& window) {
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (QAction* menu : bar->actions()) {
+            if (const int key = OtherI(menu->text())) {
+                AddMnemonicKey(window, key, [bar, menu] {
+                    if (menu->isVisible() && menu->isEnabled()) bar->setActiveAction(menu);
+                });
+            }
+        }
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (const int key = OtherI(button->text())) {
+            AddMnemonicKey(window, key, [button] {
+                if (button->isVisible() && button->isEnabled()) button->animateClick();
+            });
+        }
+    }
 }
 
 std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }

@@ -83,6 +83,15 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h);
 
+// Makes Alt and the underlined letter of the window's menus and buttons work
+// on the Turkish and the US layout alike. Qt matches a mnemonic by the key
+// code the layout gives for the letter, and the two i's give different
+// codes: only the Turkish Shift+i gives İ (U+0130); i and ı on the Turkish
+// layout, and i on the US one, give I. So an underlined İ answers to Alt+I
+// as well, and an underlined I (or i, ı) to Alt+İ. Call it once the window's
+// menus and buttons are made.
+void AddTurkishMnemonicKeys(QWidget& window);
+
 // The item a list shows, as the program keeps its texts.
 std::string TextOf(const QComboBox* list);
 

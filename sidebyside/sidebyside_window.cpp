@@ -177,6 +177,7 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     }
 
     BuildMenu();
+    AddTurkishMnemonicKeys(*this);
     SetUpFixedWindow(*this, config::kAuthorCaption, kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 
     Timer1 = new QTimer(this);
