@@ -18,6 +18,7 @@
 #include "numbers/page_text_measure.h"
 #include "page/page_output.h"
 #include "tests/page/pdf_tools.h"
+#include "tests/support/case_names.h"
 
 namespace tarvek {
 namespace {
@@ -147,7 +148,7 @@ std::vector<Sheet> Sheets() {
     return sheets;
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberPage, LongestItemsTest, ::testing::ValuesIn(Sheets()));
+INSTANTIATE_TEST_SUITE_P(NumberPage, LongestItemsTest, ::testing::ValuesIn(Sheets()), testing::PrintedCase());
 
 }  // namespace
 }  // namespace tarvek

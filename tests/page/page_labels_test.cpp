@@ -23,7 +23,9 @@
 #include "page/page_output.h"
 #include "page/page_renderer.h"
 #include "page/page_skeletons.h"
+#include "tests/page/page_kind_name.h"
 #include "tests/page/pdf_tools.h"
+#include "tests/support/case_names.h"
 
 namespace tarvek {
 namespace {
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, LabelFitTest,
                          ::testing::Values(FitCase{500, false, false}, FitCase{330, false, false},
                                            FitCase{234, true, false}, FitCase{200, true, false},
                                            FitCase{150, true, true}, FitCase{30, true, true}),
-                         [](const auto& info) { return "Room" + std::to_string(int(info.param.room)); });
+                         testing::PrintedCase());
 
 TEST(LabelFitting, ALabelWithoutARoomMayReachTheContentEdge) {
     WorksheetPage page = TestPage();
@@ -113,12 +115,6 @@ TEST(LabelFitting, ALabelWithoutARoomMayReachTheContentEdge) {
 // The pages as their windows print them, filled as full as they get: every
 // text cell holds a line with ascenders and descenders, the teacher and date
 // fields the longest texts they take.
-struct PageCase {
-    const char* name;
-    PageKind kind;
-};
-
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 WorksheetPage FilledPage(PageKind kind) {
     const auto column = [](ColumnSheet sheet) {
@@ -159,17 +155,17 @@ const std::string kLongDate = "01/10/2026 Perşembe " + std::string(32767 - 21, 
 const std::string kLongCode =
     EncodeSheetCode(SheetRecipe{SheetWindow::SideBySide, 603, ~std::uint64_t{0}, {999, 9, 9, 1}});
 
-class PageLabelsTest : public ::testing::TestWithParam<PageCase> {};
+class PageLabelsTest : public ::testing::TestWithParam<PageKind> {};
 
 TEST_P(PageLabelsTest, NoLabelCoversAnotherOrLeavesThePage) {
-    const PageCase& c = GetParam();
+    const PageKind kind = GetParam();
     for (const bool key : {false, true}) {
         SCOPED_TRACE(key ? "answer key" : "sheet");
-        WorksheetPage page = FilledPage(c.kind);
-        const TeacherAndDateLabels line = TeacherAndDateLabelsOf(c.kind);
+        WorksheetPage page = FilledPage(kind);
+        const TeacherAndDateLabels line = TeacherAndDateLabelsOf(kind);
         WriteTeacherAndDate(page, line.teacher, line.date, kLongTeacher, kLongDate);
-        if (key) SetAnswerKeyHeading(page, c.kind, kLongTeacher);
-        SetSheetCode(page, c.kind, kLongCode);
+        if (key) SetAnswerKeyHeading(page, kind, kLongTeacher);
+        SetSheetCode(page, kind, kLongCode);
 
         const QImage device = TenthsDevice();
         const PaperSize paper = SizeOf(page.PaperKind());
@@ -189,10 +185,10 @@ TEST_P(PageLabelsTest, NoLabelCoversAnotherOrLeavesThePage) {
 
         // What the PDF says of the furniture alone: every word on the paper,
         // none over another.
-        WorksheetPage furniture = MakePageSkeleton(c.kind);
+        WorksheetPage furniture = MakePageSkeleton(kind);
         WriteTeacherAndDate(furniture, line.teacher, line.date, kLongTeacher, kLongDate);
-        if (key) SetAnswerKeyHeading(furniture, c.kind, kLongTeacher);
-        SetSheetCode(furniture, c.kind, kLongCode);
+        if (key) SetAnswerKeyHeading(furniture, kind, kLongTeacher);
+        SetSheetCode(furniture, kind, kLongCode);
         const std::filesystem::path pdf = FreshFolder("labels") / "page.pdf";
         WritePagePdf(furniture, pdf.string());
         const std::vector<PdfWord> words = PdfWords(pdf);
@@ -214,14 +210,14 @@ TEST_P(PageLabelsTest, NoLabelCoversAnotherOrLeavesThePage) {
 // The sheet code's ground, on the page as it is printed without it, lies on
 // blank paper: it covers no picture, no problem and no label.
 TEST_P(PageLabelsTest, TheSheetCodeCoversNothing) {
-    const PageCase& c = GetParam();
-    WorksheetPage page = FilledPage(c.kind);
-    const TeacherAndDateLabels line = TeacherAndDateLabelsOf(c.kind);
+    const PageKind kind = GetParam();
+    WorksheetPage page = FilledPage(kind);
+    const TeacherAndDateLabels line = TeacherAndDateLabelsOf(kind);
     WriteTeacherAndDate(page, line.teacher, line.date, kLongTeacher, kLongDate);
     EXPECT_EQ(page.Label("SheetCode").caption, "") << "empty until set";
     const QImage without = RenderPageImage(page, 254);
 
-    SetSheetCode(page, c.kind, kLongCode);
+    SetSheetCode(page, kind, kLongCode);
     EXPECT_EQ(page.Label("SheetCode").caption, "Sayfa kodu: " + kLongCode);
     const DrawnLabel code = Drawn(page, "SheetCode");
     EXPECT_EQ(code.text.toStdString(), "Sayfa kodu: " + kLongCode) << "the whole code";
@@ -243,13 +239,9 @@ TEST_P(PageLabelsTest, TheSheetCodeCoversNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixPages, PageLabelsTest,
-                         ::testing::Values(PageCase{"FullColumn", PageKind::FullColumn},
-                                           PageCase{"FullDivision", PageKind::FullDivision},
-                                           PageCase{"HalfColumn", PageKind::HalfColumn},
-                                           PageCase{"HalfDivision", PageKind::HalfDivision},
-                                           PageCase{"Fraction", PageKind::Fraction},
-                                           PageCase{"Number", PageKind::Number}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(PageKind::FullColumn, PageKind::FullDivision, PageKind::HalfColumn,
+                                           PageKind::HalfDivision, PageKind::Fraction, PageKind::Number),
+                         testing::PrintedCase());
 
 // A code made of absurd typed values is cut short like any caption, inside
 // its room.

@@ -13,6 +13,8 @@
 #include "app/error.h"
 #include "page/page_skeletons.h"
 #include "page/worksheet_page.h"
+#include "tests/page/page_kind_name.h"
+#include "tests/support/case_names.h"
 
 namespace tarvek {
 namespace {
@@ -26,7 +28,7 @@ struct TeacherDateCase {
     const char* dateCaption;
 };
 
-void PrintTo(const TeacherDateCase& c, std::ostream* os) { *os << '"' << c.teacher << "\", \"" << c.date << '"'; }
+void PrintTo(const TeacherDateCase& c, std::ostream* os) { *os << "teacher \"" << c.teacher << "\" date \"" << c.date << '"'; }
 
 class WriteTeacherAndDateTest : public ::testing::TestWithParam<TeacherDateCase> {};
 
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TeacherDateCase{"", "22/12/2026", "", "22/12/2026"},
                       TeacherDateCase{"   ", "", "Hazırlayan:    ", ""},
                       TeacherDateCase{" Ayşe Öğretmen ", "1.1.2027 ", "Hazırlayan:  Ayşe Öğretmen ", "1.1.2027 "},
-                      TeacherDateCase{"İ", "bugün", "Hazırlayan: İ", "bugün"}));
+                      TeacherDateCase{"İ", "bugün", "Hazırlayan: İ", "bugün"}),
+    testing::PrintedCase());
 
 TEST(WriteTeacherAndDate, AnEmptyTeacherClearsAnEarlierName) {
     WorksheetPage page = FullColumnPage();
@@ -103,7 +106,7 @@ struct SkeletonCase {
     const char* date;
 };
 
-void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << static_cast<int>(c.kind) << ' ' << c.name; }
+void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << PageKindName(c.kind); }
 
 class SkeletonTest : public ::testing::TestWithParam<SkeletonCase> {};
 
@@ -153,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkeletonCase{PageKind::Number, "QuickRepSayilar", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
                       "QRLabel52", "SheetCode"},
-                     "QRLabel53", "QRLabel54"}));
+                     "QRLabel53", "QRLabel54"}),
+    testing::PrintedCase());
 
 // The furniture of each page as its layout table gives it: the picture boxes
 // (0 x 0 for an auto-sized picture), the top of the teacher and date line,
@@ -167,7 +171,7 @@ struct FurnitureBoxCase {
     double lineTop;
 };
 
-void PrintTo(const FurnitureBoxCase& c, std::ostream* os) { *os << "page " << static_cast<int>(c.kind); }
+void PrintTo(const FurnitureBoxCase& c, std::ostream* os) { *os << PageKindName(c.kind); }
 
 class FurnitureBoxTest : public ::testing::TestWithParam<FurnitureBoxCase> {};
 
@@ -229,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FurnitureBoxCase{PageKind::Fraction, "QRImage3", {79.4, 58.2, 1907.6, 66.1}, "QRImage2",
                                        {63.5, 2730.5, 1886.5, 87.3}, 2815.2},
                       FurnitureBoxCase{PageKind::Number, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
-                                       {0, 2730.5, 1886.5, 87.3}, 2815.2}));
+                                       {0, 2730.5, 1886.5, 87.3}, 2815.2}),
+                         testing::PrintedCase());
 
 TEST(Skeletons, AutoSizedPicturesTakeTheirNaturalSize) {
     const WorksheetPage half = MakePageSkeleton(PageKind::HalfColumn);
