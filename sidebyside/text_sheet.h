@@ -9,7 +9,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <span>
@@ -17,6 +16,7 @@
 #include <string_view>
 
 #include "app/random_source.h"
+#include "app/safe_file.h"
 
 namespace tarvek {
 
@@ -157,11 +157,16 @@ inline char* LineEndAt(char* out) {
 
 }  // namespace sheet_text
 
-// An open text sheet. Every write failure (disk full, folder not writable)
-// raises an error carrying the system's reason.
+// An open text sheet. It is written as a new file that takes the place of
+// the previous sheet when it is closed; the previous sheet stays whole until
+// then. Every write failure (disk full, folder not writable) raises an error
+// carrying the system's reason, and the previous sheet is kept.
 class TextSheet {
 public:
     explicit TextSheet(const std::filesystem::path& path);
+    // Left by an error other than a write failure (a field that does not
+    // convert, "Division by zero"), the lines written so far take the
+    // previous sheet's place, as when the sheet is closed.
     ~TextSheet();
     TextSheet(const TextSheet&) = delete;
     TextSheet& operator=(const TextSheet&) = delete;
@@ -189,7 +194,8 @@ public:
     void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve<sheet_text::kIntRoom>(), value)); }
     // The line end, CR LF.
     void EndLine() { Commit(sheet_text::LineEndAt(Reserve<sheet_text::kLineEndRoom>())); }
-    // Flushes and closes; raises an error when the data did not reach the file.
+    // Writes the rest and puts the sheet in the previous one's place; raises
+    // an error when the data did not reach the file.
     void Close();
 
 private:
@@ -202,10 +208,9 @@ private:
     void WriteChunk();
     void Flush();
     void PutLong(std::string_view bytes);
-    void Fail(const std::string& what, int error);
 
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
+    SafeFile file_;
+    bool closed_ = false;
     std::array<char, kChunk + kMostReserved> buffer_;
     std::size_t used_ = 0;
 };
