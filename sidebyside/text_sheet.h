@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text sheet file "Tarvek.txt" and the frame every side-by-side kind
-// shares: open and empty the file, convert A, then B, then N, write N lines,
-// close. Lines stream through a fixed buffer, so memory stays flat whatever
-// the count.
+// shares: start a new, empty sheet, convert A, then B, then N, write N
+// lines, close, and the new sheet takes the previous one's place. Lines
+// stream through a fixed buffer, so memory stays flat whatever the count.
 
 #include <array>
 #include <bit>
