@@ -98,8 +98,8 @@ WorksheetPage MakeFractionKeyPage(const WorksheetPage& sheet, const FractionProb
             cell.align = c.align;
             cell.frame.bottom = bar;
             (bar ? bars : others)
-                .push_back({FractionAnswerCellName(k, static_cast<int>(n) + 1), Box{c.left, line.top, c.width, line.height},
-                            std::move(cell)});
+                .push_back({FractionAnswerCellName(k, static_cast<int>(n) + 1),
+                            Box{c.left, line.top, c.width, line.height}, std::move(cell)});
         }
     }
     // The numerator cells come last, as on the sheet, so that each bar is

@@ -124,8 +124,8 @@ const std::vector<AnswerRule>& Rules() {
 }  // namespace
 
 std::optional<NumberAnswers> AnswerNumberItems(std::string_view instruction, const NumberItems& items) {
-    const auto rule = std::find_if(Rules().begin(), Rules().end(),
-                                   [&](const AnswerRule& r) { return instruction == r.instruction; });
+    const auto rule =
+        std::find_if(Rules().begin(), Rules().end(), [&](const AnswerRule& r) { return instruction == r.instruction; });
     if (rule == Rules().end()) return std::nullopt;
     NumberAnswers result{rule->kind, {}};
     for (int k = 1; k <= NumberItems::kCount; ++k) result.answers[k - 1] = rule->answer(items.Item(k));

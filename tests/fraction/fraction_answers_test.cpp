@@ -56,26 +56,26 @@ TEST(FractionAnswers, WorkedProblems) {
         const char* answer;
     } cases[] = {
         {{"", "1", "3", "+", "1", "3"}, "2/3"},
-        {{"", "2", "6", "+", "1", "6"}, "1/2"},              // reduces
-        {{"", "1", "6", "+", "5", "6"}, "1"},                // a whole result
-        {{"", "3", "4", "+", "2", "3"}, "17/12 = 1 5/12"},   // improper
-        {{"", "3", "4", "+", "3", "4"}, "3/2 = 1 1/2"},      // improper after reducing
+        {{"", "2", "6", "+", "1", "6"}, "1/2"},             // reduces
+        {{"", "1", "6", "+", "5", "6"}, "1"},               // a whole result
+        {{"", "3", "4", "+", "2", "3"}, "17/12 = 1 5/12"},  // improper
+        {{"", "3", "4", "+", "3", "4"}, "3/2 = 1 1/2"},     // improper after reducing
         {{"4", "3", "4", "+ 4", "1", "4"}, "9"},
-        {{"2", "1", "6", "x", "1", "2"}, "13/12 = 1 1/12"},  // a mixed operand
+        {{"2", "1", "6", "x", "1", "2"}, "13/12 = 1 1/12"},       // a mixed operand
         {{"4", "5", "6", "x 4", "5", "6"}, "841/36 = 23 13/36"},  // the largest product of the sheets
         {{"", "2", "4", "x", "2", "4"}, "1/4"},
-        {{"", "3", "3", "-", "1", "2"}, "1/2"},              // a first fraction of one whole
+        {{"", "3", "3", "-", "1", "2"}, "1/2"},  // a first fraction of one whole
         {{"1", "2", "2", "-", "1", "2"}, "3/2 = 1 1/2"},
         {{"2", "2", "3", "- 1", "4", "4"}, "2/3"},
-        {{"3", "1", "4", "- 1", "5", "4"}, "1"},             // a numerator above its denominator: 1 5/4
+        {{"3", "1", "4", "- 1", "5", "4"}, "1"},  // a numerator above its denominator: 1 5/4
         {{"2", "2", "5", "-", "3", "2"}, "9/10"},
         {{"6", "1", "20", "- 4", "19", "20"}, "11/10 = 1 1/10"},
-        {{"", "1", "2", "÷", "1", "4"}, "2"},                // division by a fraction
+        {{"", "1", "2", "÷", "1", "4"}, "2"},  // division by a fraction
         {{"", "2", "3", "÷ 4", "4", "6"}, "1/7"},
         {{"1", "1", "2", "÷", "1", "3"}, "9/2 = 4 1/2"},
         {{"2", "1", "6", "÷", "1", "2"}, "13/3 = 4 1/3"},
         {{"", "1", "6", "÷ 4", "5", "6"}, "1/29"},
-        {{"0", "1", "2", "+ 0", "1", "2"}, "1"},             // whole parts of 0 written out
+        {{"0", "1", "2", "+ 0", "1", "2"}, "1"},  // whole parts of 0 written out
     };
     for (const auto& c : cases) {
         const Problem& p = c.problem;
@@ -85,7 +85,8 @@ TEST(FractionAnswers, WorkedProblems) {
         EXPECT_EQ(Read(*answer), c.answer);
     }
     // The value itself, and the texts of each form.
-    const std::optional<FractionAnswer> answer = AnswerFractionProblem(StoreWith({"", "3", "4", "+", "2", "3"}, 26), 26);
+    const std::optional<FractionAnswer> answer =
+        AnswerFractionProblem(StoreWith({"", "3", "4", "+", "2", "3"}, 26), 26);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->numerator, 17);
     EXPECT_EQ(answer->denominator, 12);
@@ -117,16 +118,16 @@ TEST(FractionAnswers, DifferencesOfZeroAndBelow) {
 
 TEST(FractionAnswers, TextsThatMakeNoProblemHaveNoAnswer) {
     const Problem cases[] = {
-        {"", "", "", "", "", ""},           // an empty place
-        {"", "1", "0", "+", "1", "2"},      // a denominator of 0
+        {"", "", "", "", "", ""},       // an empty place
+        {"", "1", "0", "+", "1", "2"},  // a denominator of 0
         {"", "1", "2", "+", "1", "0"},
-        {"", "1", "2", "÷", "0", "5"},      // a division by 0
-        {"", "1", "2", "?", "1", "2"},      // no operation
+        {"", "1", "2", "÷", "0", "5"},  // a division by 0
+        {"", "1", "2", "?", "1", "2"},  // no operation
         {"", "1", "2", "", "1", "2"},
-        {"", "1", "2", "+ ", "1", "2"},     // a blank without a whole part
+        {"", "1", "2", "+ ", "1", "2"},  // a blank without a whole part
         {"", "1", "2", "+ x", "1", "2"},
         {"", "1", "2", "+  1", "1", "2"},
-        {"", "-1", "2", "+", "1", "2"},     // numbers are written without a sign
+        {"", "-1", "2", "+", "1", "2"},  // numbers are written without a sign
         {"x", "1", "2", "+", "1", "2"},
         {"", "1", "2", "+", "1", "2 "},
         {"", "1", "", "+", "1", "2"},
@@ -194,10 +195,7 @@ TEST(FractionAnswers, EveryGeneratedProblemIsAnsweredExactly) {
                         const Exact a = Operand(store.Whole1[k], store.Numerator1[k], store.Denominator1[k]);
                         const Exact b = Operand(whole2, store.Numerator2[k], store.Denominator2[k]);
                         const Exact r{answer->numerator, answer->denominator};
-                        const Exact back = sign == "+"   ? r - b
-                                           : sign == "-" ? r + b
-                                           : sign == "x" ? r / b
-                                                         : r * b;
+                        const Exact back = sign == "+" ? r - b : sign == "-" ? r + b : sign == "x" ? r / b : r * b;
                         EXPECT_TRUE(sign == "+" || sign == "-" || sign == "x" || sign == "÷") << sign;
                         EXPECT_EQ(back, a) << "seed " << seed << ", problem " << k;
                         EXPECT_GT(r.n, 0);  // every difference is positive, every product and quotient too
@@ -208,7 +206,8 @@ TEST(FractionAnswers, EveryGeneratedProblemIsAnsweredExactly) {
                         if (r.d == 1) {
                             EXPECT_EQ(forms, (std::vector<WrittenFraction>{{std::to_string(r.n), "", ""}}));
                         } else if (r.n < r.d) {
-                            EXPECT_EQ(forms, (std::vector<WrittenFraction>{{"", std::to_string(r.n), std::to_string(r.d)}}));
+                            EXPECT_EQ(forms,
+                                      (std::vector<WrittenFraction>{{"", std::to_string(r.n), std::to_string(r.d)}}));
                         } else {
                             ASSERT_EQ(forms.size(), 2u);
                             EXPECT_EQ(forms[0], (WrittenFraction{"", std::to_string(r.n), std::to_string(r.d)}));

@@ -35,7 +35,8 @@ Sheet Filled(FractionGenerator generator, std::uint32_t seed) {
 // The cells of problem k's answer, left to right.
 std::vector<const PageElement*> AnswerCells(const WorksheetPage& page, int k) {
     std::vector<const PageElement*> cells;
-    for (int n = 1; page.Has(FractionAnswerCellName(k, n)); ++n) cells.push_back(&page.Element(FractionAnswerCellName(k, n)));
+    for (int n = 1; page.Has(FractionAnswerCellName(k, n)); ++n)
+        cells.push_back(&page.Element(FractionAnswerCellName(k, n)));
     return cells;
 }
 
