@@ -60,12 +60,15 @@ WorksheetPage MakeNumberKeyPage(const WorksheetPage& sheet, const NumberItems& i
         return page;
     }
     const bool rightColumnEmpty = page.Cell(ItemCellName(NumberItems::kRows + 1)).text.empty();
+    const auto hasLine = [&](int k) { return answerOf(k) && !page.Cell(ItemCellName(k)).text.empty(); };
+    bool anyLine = false;
+    for (int k = 1; k <= NumberItems::kCount; ++k) anyLine = anyLine || hasLine(k);
+    if (!anyLine) return page;
     const double pitch = SpreadRows(page);
     std::vector<std::string> lines;
     for (int k = 1; k <= NumberItems::kCount; ++k) {
-        const std::optional<std::string>& answer = answerOf(k);
+        if (!hasLine(k)) continue;
         const PageTextCell item = page.Cell(ItemCellName(k));  // a copy: cells are added below
-        if (!answer || item.text.empty()) continue;
         // Under the item's text, past its number.
         const std::size_t numberEnd = item.text.find(kNumberEnd);
         const double indent = numberEnd == std::string::npos
@@ -76,7 +79,7 @@ WorksheetPage MakeNumberKeyPage(const WorksheetPage& sheet, const NumberItems& i
         const double left = box.left + indent;
         const double right = leftColumn && rightColumnEmpty ? page.BandWidth() : box.left + box.width;
         PageTextCell line;
-        line.text = *answer;
+        line.text = *answerOf(k);
         line.font = PageFont{item.font.family, kAnswerLinePoints};
         page.AddCell(NumberAnswerCellName(k), Box{left, box.top + kAnswerTop, right - left, pitch - kAnswerTop},
                      std::move(line));

@@ -176,7 +176,11 @@ TEST(NumberKeyPage, NothingToAnswerAddsNothing) {
     const WorksheetPage key = MakeNumberKeyPage(page, items, "", ByteWidths());
     EXPECT_EQ(key.Elements().size(), page.Elements().size());
     SetInstruction(page, kReadingInstruction);
-    EXPECT_EQ(MakeNumberKeyPage(page, items, "", ByteWidths()).Elements().size(), page.Elements().size());
+    const WorksheetPage readingKey = MakeNumberKeyPage(page, items, "", ByteWidths());
+    ASSERT_EQ(readingKey.Elements().size(), page.Elements().size());
+    for (std::size_t i = 0; i < page.Elements().size(); ++i) {
+        EXPECT_EQ(readingKey.Elements()[i].box.top, page.Elements()[i].box.top) << page.Elements()[i].name;
+    }
 }
 
 }  // namespace
