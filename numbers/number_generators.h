@@ -41,8 +41,8 @@ inline constexpr const char* kComparisonGap = " ..... ";
 inline constexpr const char* kListSeparator = ", ";
 // What stands between a rounding item's number and its place.
 inline constexpr const char* kRoundingGap = "   ";
-// The places a number is rounded to, by place p (tens = 1); every place
-// from 5 on reads "(yüzbinler)".
+// The places a number is rounded to: place p (tens = 1) at index p - 1;
+// every place from 5 on reads "(yüzbinler)".
 inline constexpr const char* kRoundingPlaces[] = {"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
 
 struct WritingSheet {
