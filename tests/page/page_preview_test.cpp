@@ -173,7 +173,8 @@ TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
     Trigger(*preview, "ActionSavePdf");
     Trigger(*preview, "ActionPrint");
     EXPECT_EQ(seam.errors, (std::vector<std::string>{"PDF dosyası yazılamadı: /klasor-yok/sayfa.pdf",
-                                                     "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."}));
+                                                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                     "hizmet çalışmıyor olabilir."}));
     EXPECT_EQ(Status(*preview), "");
     EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
 
@@ -283,12 +284,13 @@ TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {
     EXPECT_FALSE(preview->ShowsKey());
 }
 
-TEST(PageOutputWithoutPrinter, PrintingSaysThereIsNoPrinter) {
+TEST(PageOutputWithoutPrinter, PrintingSaysThePrintServerCannotBeReached) {
     try {
         PrintPage(MakePageSkeleton(PageKind::Fraction));
-        FAIL() << "printed without a printer";
+        FAIL() << "printed without a print server";
     } catch (const TarvekError& error) {
-        EXPECT_STREQ(error.what(), "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı.");
+        EXPECT_STREQ(error.what(),
+                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; hizmet çalışmıyor olabilir.");
     }
 }
 
