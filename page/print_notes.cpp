@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ constexpr const char* kSentTo = " yazıcısına gönderildi.";
 constexpr const char* kOnePage = "Sayfa";
 constexpr const char* kPages = " sayfa";
 constexpr const char* kCopies = " kopya";
+constexpr const char* kSentShort = " gönderildi: ";
 constexpr const char* kCancelled = "Yazdırma iptal edildi.";
 constexpr const char* kCancelledAfter = "İptal edildi; ";
 constexpr const char* kCopiesSent = " kopya gönderildi.";
@@ -151,9 +153,10 @@ void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer) {
     const int room = RoomOf(panel);
     QString note = whole;
     if (metrics.horizontalAdvance(whole) > room) {
-        const int rest = metrics.horizontalAdvance(Q(SentText(what, "")));
-        const QString name = metrics.elidedText(Q(printer), Qt::ElideRight, std::max(room - rest, 0));
-        note = Q(what + " \"") + name + Q(std::string("\"") + kSentTo);
+        // The short form leaves the name most of the room.
+        const QString start = Q(what + kSentShort);
+        const int rest = room - metrics.horizontalAdvance(start);
+        note = start + metrics.elidedText(Q(printer), Qt::ElideRight, std::max(rest, 0));
     }
     ShowBriefly(panel, note, whole);
 }

@@ -32,9 +32,10 @@ std::string PagesSentText(int pages, const std::string& printer);
 std::string PrintCancelledText();
 
 // The confirmation in a window's bottom panel for a few seconds, then the
-// panel's own text again: "1 kopya "PDF" yazıcısına gönderildi.", the
-// printer's name shortened with "…" to fit the panel, and the whole
-// sentence as the panel's tool tip meanwhile.
+// panel's own text again: "1 kopya "PDF" yazıcısına gönderildi.", or, when
+// the printer's name makes that too wide, "1 kopya gönderildi: " and the
+// name, shortened with "…" to fit; the whole sentence is the panel's tool
+// tip meanwhile.
 void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer);
 // "Yazdırma iptal edildi." or, after some copies, "İptal edildi; 2 kopya
 // gönderildi.", likewise.

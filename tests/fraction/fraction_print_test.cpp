@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "fraction/fraction_window.h"
@@ -45,7 +46,9 @@ TEST(FractionPrint, YazdirPrintsOneA4SheetWithoutAskingAndSaysWhere) {
     TARVEK_REQUIRE_TEST_PRINTER();
     Prepared p;
     const std::set<int> before = testing::FinishedJobs();
+    const std::uint64_t state = p.random.State();
     p.Yazdir();
+    EXPECT_EQ(p.random.State(), state) << "printing draws nothing";
     EXPECT_TRUE(p.seam.errors.empty());
     EXPECT_EQ(p.Panel(), "1 kopya \"PDF\" yazıcısına gönderildi.");
     const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
@@ -92,8 +95,10 @@ TEST(FractionPrint, AFrozenServerLeavesTheWindowResponsiveAndIsCancelled) {
     const std::set<int> before = testing::AllJobs();
     testing::FreezeTestServer();
     const testing::NoteWatch watch;
+    const std::uint64_t state = p.random.State();
     p.Yazdir();
     const auto ended = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.random.State(), state) << "printing draws nothing";
 
     EXPECT_GT(paintsWhilePrinting, 0) << "the window did not paint while the job waited";
     EXPECT_FALSE(watch.noteTooEarly);

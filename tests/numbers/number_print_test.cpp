@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
 #include <filesystem>
 #include <unistd.h>
 
@@ -51,7 +52,9 @@ TEST_F(NumberPrinting, EachCopyIsOneJobOfOneSheet) {
     TARVEK_REQUIRE_TEST_PRINTER();
     for (const char* copies : {"3", "20"}) {
         const std::set<int> before = testing::FinishedJobs();
+        const std::uint64_t state = random.State();
         Yazdir(copies);
+        EXPECT_EQ(random.State(), state) << "printing draws nothing";
         const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
         const testing::RemovedAtEnd cleanup(printed);
         EXPECT_TRUE(seam.errors.empty()) << seam.errors.front();

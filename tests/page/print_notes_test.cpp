@@ -47,8 +47,8 @@ TEST_F(PanelTest, ALongPrinterNameIsShortenedToFit) {
     ShowCopiesSent(*panel, 1, name);
     const std::string shown = panel->text().toStdString();
     EXPECT_LE(Width(), Room());
-    EXPECT_TRUE(shown.starts_with("1 kopya \"HP")) << shown;
-    EXPECT_TRUE(shown.ends_with("…\" yazıcısına gönderildi.")) << shown;
+    EXPECT_TRUE(shown.starts_with("1 kopya gönderildi: HP_LaserJet")) << shown;
+    EXPECT_TRUE(shown.ends_with("…")) << shown;
     EXPECT_EQ(panel->toolTip().toStdString(), "1 kopya \"" + name + "\" yazıcısına gönderildi.");
 }
 
