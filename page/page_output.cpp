@@ -63,11 +63,9 @@ std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* o
     const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
     const ScratchFile pdf = ScratchFile::Create(folder);
     QFile file;
-    if (!file.open(pdf.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        throw TarvekError("Yazdırılamadı: yazdırılacak belge için geçici dosya açılamadı (" + folder + ").");
-    }
-    DrawDocumentPdf(document, file);
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
+    const bool open = file.open(pdf.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    if (open) DrawDocumentPdf(document, file);
+    if (!open || !file.flush() || file.error() != QFileDevice::NoError) {
         throw TarvekError("Yazdırılamadı: yazdırılacak belge geçici klasöre yazılamadı (" + folder +
                           "): " + file.errorString().toStdString());
     }

@@ -237,7 +237,9 @@ std::optional<PrintJobOutcome> Unready(Connection& server, const Destination& pr
         return Outcome::Broken(server, kServerError + LastReason());
     }
     const std::string reason = Reason(StateWords(state, "printer-state-message", "printer-state-reasons"));
-    const bool accepting = ippGetBoolean(ippFindAttribute(state, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
+    // A server that does not say takes jobs; Create-Job tells otherwise.
+    ipp_attribute_t* accepts = ippFindAttribute(state, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    const bool accepting = accepts == nullptr || ippGetBoolean(accepts, 0);
     const int stateValue = ippGetInteger(ippFindAttribute(state, "printer-state", IPP_TAG_ENUM), 0);
     ippDelete(state);
     if (!accepting) return Outcome::Failed(Quoted(printer.name) + kNotAccepting + reason);

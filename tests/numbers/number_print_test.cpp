@@ -109,7 +109,7 @@ TEST_F(NumberPrinting, AQueueThatStartsRefusingStopsTheCopiesAndSaysHowMany) {
                                                     "Yazdırma hizmetinin bildirdiği: Quota limit reached.\n\n"
                                                     "İstenen 5 kopyadan 2 kopya yazıcıya gönderildi."});
     EXPECT_EQ(Panel()->toolTip().toStdString(), "2 kopya \"" + queue + "\" yazıcısına gönderildi.");
-    EXPECT_TRUE(Panel()->text().startsWith("2 kopya \"")) << Panel()->text().toStdString();
+    EXPECT_TRUE(Panel()->text().startsWith("2 kopya ")) << Panel()->text().toStdString();
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/error.h"
@@ -292,6 +294,30 @@ TEST(PageOutputWithoutPrinter, PrintingSaysThePrintServerCannotBeReached) {
         EXPECT_STREQ(error.what(),
                      "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; hizmet çalışmıyor olabilir.");
     }
+}
+
+// The sheet goes to the print server through a temporary file: a temporary
+// folder where none can be made is an error before any server is asked.
+TEST(PageOutputWithoutPrinter, PrintingWithoutATemporaryFileSaysSo) {
+    const std::filesystem::path notAFolder = FreshFolder("print-scratch") / "dosya";
+    { std::ofstream(notAFolder) << "bir dosya"; }
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    std::string error;
+    try {
+        PrintPage(MakePageSkeleton(PageKind::Fraction));
+    } catch (const TarvekError& e) {
+        error = e.what();
+    }
+    if (previous != nullptr) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(error, "Yazdırılamadı: yazdırılacak belge için geçici dosya açılamadı (" + notAFolder.string() +
+                         "): Not a directory");
+    std::filesystem::remove_all(notAFolder.parent_path());
 }
 
 }  // namespace
