@@ -312,26 +312,7 @@ std::optional<PrintJobOutcome> Ended(Connection& server, const Destination& prin
     return std::nullopt;
 }
 
-}  // namespace
-
-ScratchFile ScratchFile::Create(const std::string& folder) {
-    int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // A file system without unnamed files: a named one, unlinked at once.
-        std::string name = folder + "/tarvek-yazdir-XXXXXX";
-        fd = mkostemp(name.data(), O_CLOEXEC);
-        if (fd >= 0) unlink(name.c_str());
-    }
-    if (fd < 0) throw TarvekError(kNoScratch + folder + "): " + std::strerror(errno));
-    return ScratchFile(fd);
-}
-
-ScratchFile::~ScratchFile() {
-    if (fd_ >= 0) close(fd_);
-}
-
-PrintJobOutcome SubmitPrintJob(const PrintJobRequest& request, PrintCancel& cancel) {
-    const BrokenPipesHeld pipes;
+PrintJobOutcome Submit(const PrintJobRequest& request, PrintCancel& cancel) {
     cupsSetPasswordCB2(&NoPassword, nullptr);
     Connection server(cancel, kPrintServerPatience);
     if (!server.Open()) return Outcome::Broken(server, kNoServer);
@@ -358,6 +339,33 @@ PrintJobOutcome SubmitPrintJob(const PrintJobRequest& request, PrintCancel& canc
     }
     if (std::optional<PrintJobOutcome> ended = Ended(server, *printer, job)) return *ended;
     return {PrintJobOutcome::Status::Printed, {printer->name, job}, {}};
+}
+
+}  // namespace
+
+PrintJobOutcome SubmitPrintJob(const PrintJobRequest& request, PrintCancel& cancel) noexcept {
+    const BrokenPipesHeld pipes;
+    try {
+        return Submit(request, cancel);
+    } catch (const std::exception& error) {
+        return Outcome::Failed(error.what());
+    }
+}
+
+ScratchFile ScratchFile::Create(const std::string& folder) {
+    int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named one, unlinked at once.
+        std::string name = folder + "/tarvek-yazdir-XXXXXX";
+        fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd >= 0) unlink(name.c_str());
+    }
+    if (fd < 0) throw TarvekError(kNoScratch + folder + "): " + std::strerror(errno));
+    return ScratchFile(fd);
+}
+
+ScratchFile::~ScratchFile() {
+    if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace tarvek

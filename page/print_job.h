@@ -74,7 +74,8 @@ struct PrintJobOutcome {
 // Cancelled: the cancel flag was set before the server had the whole
 // document (a job it had already opened is withdrawn again). Blocks the
 // calling thread until the outcome is known; never longer than the patience
-// for each wait on the server.
-PrintJobOutcome SubmitPrintJob(const PrintJobRequest& request, PrintCancel& cancel);
+// for each wait on the server. Raises nothing: it may run on a thread of its
+// own.
+PrintJobOutcome SubmitPrintJob(const PrintJobRequest& request, PrintCancel& cancel) noexcept;
 
 }  // namespace tarvek
