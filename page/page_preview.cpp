@@ -17,6 +17,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +26,7 @@
 #include "app/window_frame.h"
 #include "app/qt_text.h"
 #include "page/page_output.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -45,8 +47,6 @@ QSizeF PaperPixels(const WorksheetPage& page) {
 
 // The texts of the preview window.
 constexpr const char* kTitle = "Sayfa Önizleme";
-constexpr const char* kPrinted = "Sayfa yazıcıya gönderildi.";
-constexpr const char* kPagesPrinted = " sayfa yazıcıya gönderildi.";
 constexpr const char* kSaved = "PDF dosyası kaydedildi: ";
 constexpr const char* kSaveCaption = "PDF olarak kaydet";
 constexpr const char* kPdfFilter = "PDF dosyaları (*.pdf)";
@@ -232,9 +232,8 @@ void PagePreviewWindow::ShowPage() {
 void PagePreviewWindow::Print() {
     status_->clear();
     const PageDocument& shown = Shown();
-    PrintDocument(shown);
-    const int pages = shown.PageCount();
-    status_->setText(pages == 1 ? Q(kPrinted) : QLocale().toString(pages) + Q(kPagesPrinted));
+    const std::optional<PrintedJob> printed = PrintDocument(shown, this);
+    status_->setText(Q(printed ? PagesSentText(shown.PageCount(), printed->printer) : PrintCancelledText()));
 }
 
 namespace {

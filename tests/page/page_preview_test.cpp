@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -175,7 +176,8 @@ TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
     Trigger(*preview, "ActionPrint");
     EXPECT_EQ(seam.errors, (std::vector<std::string>{"\"/klasor-yok\" klasöründeki \"sayfa.pdf\" dosyası "
                                                      "yazılamadı: Klasör bulunamadı.",
-                                                     "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."}));
+                                                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                     "hizmet çalışmıyor olabilir."}));
     EXPECT_EQ(Status(*preview), "");
     EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
 
@@ -341,13 +343,38 @@ TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {
     EXPECT_FALSE(preview->ShowsKey());
 }
 
-TEST(PageOutputWithoutPrinter, PrintingSaysThereIsNoPrinter) {
+TEST(PageOutputWithoutPrinter, PrintingSaysThePrintServerCannotBeReached) {
     try {
         PrintPage(MakePageSkeleton(PageKind::Fraction));
-        FAIL() << "printed without a printer";
+        FAIL() << "printed without a print server";
     } catch (const TarvekError& error) {
-        EXPECT_STREQ(error.what(), "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı.");
+        EXPECT_STREQ(error.what(),
+                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; hizmet çalışmıyor olabilir.");
     }
+}
+
+// The sheet goes to the print server through a temporary file: a temporary
+// folder where none can be made is an error before any server is asked.
+TEST(PageOutputWithoutPrinter, PrintingWithoutATemporaryFileSaysSo) {
+    const std::filesystem::path notAFolder = FreshFolder("print-scratch") / "dosya";
+    { std::ofstream(notAFolder) << "bir dosya"; }
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    std::string error;
+    try {
+        PrintPage(MakePageSkeleton(PageKind::Fraction));
+    } catch (const TarvekError& e) {
+        error = e.what();
+    }
+    if (previous != nullptr) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(error, "Yazdırılamadı: yazdırılacak belge için geçici dosya açılamadı (" + notAFolder.string() +
+                         "): Not a directory");
+    std::filesystem::remove_all(notAFolder.parent_path());
 }
 
 }  // namespace
