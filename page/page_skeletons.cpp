@@ -65,22 +65,21 @@ const PageFont kSheetCodeFont{"Arial", 6};
 constexpr double kSheetCodeHeight = 23.5;
 
 // One row a page, in the order of PageKind. The sheet code stands above the
-// date: on A4 just above the footer picture (on the fraction page right of
-// the last fractions, which reach down to the picture), on A5, whose column
-// sheet is full from its pupil line to its footer, in the white right part
-// of the footer strip, in the middle of its height; there its room reaches
-// 5 mm into the right margin, so that the longest codes fit.
+// date, in the white right part of the footer strip, in the middle of its
+// height: the half-page column sheet is full from its pupil line to its
+// footer, and the answer keys use the room above the footer. On A5 its room
+// reaches 5 mm into the right margin, so that the longest codes fit.
 constexpr PageRow kPages[] = {
     {{"QuickRep1", Paper::A4, kStandardMargins, "DetailBand1", 2894.5, 1899.7},
      {{"QRLabel55", 105.8, 996.0}, {"QRLabel56", 1121.8, 361.0}, {"QRLabel57", 1502.8, 396.9},
       {"QRImage1", 21.2, 58.2, 1886.5, 66.1}, {"QRImage2", 0, 2730.5, 1886.5, 87.3},
       {"QRLabel53", 148.2, 911.3}, {"QRLabel54", 1079.5, 466.8}, {"QRLabel52", 1566.3, 333.4}, 2815.2,
-      {1079.5, 2706.5, 820.2}}},
+      {1079.5, 2762.4, 820.2}}},
     {{"QuickRep2", Paper::A4, kStandardMargins, "DetailBand1", 2873.4, 1899.7},
      {{"QRLabel58", 105.8, 996.0}, {"QRLabel59", 1121.8, 361.0}, {"QRLabel60", 1502.8, 396.9},
       {"QRImage3", 0, 52.9, 1907.6, 66.1}, {"QRImage4", 0, 2730.5, 1886.5, 87.3},
       {"QRLabel51", 148.2, 911.3}, {"QRLabel61", 1079.5, 466.8}, {"QRLabel62", 1566.3, 333.4}, 2815.2,
-      {1079.5, 2706.5, 820.2}}},
+      {1079.5, 2762.4, 820.2}}},
     {{"QuickRep1", Paper::A5, kStandardMargins, "DetailBand1", 2026.7, 1277.9},
      {{"QRLabel58", 63.5, 678.5}, {"QRLabel59", 762.0, 276.3}, {"QRLabel60", 1058.3, 219.6},
       {"QRImage1", 0, 47.6, 0, 0}, {"QRImage2", 0, 1905.0, 0, 0},
@@ -95,12 +94,12 @@ constexpr PageRow kPages[] = {
      {{"QRLabel58", 132.3, 996.0}, {"QRLabel59", 1148.3, 361.0}, {"QRLabel60", 1529.3, 502.7},
       {"QRImage3", 79.4, 58.2, 1907.6, 66.1}, {"QRImage2", 63.5, 2730.5, 1886.5, 87.3},
       {"QRLabel53", 211.7, 911.3}, {"QRLabel54", 1143.0, 466.8}, {"QRLabel52", 1629.8, 402.2}, 2815.2,
-      {1332.4, 2706.5, 699.6}}},
+      {1143.0, 2762.4, 889.0}}},
     {{"QuickRepSayilar", Paper::A4, kStandardMargins, "DetailBand1", 2894.5, 1899.7},
      {{"QRLabel55", 105.8, 996.0}, {"QRLabel56", 1121.8, 361.0}, {"QRLabel57", 1502.8, 396.9},
       {"QRImage1", 21.2, 58.2, 1886.5, 66.1}, {"QRImage2", 0, 2730.5, 1886.5, 87.3},
       {"QRLabel53", 148.2, 911.3}, {"QRLabel54", 1079.5, 466.8}, {"QRLabel52", 1566.3, 333.4}, 2815.2,
-      {1079.5, 2706.5, 820.2}}},
+      {1079.5, 2762.4, 820.2}}},
 };
 
 const PageRow& RowOf(PageKind kind) { return kPages[static_cast<int>(kind)]; }

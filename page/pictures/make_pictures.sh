@@ -14,7 +14,7 @@ colours=("#f28b82" "#fbbc04" "#81c995" "#78a9ff" "#c58af9" "#ff9e80")
 # strip FILE WIDTH HEIGHT REACH BAND SYMBOLS...: a rounded band across the
 # middle with a row of shapes, each carrying one symbol. Band and shapes
 # reach REACH pixels from the left; the rest of the strip stays white (on
-# the A5 footer it holds the sheet code).
+# the footers it holds the sheet code).
 strip() {
   local file=$1 w=$2 h=$3 reach=$4 band=$5
   shift 5
@@ -45,6 +45,6 @@ strip() {
 }
 
 strip a4_header.jpg 704 30 704 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 × 8 ÷ 9 + 0 − 1 × 2 ÷ 3 + 4
-strip a4_footer.jpg 700 31 700 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2
+strip a4_footer.jpg 700 31 395 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2
 strip a5_header.jpg 408 30 408 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 ×
 strip a5_footer.jpg 406 25 205 "#fff3e0" 1 2 3 4 5 6
