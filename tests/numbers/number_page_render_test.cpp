@@ -231,7 +231,7 @@ TEST_P(LongestAnswersTest, EveryWordOfTheKeyShowsInsideItsCell) {
     std::filesystem::remove_all(pdf.parent_path());
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberKey, LongestAnswersTest, ::testing::ValuesIn(Sheets()));
+INSTANTIATE_TEST_SUITE_P(NumberKey, LongestAnswersTest, ::testing::ValuesIn(Sheets()), testing::PrintedCase());
 
 }  // namespace
 }  // namespace tarvek
