@@ -9,16 +9,16 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStringList>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -144,11 +144,15 @@ void ChoiceList::resizeEvent(QResizeEvent* event) {
 }
 
 void ChoiceList::showPopup() {
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) + kOpenListMargin);
+    WidenOpenList(*this);
     QComboBox::showPopup();
 }
 
 void ChoiceList::UpdateToolTip() { setToolTip(ShownText() == currentText() ? QString() : currentText()); }
+
+void WidenOpenList(QComboBox& list) {
+    list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + kOpenListMargin);
+}
 
 ChoiceList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* list = new ChoiceList(parent);

@@ -76,6 +76,9 @@ private:
     void UpdateToolTip();
 };
 
+// Lets the list open as wide as its longest item, however narrow its box.
+void WidenOpenList(QComboBox& list);
+
 // A ChoiceList at x, y with size w x h, empty.
 ChoiceList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 

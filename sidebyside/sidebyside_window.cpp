@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/sidebyside_window.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,8 +40,6 @@ constexpr qint64 kProgressAfterMs = 500;
 // While it shows, the program keeps painting and reads the cancel button
 // this often.
 constexpr qint64 kRepaintEveryMs = 30;
-// Room beside the longest item of an open list.
-constexpr int kListMargin = 12;
 
 // The window's own icon: a red plus over a navy minus.
 QIcon SheetIcon() {
@@ -256,7 +253,7 @@ void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
         combo->clear();
         for (const std::string& item : ItemTexts(items)) combo->addItem(Q(item));
         // The list opens wide enough for its longest item, however narrow the box.
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + kListMargin);
+        WidenOpenList(*combo);
         // Adding items selects the first; the box starts empty.
         combo->setCurrentIndex(-1);
         combo->clearEditText();
