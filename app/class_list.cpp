@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -156,18 +155,21 @@ std::optional<std::size_t> FirstLineNotText(const std::vector<std::u32string_vie
     return std::nullopt;
 }
 
-// The columns of a line, each tidied. A column whose first character that is
-// not a blank is a quote is quoted: it runs to the next lone quote, "" in it
-// is one quote, and what follows the closing quote up to the separator
-// belongs to it too; an unclosed quote runs to the end of the line.
-std::vector<std::u32string> Columns(std::u32string_view line, char32_t separator) {
-    std::vector<std::u32string> columns;
+bool IsBlankText(std::u32string_view text) { return std::all_of(text.begin(), text.end(), IsBlank); }
+
+// Calls visit(index, column) for the columns of a line in turn, each as
+// written without its quotes, until visit returns false. A column whose
+// first character that is not a blank is a quote is quoted: it runs to the
+// next lone quote, "" in it is one quote, and what follows the closing quote
+// up to the separator belongs to it too; an unclosed quote runs to the end
+// of the line.
+template <typename Visit>
+void ForEachColumn(std::u32string_view line, char32_t separator, Visit visit) {
+    std::u32string column;
     std::size_t at = 0;
-    for (;;) {
-        std::u32string column;
-        std::size_t start = at;
-        while (start < line.size() && line[start] != separator && IsBlank(line[start])) ++start;
-        at = start;
+    for (std::size_t index = 0;; ++index) {
+        column.clear();
+        while (at < line.size() && line[at] != separator && IsBlank(line[at])) ++at;
         if (at < line.size() && line[at] == U'"') {
             for (++at; at < line.size(); ++at) {
                 if (line[at] != U'"') {
@@ -182,15 +184,22 @@ std::vector<std::u32string> Columns(std::u32string_view line, char32_t separator
             }
         }
         while (at < line.size() && line[at] != separator) column += line[at++];
-        columns.push_back(Tidied(column));
-        if (at >= line.size()) return columns;
+        if (!visit(index, std::u32string_view(column)) || at >= line.size()) return;
         ++at;
     }
 }
 
-std::size_t FilledColumns(const std::vector<std::u32string>& columns) {
-    return static_cast<std::size_t>(
-        std::count_if(columns.begin(), columns.end(), [](const std::u32string& c) { return !c.empty(); }));
+// Whether the separator parts the line into more than one column, at least
+// `filled` of them with more than blanks.
+bool Separates(std::u32string_view line, char32_t separator, std::size_t filled) {
+    std::size_t withText = 0;
+    bool separates = false;
+    ForEachColumn(line, separator, [&](std::size_t index, std::u32string_view column) {
+        if (!IsBlankText(column)) ++withText;
+        separates = index > 0 && withText >= filled;
+        return !separates;
+    });
+    return separates;
 }
 
 // The separator of the file's columns: the first of kSeparators that parts
@@ -200,13 +209,22 @@ char32_t SeparatorOf(const std::vector<std::u32string_view>& lines) {
     for (const std::size_t filled : {std::size_t{2}, std::size_t{1}}) {
         for (const char32_t separator : kSeparators) {
             for (const std::u32string_view line : lines) {
-                if (line.find(separator) == std::u32string_view::npos) continue;
-                const std::vector<std::u32string> columns = Columns(line, separator);
-                if (columns.size() > 1 && FilledColumns(columns) >= filled) return separator;
+                if (line.find(separator) != std::u32string_view::npos && Separates(line, separator, filled)) {
+                    return separator;
+                }
             }
         }
     }
     return kNoSeparator;
+}
+
+bool HasColumnWithText(std::u32string_view line, char32_t separator) {
+    bool found = false;
+    ForEachColumn(line, separator, [&](std::size_t, std::u32string_view column) {
+        found = !IsBlankText(column);
+        return !found;
+    });
+    return found;
 }
 
 // Whether the text has a letter, as a name has: a Latin letter, or any
@@ -293,19 +311,20 @@ struct Headings {
 
 // The headings of a line that names the columns; none for a line that names
 // no column of a name, which is then a pupil's.
-std::optional<Headings> HeadingsOf(const std::vector<std::u32string>& columns) {
+std::optional<Headings> HeadingsOf(std::u32string_view line, char32_t separator) {
     Headings headings;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    ForEachColumn(line, separator, [&](std::size_t index, std::u32string_view column) {
         std::optional<std::size_t>* place = nullptr;
-        switch (ColumnOfHeading(columns[i])) {
+        switch (ColumnOfHeading(column)) {
             case Column::kNumber: place = &headings.number; break;
             case Column::kFullName: place = &headings.fullName; break;
             case Column::kFirstName: place = &headings.firstName; break;
             case Column::kLastName: place = &headings.lastName; break;
             case Column::kOther: break;
         }
-        if (place != nullptr && !*place) *place = i;
-    }
+        if (place != nullptr && !*place) *place = index;
+        return true;
+    });
     if (!headings.fullName && !headings.firstName && !headings.lastName) return std::nullopt;
     return headings;
 }
@@ -321,22 +340,26 @@ struct PupilText {
     std::u32string name;
 };
 
-PupilText PupilUnder(const Headings& headings, const std::vector<std::u32string>& columns) {
-    const auto column = [&](const std::optional<std::size_t>& at) -> std::u32string_view {
-        return at && *at < columns.size() ? std::u32string_view(columns[*at]) : std::u32string_view();
-    };
+PupilText PupilUnder(const Headings& headings, std::u32string_view line, char32_t separator) {
     PupilText pupil;
-    pupil.number = column(headings.number);
-    pupil.name = column(headings.fullName);
+    std::u32string firstName;
+    std::u32string lastName;
+    ForEachColumn(line, separator, [&](std::size_t index, std::u32string_view column) {
+        if (index == headings.number) pupil.number = Tidied(column);
+        if (index == headings.fullName) pupil.name = Tidied(column);
+        if (index == headings.firstName) firstName = Tidied(column);
+        if (index == headings.lastName) lastName = Tidied(column);
+        return true;
+    });
     if (pupil.name.empty()) {
-        JoinWithBlank(pupil.name, column(headings.firstName));
-        JoinWithBlank(pupil.name, column(headings.lastName));
+        JoinWithBlank(pupil.name, firstName);
+        JoinWithBlank(pupil.name, lastName);
     }
     return pupil;
 }
 
-// A number at the start of a name of one column: digits, then a blank, or
-// ".", ")" or "-" and perhaps a blank: "125 Ayşe", "7. Ali", "8)Can".
+// A number at the start of a name: digits, then a blank, or ".", ")" or "-"
+// and perhaps a blank: "125 Ayşe", "7. Ali", "8)Can".
 std::optional<std::size_t> NumberEnd(std::u32string_view name) {
     std::size_t end = 0;
     while (end < name.size() && name[end] >= U'0' && name[end] <= U'9') ++end;
@@ -346,17 +369,19 @@ std::optional<std::size_t> NumberEnd(std::u32string_view name) {
     return end;
 }
 
-PupilText PupilWithoutHeadings(const std::vector<std::u32string>& columns) {
+PupilText PupilWithoutHeadings(std::u32string_view line, char32_t separator) {
     PupilText pupil;
     bool numbered = false;
-    for (const std::u32string& column : columns) {
+    ForEachColumn(line, separator, [&](std::size_t, std::u32string_view written) {
+        const std::u32string column = Tidied(written);
         if (!IsDigits(column)) {
             JoinWithBlank(pupil.name, column);
         } else if (!numbered) {
             pupil.number = column;
             numbered = true;
         }
-    }
+        return true;
+    });
     if (!numbered) {
         if (const std::optional<std::size_t> end = NumberEnd(pupil.name)) {
             pupil.number = pupil.name.substr(0, *end);
@@ -384,14 +409,14 @@ ClassList ParseClassList(std::string_view bytes, std::string_view fileName) {
     std::optional<Headings> headings;
     bool first = true;
     for (const std::u32string_view line : lines) {
-        const std::vector<std::u32string> columns = Columns(line, separator);
-        if (FilledColumns(columns) == 0) continue;
+        if (!HasColumnWithText(line, separator)) continue;
         if (first) {
             first = false;
-            headings = HeadingsOf(columns);
+            headings = HeadingsOf(line, separator);
             if (headings) continue;
         }
-        const PupilText pupil = headings ? PupilUnder(*headings, columns) : PupilWithoutHeadings(columns);
+        const PupilText pupil =
+            headings ? PupilUnder(*headings, line, separator) : PupilWithoutHeadings(line, separator);
         if (!HasLetter(pupil.name)) continue;
         list.pupils.push_back({Utf8Text(pupil.number), Utf8Text(pupil.name)});
     }

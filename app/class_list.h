@@ -13,20 +13,21 @@
 // - One pupil a line, lines ending in LF, CR LF or CR; lines with nothing
 //   but blanks and separators are skipped.
 // - Columns separated by tabs, semicolons or commas: the first of the three,
-//   in that order, that separates columns anywhere in the file. A column
-//   may be quoted ("...", with "" for a quote inside it).
+//   in that order, that stands between two words somewhere in the file, or
+//   else the first that follows a word ("Ayşe Yılmaz;;"). A column may be
+//   quoted ("...", with "" for a quote inside it).
 // - A first line that names the columns ("Okul No;Adı Soyadı", "No,Ad,Soyad")
 //   is no pupil: it says which column holds the pupil's number and which
 //   the name, or the first name and the last name, which are joined with a
 //   blank. The other columns (sequence and identity numbers, parents' names,
 //   class, ...) are left out.
 // - Without such a line, the first column made only of digits is the pupil's
-//   number and the other columns, joined with blanks, are the name. A line
-//   of one column may begin with its number: "125 Ayşe Yılmaz", "7. Ali Kaya",
-//   "8) Can Er", "9- Ece Su".
+//   number and the other columns, joined with blanks, are the name. When no
+//   column holds the number, the name may begin with it: "125 Ayşe Yılmaz",
+//   "7. Ali Kaya", "8) Can Er", "9- Ece Su".
 // Blanks around a name are dropped and blanks within it made single; the
-// names keep their letters and their case as written. A line with a number
-// but no name is skipped.
+// names keep their letters and their case as written. A line whose name has
+// no letter ("125;", "-----") is no pupil.
 
 #include <cstddef>
 #include <cstdint>
