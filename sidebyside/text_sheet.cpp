@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/text_sheet.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -11,56 +10,32 @@
 
 namespace tarvek {
 
-TextSheet::TextSheet(const std::filesystem::path& path) : path_(path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) Fail("açılamadı", errno);
-    // The sheet keeps its own buffer; each chunk goes to the file as it is.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-}
+// A sheet is no more than a scratch file that the next preparation
+// replaces: its bytes are not forced onto the disk before it takes the
+// previous sheet's place, which on a sheet of some gigabytes would hold the
+// window for seconds. A reader still sees the one sheet or the other whole.
+TextSheet::TextSheet(const std::filesystem::path& path) : file_(path, SafeFile::Sync::kNone) {}
 
 TextSheet::~TextSheet() {
-    // Left by an error: the lines written so far stay in the file.
-    if (file_ == nullptr) return;
-    std::fwrite(buffer_.data(), 1, used_, file_);
-    std::fclose(file_);
-}
-
-namespace {
-
-// The system's reason for a failed file operation, in Turkish for the
-// failures a teacher can meet.
-std::string SystemReason(int error) {
-    switch (error) {
-        case ENOSPC: return "Diskte yer kalmadı.";
-        case EDQUOT: return "Disk kotası doldu.";
-        case EFBIG: return "Dosya izin verilen boyutu aştı.";
-        case EACCES:
-        case EPERM: return "Erişim izni yok.";
-        case EROFS: return "Disk yalnızca okunabilir.";
-        case ENOENT: return "Klasör bulunamadı.";
-        case ENOTDIR: return "Yolun bir parçası klasör değil.";
-        case EISDIR: return "Bu adda bir klasör var.";
-        case EIO: return "Giriş/çıkış hatası.";
-        default: return std::strerror(error);
+    if (closed_ || file_.Failed()) return;
+    try {
+        Close();
+    } catch (const TarvekError&) {
+        // The error that ended the preparation is the one reported; the
+        // previous sheet stays.
     }
-}
-
-}  // namespace
-
-void TextSheet::Fail(const std::string& what, int error) {
-    throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + SystemReason(error));
 }
 
 // Writes the first chunk and moves what ran past it to the front.
 void TextSheet::WriteChunk() {
-    if (std::fwrite(buffer_.data(), 1, kChunk, file_) != kChunk) Fail("yazılamadı", errno);
+    file_.Write(buffer_.data(), kChunk);
     used_ -= kChunk;
     std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
 }
 
 void TextSheet::Flush() {
     if (used_ == 0) return;
-    if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) Fail("yazılamadı", errno);
+    file_.Write(buffer_.data(), used_);
     used_ = 0;
 }
 
@@ -75,15 +50,10 @@ void TextSheet::PutLong(std::string_view bytes) {
 }
 
 void TextSheet::Close() {
-    if (file_ == nullptr) return;
+    if (closed_) return;
+    closed_ = true;
     Flush();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    const bool flushed = std::fflush(file) == 0;
-    const int flushError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!flushed) Fail("yazılamadı", flushError);
-    if (!closed) Fail("kapatılamadı", errno);
+    file_.Commit();
 }
 
 namespace {
@@ -94,6 +64,20 @@ std::optional<std::int32_t> TryParse(const std::string& text) {
     } catch (const TarvekError&) {
         return std::nullopt;
     }
+}
+
+// The sentence that names the typed value that made a bound 0; none when the
+// kind's rule names no value or its field has no name.
+std::optional<std::string> ZeroBoundMessage(const TextGenerator& generator, const SheetParams& typed,
+                                            const SheetFieldNames& names) {
+    if (generator.zeroBound == nullptr) return std::nullopt;
+    const std::optional<UnusableValue> unusable = generator.zeroBound(typed);
+    if (!unusable) return std::nullopt;
+    const bool isA = unusable->field == UnusableValue::Field::A;
+    const std::string& name = isA ? names.a : names.b;
+    if (name.empty()) return std::nullopt;
+    return UnusableValueMessage(name, isA ? typed.a : typed.b, unusable->works,
+                                unusable->condition != nullptr ? unusable->condition : "");
 }
 
 }  // namespace
@@ -127,19 +111,28 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
 
     TextSheet sheet(path);
     SheetParams params;
-    if (use.a) params.a = StrToInt(fields.a);
-    if (use.b) params.b = StrToInt(fields.b);
+    if (use.a) params.a = StrToInt(fields.a, fields.names.a);
+    if (use.b) params.b = StrToInt(fields.b, fields.names.b);
     if (generator.words != nullptr) generator.words(fields, params);
-    if (generator.prepare != nullptr) generator.prepare(params);
-    params.n = StrToInt(fields.count);
-    params.z = use.option && fields.option;
+    SheetParams typed = params;
+    typed.z = use.option && fields.option;
+    try {
+        if (generator.prepare != nullptr) generator.prepare(params);
+        params.n = StrToInt(fields.count, fields.names.count);
+        params.z = typed.z;
 
-    for (std::int64_t i = 1; i <= params.n; ++i) {
-        generator.line(params, random, sheet);
-        if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
-            sheet.Close();
-            throw PreparationCancelled{};
+        for (std::int64_t i = 1; i <= params.n; ++i) {
+            generator.line(params, random, sheet);
+            if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
+                sheet.Close();
+                throw PreparationCancelled{};
+            }
         }
+    } catch (const ZeroBoundError&) {
+        // The lines written before stay in the file.
+        sheet.Close();
+        if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
+        throw;
     }
     sheet.Close();
 }

@@ -2,21 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text sheet file "Tarvek.txt" and the frame every side-by-side kind
-// shares: open and empty the file, convert A, then B, then N, write N lines,
-// close. Lines stream through a fixed buffer, so memory stays flat whatever
-// the count.
+// shares: start a new, empty sheet, convert A, then B, then N, write N
+// lines, close, and the new sheet takes the previous one's place. Lines
+// stream through a fixed buffer, so memory stays flat whatever the count.
 
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/integer_text.h"
 #include "app/random_source.h"
+#include "app/safe_file.h"
 
 namespace tarvek {
 
@@ -157,11 +159,16 @@ inline char* LineEndAt(char* out) {
 
 }  // namespace sheet_text
 
-// An open text sheet. Every write failure (disk full, folder not writable)
-// raises an error carrying the system's reason.
+// An open text sheet. It is written as a new file that takes the place of
+// the previous sheet when it is closed; the previous sheet stays whole until
+// then. Every write failure (disk full, folder not writable) raises an error
+// carrying the system's reason, and the previous sheet is kept.
 class TextSheet {
 public:
     explicit TextSheet(const std::filesystem::path& path);
+    // Left by an error other than a write failure (a field that does not
+    // convert, "Division by zero"), the lines written so far take the
+    // previous sheet's place, as when the sheet is closed.
     ~TextSheet();
     TextSheet(const TextSheet&) = delete;
     TextSheet& operator=(const TextSheet&) = delete;
@@ -189,7 +196,8 @@ public:
     void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve<sheet_text::kIntRoom>(), value)); }
     // The line end, CR LF.
     void EndLine() { Commit(sheet_text::LineEndAt(Reserve<sheet_text::kLineEndRoom>())); }
-    // Flushes and closes; raises an error when the data did not reach the file.
+    // Writes the rest and puts the sheet in the previous one's place; raises
+    // an error when the data did not reach the file.
     void Close();
 
 private:
@@ -202,12 +210,20 @@ private:
     void WriteChunk();
     void Flush();
     void PutLong(std::string_view bytes);
-    void Fail(const std::string& what, int error);
 
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
+    SafeFile file_;
+    bool closed_ = false;
     std::array<char, kChunk + kMostReserved> buffer_;
     std::size_t used_ = 0;
+};
+
+// The names a person knows the fields by, for the messages about what was
+// typed into them: the captions beside them, each on one line. A field
+// without a name gets messages that name none.
+struct SheetFieldNames {
+    std::string count;
+    std::string a;
+    std::string b;
 };
 
 // The texts of the window's fields as typed, and its check box.
@@ -216,6 +232,7 @@ struct SheetFields {
     std::string a;      // ComboBox1: A
     std::string b;      // ComboBox2: B
     bool option = false;  // CheckBox1: Z
+    SheetFieldNames names{};
 };
 
 // Which fields a kind reads.
@@ -233,9 +250,19 @@ struct SheetParams {
     bool z = false;
 };
 
+// A typed value that makes a bound of a kind's draws 0, and the values that
+// work instead.
+struct UnusableValue {
+    enum class Field { A, B } field;
+    WorkingValues works;
+    // Said first when the value can be used with the option ticked; may be
+    // nullptr.
+    const char* condition = nullptr;
+};
+
 // A side-by-side kind's generator, in three steps.
 struct TextGenerator {
-    FieldUse use;
+    FieldUse use{};
     // The message that refuses input whose draws could never end or would
     // overrun; nullptr to accept. Called with the converted values before the
     // file is touched; may be nullptr when every input is sound.
@@ -249,6 +276,11 @@ struct TextGenerator {
     // (compared, never converted) into the values, in the place of A and B's
     // conversion; may be nullptr.
     void (*words)(const SheetFields&, SheetParams&) = nullptr;
+    // When a draw's bound has become 0 (or the preparing step divided by 0):
+    // which of the values as converted (before the preparing step) made it
+    // so. Values that can make a bound 0 only by chance count as well; A is
+    // told before B. nullptr for a kind whose bounds never become 0.
+    std::optional<UnusableValue> (*zeroBound)(const SheetParams&) = nullptr;
 };
 
 // How many lines are written between two calls of SheetProgress::Continue.

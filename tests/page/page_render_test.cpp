@@ -387,7 +387,8 @@ TEST(PageOutput, AnUnwritablePdfPathIsAnError) {
         WritePagePdf(TestPage(), "/klasor-yok/sayfa.pdf");
         FAIL() << "no error";
     } catch (const TarvekError& error) {
-        EXPECT_STREQ(error.what(), "PDF dosyası yazılamadı: /klasor-yok/sayfa.pdf");
+        EXPECT_STREQ(error.what(),
+                     "\"/klasor-yok\" klasöründeki \"sayfa.pdf\" dosyası yazılamadı: Klasör bulunamadı.");
     }
 }
 

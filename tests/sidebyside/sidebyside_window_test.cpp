@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ const char* const kNote =
     " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
 
 QString U(const std::string& text) { return QString::fromStdString(text); }
+
+// The message of a sheet that could not be written in the folder.
+std::string InFolder(const std::filesystem::path& folder, const std::string& reason) {
+    return "\"" + folder.string() + "\" klasöründeki \"Tarvek.txt\" dosyası yazılamadı: " + reason;
+}
 
 // The window in a working folder of its own.
 class SideBySide : public ::testing::Test {
@@ -260,7 +266,8 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     // vouched for has been emptied.
     Fill("x", "3", "", false);
     Prepare();
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(seam_.errors,
+              std::vector<std::string>{"\"Alıştırma sayısı\" için yazılan 'x' geçerli bir tam sayı değil."});
     EXPECT_EQ(folder_.Bytes(), "");
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_EQ(seam_.opened.size(), 2u);
@@ -293,9 +300,16 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
         const char* error;
         const char* left;  // the file afterwards
     } cases[] = {
-        {101, "", "3", false, "'' is not a valid integer value", ""},
-        {101, "5", "on", false, "'on' is not a valid integer value", ""},
-        {201, "5", "2", false, "Division by zero", ""},
+        {101, "", "3", false, "\"Alıştırma sayısı\" boş bırakılamaz.", ""},
+        {101, "5", "on", false, "\"Sayıların en büyük değeri\" için yazılan 'on' geçerli bir tam sayı değil.", ""},
+        {201, "5", "2", false,
+         "Sayılarda sıfır bulunmayacaksa \"En büyük sayı kaç olsun?\" 2 olamaz; en az 3 olmalıdır.", ""},
+        // The captions "Sayılar en fazla kaç \nbasamaklı olsun?" and
+        // " Sayılar en fazla\n kaç basamaklı olsun?", each on one line.
+        {203, "5", "1", false,
+         "\"Sayılar en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 10 arasında bir sayı olmalıdır.", ""},
+        {501, "5", "dört", false,
+         "\"Sayılar en fazla kaç basamaklı olsun?\" için yazılan 'dört' geçerli bir tam sayı değil.", ""},
         // Refused before the file is touched.
         {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.",
          previous},
@@ -320,7 +334,9 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     seam_.errors.clear();
     Fill("5", "3", "", false);
     Prepare();
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var."});
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(std::filesystem::current_path(),
+                                                              "Bu adda sıradan bir dosya değil, bir klasör var; "
+                                                              "ona dokunulmadı.")});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_TRUE(seam_.opened.empty());
 }
@@ -328,30 +344,55 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
 TEST_F(SideBySide, AFolderThatCannotBeWrittenShowsTheReasonAndNoNote) {
     Choose(101);
     Fill("5", "3", "", false);
+    std::filesystem::path unwritablePath;
     {
         testing::UnwritableFolder unwritable;
+        unwritablePath = unwritable.path();
         std::filesystem::current_path(unwritable.path());
         Prepare();
     }
     // Back as the process's own user: the folder of the test is its alone.
     std::filesystem::current_path(folder_.Sheet().parent_path());
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Erişim izni yok."});
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(unwritablePath, "Erişim izni yok.")});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_TRUE(seam_.opened.empty());
 }
 
-TEST_F(SideBySide, AFullDiskShowsTheReasonAndNoNote) {
-    // Tarvek.txt as a link to /dev/full: it opens, and every write fails.
-    std::filesystem::create_symlink("/dev/full", folder_.Sheet());
+TEST_F(SideBySide, ALinkNamedLikeTheSheetIsLeftAloneAndReported) {
+    // A teacher's document linked as Tarvek.txt.
+    const auto folder = std::filesystem::current_path();
+    std::ofstream(folder / "belge.txt", std::ios::binary) << "öğretmenin belgesi";
+    std::filesystem::create_symlink("belge.txt", folder_.Sheet());
+    Choose(101);
+    Fill("5", "3", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(folder,
+                                                              "Bu adda sıradan bir dosya değil, bir sembolik "
+                                                              "bağlantı var; ona dokunulmadı.")});
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(seam_.opened.empty());
+    EXPECT_EQ(std::filesystem::read_symlink(folder_.Sheet()), "belge.txt");
+    EXPECT_EQ(folder_.Bytes(), "öğretmenin belgesi");
+}
+
+TEST_F(SideBySide, AWriteFailureShowsTheReasonKeepsThePreviousSheetAndShowsNoNote) {
+    // No file may grow past 1000 bytes: a short sheet fails as it is
+    // closed, a long one while it is written.
     Choose(101);
     for (const char* count : {"5", "100000"}) {
+        SCOPED_TRACE(count);
         seam_.errors.clear();
+        folder_.Fill("eski\r\n");
         Fill(count, "3", "", false);
-        Prepare();
-        EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası yazılamadı: Diskte yer kalmadı."})
-            << count;
-        EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get())) << count;
-        EXPECT_TRUE(seam_.opened.empty()) << count;
+        {
+            const testing::FileSizeLimit limit(std::string(count) == "5" ? 0 : 1000);
+            Prepare();
+        }
+        EXPECT_EQ(seam_.errors,
+                  std::vector<std::string>{InFolder(std::filesystem::current_path(), "Dosya izin verilen boyutu aştı.")});
+        EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_TRUE(seam_.opened.empty());
+        EXPECT_EQ(folder_.Bytes(), "eski\r\n");
     }
 }
 
