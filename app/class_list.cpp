@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <system_error>
 
 #include "app/error.h"
+#include "app/safe_file.h"
 #include "app/text_encoding.h"
 
 namespace tarvek {
@@ -57,21 +57,14 @@ std::string TooManyMessage(std::string_view fileName, std::size_t count) {
            std::to_string(kMostPupils) + " öğrenci olabilir.";
 }
 
-// Why a file could not be opened or read.
+// Why a file could not be opened or read: what a missing file and a loop of
+// links mean for a file to read, the program's reasons of file failures for
+// the rest.
 std::string ReadErrorReason(int error) {
     switch (error) {
         case ENOENT: return "Böyle bir dosya yok.";
-        case EACCES:
-        case EPERM: return "Erişim izni yok.";
-        case ENOTDIR: return "Yolun bir parçası klasör değil.";
-        case ENAMETOOLONG: return "Dosyanın adı ya da yolu çok uzun.";
         case ELOOP: return "Yolda çok fazla sembolik bağlantı var.";
-        case EIO: return "Giriş/çıkış hatası.";
-        default: {
-            char text[256];
-            // The GNU strerror_r returns its text, in text or elsewhere.
-            return strerror_r(error, text, sizeof text);
-        }
+        default: return FileErrorReason(error);
     }
 }
 
