@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/sheet_code.h"
+
 namespace tarvek {
 
 // The submenus of "&İşlemler", in menu order.
@@ -74,14 +76,25 @@ inline constexpr const char* kKindHeading = "Açıklama";
 inline constexpr const char* kFillIn = "Aşağıdaki boşlukları eksiksiz doldurunuz!";
 inline constexpr const char* kCount = "Alıştırma sayısı";
 inline constexpr const char* kPrepare = "Ödev Hazırla >>";
+// The completion note, every line of it.
 inline constexpr const char* kDone =
-    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
+    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız."
+    "\n  Cevaplar: Tarvek Cevap.txt";
 inline constexpr const char* kVersionCaption = "Tarvek 2.02";
 inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
 inline constexpr const char* kCancel = "İptal";
 inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
 inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
+inline constexpr const char* kRemakeFromCode = "Kodla yeniden hazırla…";
+inline constexpr const char* kAskCode = "Yeniden hazırlanacak ödevin sayfa kodunu yazınız.\n"
+                                        "Kod, Tarvek Cevap.txt dosyasının ilk satırındadır.";
+inline constexpr const char* kUnknownSheetCode = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
+// The refusal of the code of another window's sheet, naming that window.
+std::string OtherWindowCode(SheetWindow window);
 }  // namespace sidebyside_texts
+
+// The count field takes this many characters.
+inline constexpr int kCountFieldLength = 9;
 
 // The thirteen lines shown before any kind is chosen.
 std::string WelcomeText();

@@ -48,11 +48,12 @@ std::string SystemReason(int error) {
 }  // namespace
 
 void TextSheet::Fail(const std::string& what, int error) {
-    throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + SystemReason(error));
+    throw SheetWriteError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + SystemReason(error));
 }
 
 // Writes the first chunk and moves what ran past it to the front.
 void TextSheet::WriteChunk() {
+    if (tap_ != nullptr) tap_->Bytes({buffer_.data(), kChunk});
     if (std::fwrite(buffer_.data(), 1, kChunk, file_) != kChunk) Fail("yazılamadı", errno);
     used_ -= kChunk;
     std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
@@ -60,6 +61,7 @@ void TextSheet::WriteChunk() {
 
 void TextSheet::Flush() {
     if (used_ == 0) return;
+    if (tap_ != nullptr) tap_->Bytes({buffer_.data(), used_});
     if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) Fail("yazılamadı", errno);
     used_ = 0;
 }
@@ -96,10 +98,23 @@ std::optional<std::int32_t> TryParse(const std::string& text) {
     }
 }
 
+void WriteLines(const TextGenerator& generator, const SheetFields& fields, RandomSource& random, TextSheet& sheet,
+                SheetProgress* progress, SheetCompanion* companion);
+
+// The companion is closed before the sheet: a sheet whose companion could
+// not be written is not closed either.
+void Finish(TextSheet& sheet, SheetCompanion* companion) {
+    if (companion != nullptr) {
+        sheet.Flush();
+        companion->Close();
+    }
+    sheet.Close();
+}
+
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
-                    const std::filesystem::path& path, SheetProgress* progress) {
+                    const std::filesystem::path& path, SheetProgress* progress, SheetCompanion* companion) {
     const FieldUse& use = generator.use;
 
     // Input that parses but could never give a sheet is refused before the
@@ -126,22 +141,50 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     }
 
     TextSheet sheet(path);
+    if (companion != nullptr) {
+        companion->Open();
+        sheet.SetTap(companion);
+    }
+    try {
+        WriteLines(generator, fields, random, sheet, progress, companion);
+    } catch (const SheetWriteError&) {
+        throw;
+    } catch (const TarvekError&) {
+        // A field that is no number, or a zero bound: the lines written
+        // before it stay, and so do their answers.
+        Finish(sheet, companion);
+        throw;
+    } catch (const PreparationCancelled&) {
+        Finish(sheet, companion);
+        throw;
+    }
+    Finish(sheet, companion);
+}
+
+namespace {
+
+// Converts the fields and writes the lines.
+void WriteLines(const TextGenerator& generator, const SheetFields& fields, RandomSource& random, TextSheet& sheet,
+                SheetProgress* progress, SheetCompanion* companion) {
+    const FieldUse& use = generator.use;
     SheetParams params;
     if (use.a) params.a = StrToInt(fields.a);
     if (use.b) params.b = StrToInt(fields.b);
     if (generator.words != nullptr) generator.words(fields, params);
+    const SheetParams read = params;
     if (generator.prepare != nullptr) generator.prepare(params);
     params.n = StrToInt(fields.count);
     params.z = use.option && fields.option;
+    if (companion != nullptr) companion->Begin({params.n, read.a, read.b, params.z});
 
     for (std::int64_t i = 1; i <= params.n; ++i) {
         generator.line(params, random, sheet);
         if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
-            sheet.Close();
             throw PreparationCancelled{};
         }
     }
-    sheet.Close();
 }
+
+}  // namespace
 
 }  // namespace tarvek

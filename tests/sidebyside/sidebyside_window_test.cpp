@@ -34,7 +34,8 @@ namespace tarvek {
 namespace {
 
 const char* const kNote =
-    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
+    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız."
+    "\n  Cevaplar: Tarvek Cevap.txt";
 
 QString U(const std::string& text) { return QString::fromStdString(text); }
 
@@ -135,6 +136,10 @@ TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
     EXPECT_EQ(bar->actions()[1]->text(), "&Yardım");
     std::vector<std::string> entries;
     for (QAction* group : Get<QMenu>("N1")->actions()) {
+        if (group->menu() == nullptr) {
+            entries.push_back(group->isSeparator() ? "---" : group->text().toStdString());
+            continue;
+        }
         entries.push_back(group->text().toStdString() + ":");
         for (QAction* item : group->menu()->actions()) entries.push_back(item->objectName().toStdString());
     }
@@ -149,7 +154,8 @@ TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
                            "Ondalklsaylarilearpma1", "Ondalksaylar101001000ilearpma1", "Bölme:",
                            "Temelblmebalangveya23snf1", "leriblme345snf1", "Ondalksaylarileblme1",
                            "Ondalksaylar101001000ileblme1", "Ölçüler:", "Basit1", "leriseviye1", "Zaman1",
-                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1"}));
+                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1", "---", "Kodla yeniden hazırla…"}));
+    EXPECT_EQ(Get<QAction>("Kodlayenidenhazrla1")->text(), "Kodla yeniden hazırla…");
     EXPECT_EQ(Get<QAction>("N20denkksaylarilekarma1")->text(), "20'den küçük sayılar ile çıkarma");
     std::vector<std::string> help;
     for (QAction* item : Get<QMenu>("Hakknda1")->actions()) help.push_back(item->text().toStdString());
