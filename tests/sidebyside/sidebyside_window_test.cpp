@@ -20,11 +20,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/error.h"
+#include "app/sheet_code.h"
 #include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/scripted_seam.h"
@@ -56,6 +63,28 @@ protected:
         return child;
     }
     QLabel* Label(const char* name) { return Get<QLabel>(name); }
+    std::filesystem::path AnswerFile() const { return folder_.Sheet().parent_path() / kAnswerSheetName; }
+    std::string Answers() const {
+        std::ifstream in(AnswerFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The code on the first line of the answer file.
+    std::string Code() const {
+        const std::string answers = Answers();
+        const std::string prefix = "Sayfa kodu: ";
+        EXPECT_TRUE(answers.starts_with(prefix));
+        return answers.substr(prefix.size(), answers.find("\r\n") - prefix.size());
+    }
+    // Enters a code through "Kodla yeniden hazırla…"; nullopt cancels.
+    void EnterCode(const std::optional<std::string>& code) {
+        seam_.textAnswers.push_back(code);
+        Choose("Kodlayenidenhazrla1");
+    }
+    std::vector<std::string> FieldTexts() {
+        return {Get<QLineEdit>("Edit1")->text().toStdString(), Get<QComboBox>("ComboBox1")->currentText().toStdString(),
+                Get<QComboBox>("ComboBox2")->currentText().toStdString(),
+                Get<QCheckBox>("CheckBox1")->isChecked() ? "ticked" : "not ticked"};
+    }
     void Choose(const char* itemName) { Get<QAction>(itemName)->trigger(); }
     void Choose(int code) { Choose(FindKindEntry(code)->name); }
     void Fill(const char* count, const char* a, const char* b, bool option) {
@@ -272,6 +301,131 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     EXPECT_EQ(seam_.opened.size(), 2u);
 }
 
+TEST_F(SideBySide, EveryPreparationWritesItsAnswersBeside) {
+    Choose(401);
+    Fill("6", "9", "9", true);
+    const std::uint64_t start = random_.State();
+    Prepare();
+    const std::vector<std::string> sheet = testing::SplitLines(folder_.Bytes());
+    const std::vector<std::string> answers = testing::SplitLines(Answers());
+    ASSERT_EQ(sheet.size(), 6u);
+    ASSERT_EQ(answers.size(), 7u);
+    EXPECT_EQ(DecodeSheetCode(Code()), (SheetRecipe{SheetWindow::SideBySide, 401, start, {6, 9, 9, 1}}));
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        EXPECT_TRUE(answers[i + 1].starts_with(sheet[i])) << answers[i + 1];
+        EXPECT_GT(answers[i + 1].size(), sheet[i].size());
+    }
+    EXPECT_EQ(Label("Label7")->text(), kNote);
+
+    // A field that is no number empties both.
+    Fill("x", "9", "9", true);
+    Prepare();
+    EXPECT_EQ(folder_.Bytes(), "");
+    EXPECT_EQ(Answers(), "");
+}
+
+// A code makes its sheet again, as its kind's menu entry and fields would,
+// drawn on a copy of the random source: the sheets made afterwards are the
+// ones they would have been without it.
+TEST_F(SideBySide, ACodeMakesItsSheetAgain) {
+    Choose(601);
+    Fill("12", "Litre", "Ondalık Sayı", false);
+    Prepare();
+    const std::string sheet = folder_.Bytes();
+    const std::string answers = Answers();
+    const std::string code = Code();
+
+    Choose(104);
+    Fill("5", "3", "2", false);
+    Prepare();
+    const std::uint64_t before = random_.State();
+    seam_.opened.clear();
+    // Typed as a teacher might: small letters, without the dashes.
+    std::string typed;
+    for (const char c : code) {
+        if (c != '-') typed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    EnterCode(typed);
+    EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    ASSERT_FALSE(seam_.askedTexts.empty());
+    EXPECT_EQ(seam_.askedTexts.back().caption, "Tarvek");
+    EXPECT_EQ(seam_.askedTexts.back().prompt,
+              "Yeniden hazırlanacak ödevin sayfa kodunu yazınız.\nKod, Tarvek Cevap.txt dosyasının ilk satırındadır.");
+    EXPECT_EQ(seam_.askedTexts.back().defaultText, "");
+    EXPECT_EQ(folder_.Bytes(), sheet);
+    EXPECT_EQ(Answers(), answers);
+    EXPECT_EQ(window_->KindCode(), 601);
+    EXPECT_EQ(Label("Label1")->text(), U(FindKindEntry(601)->description));
+    EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"12", "Litre", "Ondalık Sayı", "not ticked"}));
+    EXPECT_EQ(Get<QComboBox>("ComboBox1")->count(), 3);
+    EXPECT_EQ(Label("Label7")->text(), kNote);
+    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    EXPECT_EQ(random_.State(), before);
+
+    // The next sheet from the fields is the one the source would have given.
+    Prepare();
+    testing::SheetFolder expected;
+    RandomSource model;
+    model.SetState(before);
+    WriteTextSheet(*FindTextGenerator(601), {"12", "Litre", "Ondalık Sayı", false}, model, expected.Sheet());
+    EXPECT_EQ(folder_.Bytes(), expected.Bytes());
+    EXPECT_NE(folder_.Bytes(), sheet);
+}
+
+TEST_F(SideBySide, AWrongCodeChangesNothing) {
+    Choose(101);
+    Fill("5", "3", "", true);
+    Prepare();
+    const std::string sheet = folder_.Bytes();
+    const std::string answers = Answers();
+    std::string damaged = Code();
+    damaged[2] = damaged[2] == '7' ? '8' : '7';
+    Fill("7", "4", "", false);
+    const std::uint64_t state = random_.State();
+    const auto refusal = [](const std::string& code) {
+        try {
+            TextSheetFields(DecodeSheetCode(code));
+        } catch (const TarvekError& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    const std::string codes[] = {
+        "bu bir kod değil",
+        damaged,
+        EncodeSheetCode({SheetWindow::Fraction, 3, 5, {1, 2}}),
+        EncodeSheetCode({SheetWindow::SideBySide, 107, 5, {1, 2, 3, 0}}),
+    };
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        const std::string message = refusal(code);
+        ASSERT_NE(message, "accepted");
+        seam_.errors.clear();
+        seam_.opened.clear();
+        EnterCode(code);
+        EXPECT_EQ(seam_.errors, std::vector<std::string>{message});
+        EXPECT_EQ(folder_.Bytes(), sheet);
+        EXPECT_EQ(Answers(), answers);
+        EXPECT_EQ(window_->KindCode(), 101);
+        EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"7", "4", "", "not ticked"}));
+        EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_TRUE(seam_.opened.empty());
+        EXPECT_EQ(random_.State(), state);
+    }
+    EXPECT_EQ(refusal(codes[2]), "Bu kod, \"Kesirler\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca "
+                                 "\"Yan Yana!\" sayfalarının kodları kullanılabilir.");
+
+    // Cancelled, or nothing typed: nothing happens and nothing is said.
+    seam_.errors.clear();
+    for (const std::optional<std::string>& none : {std::optional<std::string>{}, std::optional<std::string>{"  "}}) {
+        EnterCode(none);
+        EXPECT_TRUE(seam_.errors.empty());
+        EXPECT_EQ(folder_.Bytes(), sheet);
+        EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"7", "4", "", "not ticked"}));
+    }
+}
+
 TEST_F(SideBySide, ACountOfZeroOrLessEmptiesTheFileAndStillShowsTheNote) {
     Choose(104);
     for (const char* count : {"0", "-4"}) {
@@ -425,6 +579,8 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     const auto lines = testing::SplitLines(folder_.Bytes());
     EXPECT_GT(lines.size(), 0u);
     EXPECT_EQ(lines.size() % kLinesPerProgressStep, 0u);
+    // The answers stop with the sheet.
+    EXPECT_EQ(testing::SplitLines(Answers()).size(), lines.size() + 1);
     EXPECT_EQ(window_->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
 }
 
