@@ -159,8 +159,10 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     Place(*CheckBox1, 56, 224, 17, 33);
     Label6 = MakeColouredLabel(client_, "Label6", "Label6", 80, 232, Qt::darkBlue);
     Label7 = MakeColouredLabel(client_, "Label7", "Label7", 24, 256, Qt::red);
-    // The note's four lines end above the button in the same face.
+    // The note's four lines end above the button in the same face, with a
+    // pixel above them for the dot of its "İ".
     Label7->setFont(narrower);
+    Label7->setContentsMargins(0, 1, 0, 0);
     Button1 = MakeButton(client_, "Button1", texts::kPrepare, 64, 304, 97, 25);
     Colour(Button1, QPalette::ButtonText, Qt::red);
     Button1->setDefault(true);

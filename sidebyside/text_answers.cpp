@@ -195,10 +195,16 @@ void AppendUnsigned(UWide value, std::string& out) {
     char digits[40];
     char* end = digits + sizeof digits;
     char* at = end;
-    do {
+    // Above 64 bits each digit costs a call; most values are far below.
+    while (value > UINT64_MAX) {
         *--at = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
-    } while (value != 0);
+    }
+    auto small = static_cast<std::uint64_t>(value);
+    do {
+        *--at = static_cast<char>('0' + small % 10);
+        small /= 10;
+    } while (small != 0);
     out.append(at, end);
 }
 
