@@ -327,8 +327,11 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
 }
 
 bool TFormTarvekEski::PrepareSheet(const std::filesystem::path& folder, RandomSource& random) {
+    const KindEntry* kind = FindKindEntry(kindCode_);
+    if (kind == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+
     const SheetFields fields{Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
-                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked()};
+                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*kind)};
     preparing_ = true;
     struct Done {
         bool& flag;

@@ -98,8 +98,19 @@ std::optional<std::int32_t> TryParse(const std::string& text) {
     }
 }
 
-void WriteLines(const TextGenerator& generator, const SheetFields& fields, RandomSource& random, TextSheet& sheet,
-                SheetProgress* progress, SheetCompanion* companion);
+// The sentence that names the typed value that made a bound 0; none when the
+// kind's rule names no value or its field has no name.
+std::optional<std::string> ZeroBoundMessage(const TextGenerator& generator, const SheetParams& typed,
+                                            const SheetFieldNames& names) {
+    if (generator.zeroBound == nullptr) return std::nullopt;
+    const std::optional<UnusableValue> unusable = generator.zeroBound(typed);
+    if (!unusable) return std::nullopt;
+    const bool isA = unusable->field == UnusableValue::Field::A;
+    const std::string& name = isA ? names.a : names.b;
+    if (name.empty()) return std::nullopt;
+    return UnusableValueMessage(name, isA ? typed.a : typed.b, unusable->works,
+                                unusable->condition != nullptr ? unusable->condition : "");
+}
 
 // The companion is closed before the sheet: a sheet whose companion could
 // not be written is not closed either.
@@ -145,13 +156,35 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         companion->Open();
         sheet.SetTap(companion);
     }
+    SheetParams params;
+    SheetParams typed;
     try {
-        WriteLines(generator, fields, random, sheet, progress, companion);
+        if (use.a) params.a = StrToInt(fields.a, fields.names.a);
+        if (use.b) params.b = StrToInt(fields.b, fields.names.b);
+        if (generator.words != nullptr) generator.words(fields, params);
+        typed = params;
+        typed.z = use.option && fields.option;
+        if (generator.prepare != nullptr) generator.prepare(params);
+        params.n = StrToInt(fields.count, fields.names.count);
+        params.z = typed.z;
+        if (companion != nullptr) companion->Begin({params.n, typed.a, typed.b, typed.z});
+
+        for (std::int64_t i = 1; i <= params.n; ++i) {
+            generator.line(params, random, sheet);
+            if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
+                throw PreparationCancelled{};
+            }
+        }
     } catch (const SheetWriteError&) {
         throw;
+    } catch (const ZeroBoundError&) {
+        // The lines written before stay in the file, and so do their answers.
+        Finish(sheet, companion);
+        if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
+        throw;
     } catch (const TarvekError&) {
-        // A field that is no number, or a zero bound: the lines written
-        // before it stay, and so do their answers.
+        // A field that is no number, or any other error of the sheet's own:
+        // what was written before it stays, with its answers.
         Finish(sheet, companion);
         throw;
     } catch (const PreparationCancelled&) {
@@ -160,31 +193,5 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     }
     Finish(sheet, companion);
 }
-
-namespace {
-
-// Converts the fields and writes the lines.
-void WriteLines(const TextGenerator& generator, const SheetFields& fields, RandomSource& random, TextSheet& sheet,
-                SheetProgress* progress, SheetCompanion* companion) {
-    const FieldUse& use = generator.use;
-    SheetParams params;
-    if (use.a) params.a = StrToInt(fields.a);
-    if (use.b) params.b = StrToInt(fields.b);
-    if (generator.words != nullptr) generator.words(fields, params);
-    const SheetParams read = params;
-    if (generator.prepare != nullptr) generator.prepare(params);
-    params.n = StrToInt(fields.count);
-    params.z = use.option && fields.option;
-    if (companion != nullptr) companion->Begin({params.n, read.a, read.b, params.z});
-
-    for (std::int64_t i = 1; i <= params.n; ++i) {
-        generator.line(params, random, sheet);
-        if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
-            throw PreparationCancelled{};
-        }
-    }
-}
-
-}  // namespace
 
 }  // namespace tarvek

@@ -138,7 +138,8 @@ TEST(AnswerFile, MatchesItsSheetInEveryEnding) {
     const Ending endings[] = {
         {"finished", 202, {"5", "", "", false}, "", 5, {5, 0, 0, false}},
         {"no lines", 104, {"0", "3", "2", false}, "", 0, {0, 3, 2, false}},
-        {"a zero bound after three lines", 106, {"50", "20", "20", false}, "Division by zero", 3, {50, 20, 20, false}},
+        {"a zero bound after three lines", 106, {"50", "20", "20", false}, "Girilen değerlerle alıştırma hazırlanamıyor.", 3,
+         {50, 20, 20, false}},
         {"refused before the files are touched", 101, {"5", "0", "", false},
          "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.", 0, {}, false},
     };
@@ -165,7 +166,7 @@ TEST(AnswerFile, AFieldThatIsNoNumberEmptiesBoth) {
     Prepared folder;
     Fill(folder.Sheet(), "eski ödev\r\n");
     Fill(folder.Answers(), "eski cevap\r\n");
-    EXPECT_EQ(folder.ErrorOf(104, {"x", "3", "2", false}, 1), "'x' is not a valid integer value");
+    EXPECT_EQ(folder.ErrorOf(104, {"x", "3", "2", false}, 1), "'x' geçerli bir tam sayı değil.");
     // No value was read, so there is no code: both files are empty.
     EXPECT_EQ(folder.SheetBytes(), "");
     EXPECT_EQ(folder.AnswerBytes(), "");
@@ -186,7 +187,7 @@ TEST(AnswerFile, AStoppedSheetKeepsTheAnswersOfItsLines) {
 // no answer.
 TEST(AnswerFile, ALineAnErrorLeftUnfinishedHasNoAnswer) {
     Prepared folder;
-    EXPECT_EQ(folder.ErrorOf(502, {"5", "3", "0", false}, 1), "Division by zero");
+    EXPECT_EQ(folder.ErrorOf(502, {"5", "3", "0", false}, 1), "Girilen değerlerle alıştırma hazırlanamıyor.");
     const std::string sheet = folder.SheetBytes();
     EXPECT_TRUE(sheet.ends_with(",")) << sheet;
     EXPECT_EQ(sheet.find('\n'), std::string::npos);
