@@ -90,7 +90,7 @@ std::string CountText(std::int32_t count) {
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& folder, SheetProgress* progress) {
     const TextGenerator* generator = FindTextGenerator(kind);
-    if (generator == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+    if (generator == nullptr || FindLineAnswer(kind) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
     AnswerFile answers(kind, random.State(), folder / kAnswerSheetName);
     WriteTextSheet(*generator, fields, random, folder / kTextSheetName, progress, &answers);
     return answers.Recipe();

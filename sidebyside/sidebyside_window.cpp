@@ -25,8 +25,8 @@
 #include "app/config.h"
 #include "app/error.h"
 #include "app/qt_text.h"
-#include "app/window_frame.h"
 #include "app/sheet_code.h"
+#include "app/window_frame.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
 

@@ -110,7 +110,8 @@ struct Decimal {
 };
 
 // So many digits (both parts together) keep every sum, product and quotient
-// of two numbers within 128 bits; the sheets write at most ten.
+// of two numbers within 128 bits. The sheets write at most ten digits in a
+// whole number and nine on either side of a comma.
 constexpr int kMostDigits = 18;
 
 Decimal Rescaled(Decimal d, int scale) { return {Times(d.units, TenTo(scale - d.scale)), scale}; }
