@@ -280,9 +280,10 @@ std::vector<std::string> Split(const std::string& text, char sign) {
     return parts;
 }
 
-// The number named by Turkish words, as digits; a bare group word counts
-// one of the group.
-std::optional<std::string> DigitsOfWords(const std::string& words) {
+// The number named by Turkish words, as digits. Only "bin" stands for one
+// of its group without "bir"; other group words do so only in the name of a
+// decimal place ("milyonda", "on milyonda").
+std::optional<std::string> DigitsOfWords(const std::string& words, bool place = false) {
     static const std::map<std::string, int> kUnits = {
         {"bir", 1},     {"iki", 2},     {"üç", 3},      {"dört", 4},    {"beş", 5},   {"altı", 6},
         {"yedi", 7},    {"sekiz", 8},   {"dokuz", 9},   {"on", 10},     {"yirmi", 20}, {"otuz", 30},
@@ -298,7 +299,9 @@ std::optional<std::string> DigitsOfWords(const std::string& words) {
     int lastGroup = 12;
     std::istringstream in(words);
     std::string word;
+    int count = 0;
     while (in >> word) {
+        ++count;
         if (const auto unit = kUnits.find(word); unit != kUnits.end()) {
             group += unit->second;
         } else if (word == "yüz") {
@@ -306,6 +309,7 @@ std::optional<std::string> DigitsOfWords(const std::string& words) {
         } else if (const auto g = kGroups.find(word); g != kGroups.end()) {
             // Groups fall from the highest; one thousand is "bin", not "bir bin".
             if (g->second >= lastGroup || (group == 1 && g->second == 1)) return std::nullopt;
+            if (group == 0 && g->second > 1 && !place) return std::nullopt;
             groups[g->second] = group == 0 ? 1 : group;
             lastGroup = g->second;
             group = 0;
@@ -313,6 +317,7 @@ std::optional<std::string> DigitsOfWords(const std::string& words) {
             return std::nullopt;
         }
     }
+    if (count == 0) return std::nullopt;
     groups[0] = group;
     const int highest = groups.rbegin()->first;
     std::string digits = std::to_string(groups[highest]);
@@ -433,7 +438,7 @@ void CheckAnswer(int code, const std::string& line, const std::string& answer) {
             }
             place += word + " ";
         }
-        EXPECT_EQ(DigitsOfWords(place), "1" + std::string(fraction.size(), '0'));
+        EXPECT_EQ(DigitsOfWords(place, true), "1" + std::string(fraction.size(), '0'));
         std::string rest;
         std::getline(in, rest);
         EXPECT_EQ(DigitsOfWords(rest), NoLeadingZeros(fraction));
