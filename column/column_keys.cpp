@@ -219,15 +219,21 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
     SetAnswerKeyHeading(page, ColumnPageKind(key.sheet), "");
     const ColumnAnswerList answers = ColumnAnswers(store, ColumnOperationOfSign(key.sign));
 
-    // The operands' font, or smaller when the widest answer would reach
-    // too near the problem to its left.
-    double points = page.Cell(UpperCellName(1)).font.points;
-    const auto widest = [&](double p) {
-        double w = 0;
-        for (const std::string& answer : answers) w = std::max(w, Width(answer, p) + kTextGap);
-        return w;
+    // The operands' font, or smaller when an answer would reach too near
+    // the problem to its left, or the paper's edge.
+    const double leftMost = -Px(page.PageMargins().left - kPaperEdgeKept);
+    const auto reach = [&](int k) {
+        const int right = OperandRightEdge(key.sheet, k);
+        return std::min<double>(ColumnProblemReach(key.sheet), right - leftMost);
     };
-    while (points > kSmallestPoints && widest(points) > ColumnProblemReach(key.sheet)) points -= 0.5;
+    const auto fits = [&](double p) {
+        for (int k = 1; k <= kColumnSlots; ++k) {
+            if (Width(answers[k], p) + kTextGap > reach(k)) return false;
+        }
+        return true;
+    };
+    double points = page.Cell(UpperCellName(1)).font.points;
+    while (points > kSmallestPoints && !fits(points)) points -= 0.5;
 
     double lowest = 0;
     for (int k = 1; k <= kColumnSlots; ++k) {
