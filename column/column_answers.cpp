@@ -13,7 +13,6 @@ namespace tarvek {
 namespace {
 
 constexpr const char* kKeyFailed = "Cevap anahtarı hazırlanamadı: ";
-constexpr const char* kRemainderWord = "kalan";
 
 // Decimal numbers as digit texts, most significant digit first, without
 // leading zeros ("0" for zero).

@@ -72,7 +72,8 @@ using DivisionAnswerList = std::array<std::optional<LongDivision>, kColumnSlots 
 DivisionAnswerList DivisionAnswers(const ColumnProblemStore& store, int count);
 
 // The answer as the key writes it when the working has no room:
-// "q, kalan r", and its two halves for a key that needs two lines.
+// "q, kalan r", and its halves for a key that needs more lines.
+inline constexpr const char* kRemainderWord = "kalan";
 std::string DivisionAnswerText(const LongDivision& division);
 std::string QuotientPart(const LongDivision& division);   // "q,"
 std::string RemainderPart(const LongDivision& division);  // "kalan r"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <variant>
@@ -43,19 +42,36 @@ Box TenthsBox(double left, double top, double width, double height) {
 }
 
 double Width(const std::string& text, double points) { return ArialTextWidth(text, points); }
+// At screen resolutions a text comes out a few per cent wider than its
+// design width (the font's size is rounded to whole pixels): a cell's box
+// holds its text with room to spare, so that it never wraps.
+double BoxWidth(const std::string& text, double points) { return Width(text, points) * 1.1 + 2; }
 // A cell of one line shows it when the line's base line lies inside it.
 double LineBox(double points) { return ArialAscent(points) + 1; }
 
-PageTextCell TextCell(std::string text, double points, Align align, double padding = 0) {
-    return PageTextCell{std::move(text), PageFont{"Arial", points}, align, {}, false, padding * kTenthsPerPagePixel};
+PageTextCell TextCell(std::string text, double points, Align align) {
+    return PageTextCell{std::move(text), PageFont{"Arial", points}, align, {}, false, 0};
 }
 
-// A one-line cell whose text ends at right.
-void AddRightAligned(WorksheetPage& page, std::string name, const std::string& text, double points, double right,
-                     double top) {
-    const double width = Width(text, points) + kTextGap;
-    page.AddCell(std::move(name), TenthsBox(right - width, top, width, LineBox(points)),
-                 TextCell(text, points, Align::Right));
+// A cell or line a key adds, in page pixels.
+struct Piece {
+    std::string name;
+    Box box;
+    std::variant<PageTextCell, PageLine> body;
+};
+
+void AddPiece(WorksheetPage& page, const Piece& piece) {
+    const Box& b = piece.box;
+    std::visit([&](const auto& body) { page.Add(piece.name, TenthsBox(b.left, b.top, b.width, b.height), body); },
+               piece.body);
+}
+
+// A one-line cell whose text ends at right, its box no wider than most.
+Piece RightAligned(std::string name, const std::string& text, double points, double right, double top,
+                   double most = std::numeric_limits<double>::max()) {
+    const double width = std::min(BoxWidth(text, points), most);
+    return Piece{std::move(name), Box{right - width, top, width, LineBox(points)},
+                 TextCell(text, points, Align::Right)};
 }
 
 // ---------------------------------------------------------------------------
@@ -87,14 +103,8 @@ struct DivisionPlace {
     double bottom;         // how far down the problem's room reaches
 };
 
-// The cells and lines of one problem's answer, in page pixels, added to
-// the page once the answer is known to fit.
-struct Piece {
-    std::string name;
-    Box box;
-    std::variant<PageTextCell, PageLine> body;
-};
-
+// The cells and lines of one problem's answer, added to the page once the
+// answer is known to fit.
 struct Plan {
     std::vector<Piece> pieces;
     double left = 0;      // the leftmost edge
@@ -103,16 +113,10 @@ struct Plan {
     double barRight = 0;  // how far the bar under the divisor should reach
 };
 
-Piece RightAligned(std::string name, const std::string& text, double points, double right, double top) {
-    const double width = Width(text, points) + kTextGap;
-    return Piece{std::move(name), Box{right - width, top, width, LineBox(points)},
-                 TextCell(text, points, Align::Right)};
-}
-
 // In the quotient's place: right of the bar, where the divisor's digits
 // begin.
 Piece UnderTheBar(std::string name, const std::string& text, double points, const DivisionPlace& place, double top) {
-    return Piece{std::move(name), Box{place.bar + place.padding, top, Width(text, points) + kTextGap, LineBox(points)},
+    return Piece{std::move(name), Box{place.bar + place.padding, top, BoxWidth(text, points), LineBox(points)},
                  TextCell(text, points, Align::Left)};
 }
 
@@ -143,8 +147,9 @@ Plan Working(int k, const LongDivision& division, const DivisionPlace& place, do
     for (std::size_t i = 0; i < division.steps.size(); ++i) {
         const DivisionStep& step = division.steps[i];
         const int j = static_cast<int>(i) + 1;
-        Extend(plan, RightAligned(StepMinusName(k, j), "-", points, placeLeft(step.firstPlace) - kMinusGap, top));
+        // The minus sign after the product, whose box may reach under it.
         Extend(plan, RightAligned(StepProductName(k, j), step.product, points, placeRight(step.lastPlace), top));
+        Extend(plan, RightAligned(StepMinusName(k, j), "-", points, placeLeft(step.firstPlace) - kMinusGap, top));
         // The line under the product, as far from the product's digits as
         // from the difference's; drawn after the difference's cell, whose
         // box it crosses.
@@ -159,39 +164,42 @@ Plan Working(int k, const LongDivision& division, const DivisionPlace& place, do
     return plan;
 }
 
-// "q, kalan r" in the quotient's place, on one line or on two.
-Plan Answer(int k, const LongDivision& division, const DivisionPlace& place, double points, bool twoLines) {
-    const double top = place.divisorBottom + kQuotientBelowBar;
+// "q, kalan r" in the quotient's place on one line, or on two ("q," and
+// "kalan r"), or on three ("q,", "kalan" and "r").
+Plan Answer(int k, const LongDivision& division, const DivisionPlace& place, double points, int lines) {
+    const std::vector<std::string> texts =
+        lines == 1 ? std::vector<std::string>{DivisionAnswerText(division)}
+        : lines == 2 ? std::vector<std::string>{QuotientPart(division), RemainderPart(division)}
+                     : std::vector<std::string>{QuotientPart(division), kRemainderWord, division.remainder};
+    const std::string names[] = {QuotientCellName(k), RemainderCellName(k), RemainderValueCellName(k)};
     Plan plan;
-    if (twoLines) {
-        Extend(plan, UnderTheBar(QuotientCellName(k), QuotientPart(division), points, place, top));
-        Extend(plan, UnderTheBar(RemainderCellName(k), RemainderPart(division), points, place, top + LineBox(points)));
-    } else {
-        Extend(plan, UnderTheBar(QuotientCellName(k), DivisionAnswerText(division), points, place, top));
+    double top = place.divisorBottom + kQuotientBelowBar;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Extend(plan, UnderTheBar(names[i], texts[i], points, place, top));
+        top += LineBox(points);
     }
     plan.barRight = place.bar + 2 * place.padding + Width(division.quotient, points);
     return plan;
 }
 
 // The largest answer, from the page's font down, that keeps left of right
-// and inside the problem's room; one line before two at each size.
+// and inside the problem's room: on one line or two at each size, and only
+// if no size will do, on three.
 std::optional<Plan> FitAnswer(int k, const LongDivision& division, const DivisionPlace& place, double points,
                               double right) {
-    for (double p = points; p >= kSmallestPoints; p -= 0.5) {
-        for (const bool twoLines : {false, true}) {
-            Plan plan = Answer(k, division, place, p, twoLines);
-            if (plan.right <= right && plan.bottom <= place.bottom) return plan;
+    for (const auto& lineCounts : {std::vector<int>{1, 2}, std::vector<int>{3}}) {
+        for (double p = points; p >= kSmallestPoints; p -= 0.5) {
+            for (const int lines : lineCounts) {
+                Plan plan = Answer(k, division, place, p, lines);
+                if (plan.right <= right && plan.bottom <= place.bottom) return plan;
+            }
         }
     }
     return std::nullopt;
 }
 
 void AddPlan(WorksheetPage& page, const Plan& plan, const DivisionPlace& place, double barLimit, int k) {
-    for (const Piece& piece : plan.pieces) {
-        const Box& b = piece.box;
-        std::visit([&](const auto& body) { page.Add(piece.name, TenthsBox(b.left, b.top, b.width, b.height), body); },
-                   piece.body);
-    }
+    for (const Piece& piece : plan.pieces) AddPiece(page, piece);
     const double barRight = std::min(plan.barRight, barLimit);
     if (barRight > place.divisorRight) {
         page.AddLine(DivisorBarName(k),
@@ -206,6 +214,7 @@ void AddPlan(WorksheetPage& page, const Plan& plan, const DivisionPlace& place, 
 std::string ColumnAnswerCellName(int k) { return "Answer" + std::to_string(k); }
 std::string QuotientCellName(int k) { return "Quotient" + std::to_string(k); }
 std::string RemainderCellName(int k) { return "Remainder" + std::to_string(k); }
+std::string RemainderValueCellName(int k) { return "RemainderValue" + std::to_string(k); }
 std::string DivisorBarName(int k) { return "DivisorBar" + std::to_string(k); }
 std::string StepMinusName(int k, int j) { return "Step" + std::to_string(k) + "." + std::to_string(j) + "Minus"; }
 std::string StepProductName(int k, int j) { return "Step" + std::to_string(k) + "." + std::to_string(j) + "Product"; }
@@ -220,7 +229,8 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
     const ColumnAnswerList answers = ColumnAnswers(store, ColumnOperationOfSign(key.sign));
 
     // The operands' font, or smaller when an answer would reach too near
-    // the problem to its left, or the paper's edge.
+    // the problem to its left, or the paper's edge; its box keeps to that
+    // reach too, giving up the room to spare where there is none.
     const double leftMost = -Px(page.PageMargins().left - kPaperEdgeKept);
     const auto reach = [&](int k) {
         const int right = OperandRightEdge(key.sheet, k);
@@ -239,7 +249,8 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
     for (int k = 1; k <= kColumnSlots; ++k) {
         if (answers[k].empty()) continue;
         const double top = Px(page.Element(AnswerLineName(k)).box.top) + kAnswerBelowLine;
-        AddRightAligned(page, ColumnAnswerCellName(k), answers[k], points, OperandRightEdge(key.sheet, k), top);
+        AddPiece(page,
+                 RightAligned(ColumnAnswerCellName(k), answers[k], points, OperandRightEdge(key.sheet, k), top, reach(k)));
         lowest = std::max(lowest, top + LineBox(points));
     }
     // The strip is drawn centred in its box: a box that starts lower keeps
@@ -298,41 +309,50 @@ WorksheetPage MakeDivisionKeyPage(const DivisionPage& division, const ColumnProb
     const double leftMost = -Px(page.PageMargins().left - kPaperEdgeKept);
     const double rightMost = contentRight + Px(page.PageMargins().right - kPaperEdgeKept);
 
-    // Row by row from the right, since an answer keeps clear of the
-    // problem to its right: the working where it fits, its minus signs
-    // clear of the problem to the left.
+    // An answer keeps left of the problem to its right (its digits, or its
+    // working's minus signs), or on the last problem of a row left of the
+    // paper's edge; where nothing stands under the next dividend, an answer
+    // that has no other room may go on under it.
     std::vector<std::optional<Plan>> plans(count + 1);
     std::vector<bool> working(count + 1, false);
-    std::vector<double> rights(count + 1);  // how far each answer may reach
-    for (int first = 1; first <= count; first += 5) {
-        const int last = std::min(first + 4, count);
-        for (int k = last; k >= first; --k) {
-            const double left = k == first ? leftMost : places[k - 1].divisorRight + kProblemGap;
-            rights[k] = k == last ? rightMost
-                                  : (working[k + 1] ? plans[k + 1]->left : places[k + 1].digitsLeft) - kProblemGap;
-            if (!answers[k]) continue;
-            Plan plan = Working(k, *answers[k], places[k], points);
-            if (plan.bottom <= places[k].bottom && plan.left >= left && plan.right <= rights[k]) {
-                plans[k] = std::move(plan);
-                working[k] = true;
-            }
+    const auto lastInRow = [&](int k) { return k % 5 == 0 || k == count; };
+    const auto right = [&](int k) {
+        if (lastInRow(k)) return rightMost;
+        return (working[k + 1] ? plans[k + 1]->left : places[k + 1].digitsLeft) - kProblemGap;
+    };
+    const auto farRight = [&](int k) {
+        return lastInRow(k) || working[k + 1] ? right(k) : places[k + 1].digitsRight - kProblemGap;
+    };
+
+    // The working where it fits, its minus signs clear of the divisor to
+    // the left; row by row from the right, as each keeps clear of the next.
+    for (int k = count; k >= 1; --k) {
+        if (!answers[k]) continue;
+        const double left = k % 5 == 1 ? leftMost : places[k - 1].divisorRight + kProblemGap;
+        Plan plan = Working(k, *answers[k], places[k], points);
+        if (plan.bottom <= places[k].bottom && plan.left >= left && plan.right <= right(k)) {
+            plans[k] = std::move(plan);
+            working[k] = true;
         }
     }
-    // Where the working has no room, "q, kalan r": in the problem's own
-    // room if it fits there at any size, else on under the next dividend
-    // when nothing stands under that.
+    // Elsewhere "q, kalan r": in the problem's own room at any size, else
+    // on under the next dividend. A quotient too long for both takes the
+    // room of the next problem's working, which then gives its answer alone.
     for (int k = 1; k <= count; ++k) {
-        if (!answers[k]) continue;
-        if (!working[k]) {
-            const bool lastInRow = k % 5 == 0 || k == count;
-            const double farRight =
-                lastInRow || working[k + 1] ? rights[k] : places[k + 1].digitsRight - kProblemGap;
-            plans[k] = FitAnswer(k, *answers[k], places[k], points, rights[k]);
-            if (!plans[k]) plans[k] = FitAnswer(k, *answers[k], places[k], points, farRight);
-            // Nothing the generators make comes here: the smallest font.
-            if (!plans[k]) plans[k] = Answer(k, *answers[k], places[k], kSmallestPoints, true);
+        if (!answers[k] || working[k]) continue;
+        plans[k] = FitAnswer(k, *answers[k], places[k], points, right(k));
+        if (!plans[k]) plans[k] = FitAnswer(k, *answers[k], places[k], points, farRight(k));
+        if (!plans[k] && !lastInRow(k) && working[k + 1]) {
+            working[k + 1] = false;
+            plans[k + 1].reset();
+            plans[k] = FitAnswer(k, *answers[k], places[k], points, right(k));
+            if (!plans[k]) plans[k] = FitAnswer(k, *answers[k], places[k], points, farRight(k));
         }
-        AddPlan(page, *plans[k], places[k], rights[k], k);
+        // Nothing the generators make comes here: the smallest font.
+        if (!plans[k]) plans[k] = Answer(k, *answers[k], places[k], kSmallestPoints, 3);
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (plans[k]) AddPlan(page, *plans[k], places[k], right(k), k);
     }
     return page;
 }

@@ -24,15 +24,17 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
 
 // The key of the division page: the quotient under the divisor's bar and
 // the long division worked under the dividend, when the working fits the
-// problem's room; otherwise "q, kalan r" in the quotient's place, on two
-// lines ("q," and "kalan r") or in a smaller font when it needs to. The
-// bar under the divisor runs on over a quotient wider than the divisor.
+// problem's room; otherwise "q, kalan r" in the quotient's place, on more
+// lines ("q," and "kalan r", or "q,", "kalan" and "r") or in a smaller font
+// when it needs to. The bar under the divisor runs on over a quotient
+// wider than the divisor.
 WorksheetPage MakeDivisionKeyPage(const DivisionPage& division, const ColumnProblemStore& store);
 
 // The elements a key adds for problem k.
 std::string ColumnAnswerCellName(int k);
 std::string QuotientCellName(int k);   // the quotient, "q, kalan r", or the first line "q,"
-std::string RemainderCellName(int k);  // the second line "kalan r"
+std::string RemainderCellName(int k);       // the second line, "kalan r" or "kalan"
+std::string RemainderValueCellName(int k);  // the third line, "r"
 std::string DivisorBarName(int k);     // the bar under the divisor, drawn on
 // Step j (1, 2, ...) of problem k's working: the minus sign, the product,
 // the line under it and the difference with the digits brought down.

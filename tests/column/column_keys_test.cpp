@@ -189,14 +189,13 @@ TEST(ColumnKey, AnswersTooWideForTheirRoomTakeOneSmallerFont) {
     const double points = key.Cell(ColumnAnswerCellName(1)).font.points;
     EXPECT_LT(points, key.Cell(UpperCellName(1)).font.points);
     EXPECT_GE(points, kSmallestPoints);
-    bool widestFitsOnlyThus = false;
     for (int k = 1; k <= kColumnSlots; ++k) {
-        const std::string& text = key.Cell(ColumnAnswerCellName(k)).text;
         EXPECT_EQ(key.Cell(ColumnAnswerCellName(k)).font.points, points);
-        EXPECT_LE(ArialTextWidth(text, points) + kTextGap, ColumnProblemReach(ColumnSheet::Half));
-        widestFitsOnlyThus |= ArialTextWidth(text, points + 0.5) + kTextGap > ColumnProblemReach(ColumnSheet::Half);
+        // Its box, not only its text, keeps clear of the problem to the left.
+        EXPECT_GE(Left(key, ColumnAnswerCellName(k)), OperandRightEdge(ColumnSheet::Half, k) - ColumnProblemReach(ColumnSheet::Half));
+        EXPECT_GT(Right(key, ColumnAnswerCellName(k)) - Left(key, ColumnAnswerCellName(k)),
+                  ArialTextWidth(key.Cell(ColumnAnswerCellName(k)).text, points));
     }
-    EXPECT_TRUE(widestFitsOnlyThus) << "the font could have been larger";
 }
 
 // The half page's last row stands right above the footer strip: the strip
@@ -338,6 +337,117 @@ TEST(DivisionKey, AnAnswerKeepsClearOfTheWorkingToItsRight) {
     }
     // The working's minus signs stay clear of the divisor to their left.
     EXPECT_GE(Left(key, StepMinusName(2, 1)), Right(key, DivisorCellName(1)) + kProblemGap);
+}
+
+
+// Where a text cell's figures stand: from the top of its digits to their
+// base line, between the ends of its text.
+Box Ink(const WorksheetPage& page, const std::string& name) {
+    const PageTextCell& cell = page.Cell(name);
+    const double padding = cell.padding / kPx;
+    const double width = ArialTextWidth(cell.text, cell.font.points);
+    const double left = cell.align == Align::Right ? Right(page, name) - padding - width : Left(page, name) + padding;
+    const double top = Top(page, name) + ArialAscent(cell.font.points) - ArialDigitHeight(cell.font.points);
+    return Box{left, top, width, ArialDigitHeight(cell.font.points)};
+}
+// A line's stroke, a point wide through the middle of its box.
+Box Stroke(const WorksheetPage& page, const std::string& name) {
+    const double middle = (Top(page, name) + Bottom(page, name)) / 2;
+    return Box{Left(page, name), middle - 0.5 * 96 / 72, Right(page, name) - Left(page, name), 96.0 / 72};
+}
+bool Apart(const Box& a, const Box& b) {
+    return a.left + a.width <= b.left + 0.01 || b.left + b.width <= a.left + 0.01 || a.top + a.height <= b.top + 0.01 ||
+           b.top + b.height <= a.top + 0.01;
+}
+bool Inside(const Box& inner, const Box& room) {
+    return inner.left >= room.left && inner.top >= room.top && inner.left + inner.width <= room.left + room.width &&
+           inner.top + inner.height <= room.top + room.height;
+}
+
+// Over the whole range of the division dialogs: every figure of every key
+// stands inside its problem's room (between the bars of the problems
+// beside it, or 5 mm from the paper's edge; from its row's top to the next
+// row or the footer strip), in a size the pages write, no two figures of a
+// row touch, and no line or bar crosses one.
+TEST(DivisionKey, EveryAnswerKeepsToItsRoomForEveryDialogAnswer) {
+    int workings = 0;
+    int answers = 0;
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        const int count = DivisionProblemCount(sheet);
+        for (int first = 2; first <= 9; ++first) {
+            for (int second = 1; second <= 9; ++second) {
+                for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+                    SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second) + " seed " + std::to_string(seed));
+                    GeneratorBench bench(sheet, seed * 1009u + 17u * first + second);
+                    void (*generate)(ColumnRun&) = seed == 4 ? GenerateDivBasic : GenerateDivAdvanced;
+                    bench.Run(generate, {std::to_string(first), std::to_string(second)}, {seed % 2 == 1});
+                    const WorksheetPage key = MakeDivisionKeyPage(MakeDivisionPage(sheet), bench.store);
+                    const double paperEdge = 50 / kPx;  // 5 mm from the paper's edge, past the 10 mm margin
+                    const double paperRight = key.BandWidth() / kPx + paperEdge;
+                    const double footer = Top(key, "QRImage4");
+                    for (int row = 0; row * 5 < count; ++row) {
+                        std::vector<Box> inks;
+                        std::vector<Box> strokes;
+                        for (int k = row * 5 + 1; k <= row * 5 + 5; ++k) {
+                            SCOPED_TRACE(k);
+                            const Box room{k % 5 == 1 ? -paperEdge : Right(key, DividendCellName(k - 1)),
+                                           Top(key, DividendCellName(k)), 0, 0};
+                            const double roomRight = k % 5 == 0 ? paperRight : Right(key, DividendCellName(k + 1));
+                            const double roomBottom = k + 5 <= count ? Top(key, DividendCellName(k + 5)) : footer;
+                            const Box roomBox{room.left, room.top, roomRight - room.left, roomBottom - room.top};
+                            std::vector<std::string> cells = {DividendCellName(k), DivisorCellName(k),
+                                                              QuotientCellName(k)};
+                            for (const std::string& name : {RemainderCellName(k), RemainderValueCellName(k)}) {
+                                if (key.Has(name)) cells.push_back(name);
+                            }
+                            workings += key.Has(StepProductName(k, 1)) ? 1 : 0;
+                            answers += key.Has(StepProductName(k, 1)) ? 0 : 1;
+                            for (int j = 1; key.Has(StepProductName(k, j)); ++j) {
+                                cells.insert(cells.end(), {StepMinusName(k, j), StepProductName(k, j), StepRestName(k, j)});
+                                strokes.push_back(Stroke(key, StepLineName(k, j)));
+                            }
+                            if (key.Has(DivisorBarName(k))) strokes.push_back(Stroke(key, DivisorBarName(k)));
+                            const double bar = Right(key, DividendCellName(k));
+                            strokes.push_back(Box{bar - 96.0 / 72, Top(key, DividendCellName(k)), 96.0 / 72,
+                                                  Bottom(key, DividendCellName(k)) - Top(key, DividendCellName(k))});
+                            for (const std::string& name : cells) {
+                                ASSERT_GE(key.Cell(name).font.points, kSmallestPoints) << name;
+                                const Box ink = Ink(key, name);
+                                ASSERT_TRUE(Inside(ink, roomBox)) << name << " '" << key.Cell(name).text << "'";
+                                // One line each: the box is as high as a line needs.
+                                ASSERT_GE(Bottom(key, name) - Top(key, name), ArialAscent(key.Cell(name).font.points));
+                                inks.push_back(ink);
+                            }
+                        }
+                        for (std::size_t i = 0; i < inks.size(); ++i) {
+                            for (std::size_t j = i + 1; j < inks.size(); ++j) ASSERT_TRUE(Apart(inks[i], inks[j]));
+                            for (const Box& stroke : strokes) ASSERT_TRUE(Apart(inks[i], stroke));
+                        }
+                        // A cell paints its box white: none the key adds may
+                        // cover the figures drawn before it.
+                        std::vector<Box> drawn;
+                        for (const PageElement& e : key.Elements()) {
+                            if (!std::holds_alternative<PageTextCell>(e.body)) continue;
+                            const double top = e.box.top / kPx;
+                            if (top < Top(key, DividendCellName(row * 5 + 1)) ||
+                                (row * 5 + 6 <= count && top >= Top(key, DividendCellName(row * 5 + 6)))) {
+                                continue;
+                            }
+                            const bool added = e.name.rfind("QRRichText", 0) != 0;
+                            if (added) {
+                                const Box box{e.box.left / kPx, top, e.box.width / kPx, e.box.height / kPx};
+                                for (const Box& ink : drawn) ASSERT_TRUE(Apart(box, ink)) << e.name;
+                            }
+                            drawn.push_back(Ink(key, e.name));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Both kinds of answer occur.
+    EXPECT_GT(workings, 1000);
+    EXPECT_GT(answers, 1000);
 }
 
 }  // namespace

@@ -415,7 +415,9 @@ TEST(DivisionKeyRendering, EveryFigurePrintsWholeInItsProblemsRoom) {
         for (int k = 1; k <= count; ++k) {
             SCOPED_TRACE(k);
             std::vector<std::string> cells = {DividendCellName(k), DivisorCellName(k), QuotientCellName(k)};
-            if (key.Has(RemainderCellName(k))) cells.push_back(RemainderCellName(k));
+            for (const std::string& name : {RemainderCellName(k), RemainderValueCellName(k)}) {
+                if (key.Has(name)) cells.push_back(name);
+            }
             workings += key.Has(StepProductName(k, 1)) ? 1 : 0;
             for (int j = 1; key.Has(StepProductName(k, j)); ++j) {
                 for (const std::string& name : {StepMinusName(k, j), StepProductName(k, j), StepRestName(k, j)}) {
