@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/config.h"
+#include "app/integer_text.h"
 #include "app/qt_text.h"
 
 namespace tarvek {
@@ -36,9 +37,44 @@ void QtUserSeam::ShowInformation(const std::string& text) {
     box.exec();
 }
 
+namespace {
+
+// An error text longer than this is shown by its beginning and its end, so
+// that the box stays within the screen whatever the text.
+constexpr std::size_t kMostShownCharacters = 600;
+// A run of characters without a blank gets a place to wrap after this many,
+// so that no long word (a path, a typed text) widens the box.
+constexpr int kLongestUnbrokenRun = 30;
+
+QString WithWrapPlaces(const QString& text) {
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString wrappable;
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (!c.isLowSurrogate() && !c.isMark()) {
+            // A new character, not the second half or an accent of the last.
+            if (run == kLongestUnbrokenRun) {
+                wrappable += kZeroWidthSpace;
+                run = 0;
+            }
+            ++run;
+        }
+        wrappable += c;
+    }
+    return wrappable;
+}
+
+}  // namespace
+
 void QtUserSeam::ShowError(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
-                          Q(text));
+    QMessageBox box(QMessageBox::Critical, Q(config::kApplicationTitle),
+                    WithWrapPlaces(Q(ElidedMiddle(text, kMostShownCharacters))), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // A typed text in the message is shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 std::string QtUserSeam::AskSavePath(const std::string& caption, const std::string& suggestedName,

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/page_output.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #include "app/qt_text.h"
 #include "page/page_preview.h"
 #include "page/page_renderer.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -56,36 +56,35 @@ void DrawDocument(QPainter& painter, Device& device, const PageDocument& documen
 
 }  // namespace
 
-void PrintDocument(const PageDocument& document) {
-    if (document.PageCount() == 0) return;
-    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
-    if (destination.isNull()) {
-        throw TarvekError(QPrinterInfo::availablePrinters().isEmpty()
-                              ? "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."
-                              : "Yazdırılamadı: varsayılan yazıcı seçilmemiş. Lütfen bir yazıcıyı "
-                                "varsayılan yazıcı olarak ayarlayınız.");
+std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* owner) {
+    if (document.PageCount() == 0) throw TarvekError("Yazdırılamadı: belgede sayfa yok.");
+    // The PDF goes to a file without a name, not into memory, however many
+    // pages the document has.
+    const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
+    const ScratchFile pdf = ScratchFile::Create(folder);
+    QFile file;
+    const bool open = file.open(pdf.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    if (open) DrawDocumentPdf(document, file);
+    if (!open || !file.flush() || file.error() != QFileDevice::NoError) {
+        throw TarvekError("Yazdırılamadı: yazdırılacak belge geçici klasöre yazılamadı (" + folder +
+                          "): " + file.errorString().toStdString());
     }
-    QPrinter printer(destination, QPrinter::HighResolution);
-    // Whole-page mode: the origin is the paper's corner and nothing is clipped
-    // to the printable area, whatever margins the printer needs.
-    printer.setFullPage(true);
-    printer.setPageSize(PaperOf(document.Page(0)));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setCopyCount(1);
-    printer.setDocName(Q(document.Title()));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        throw TarvekError("Yazdırılamadı: \"" + destination.printerName().toStdString() +
-                          "\" yazıcısına ulaşılamadı.");
+    const char* media = document.Page(0).PaperKind() == Paper::A4 ? "A4" : "A5";
+    const PrintJobOutcome outcome = SendPrintJob({document.Title(), media, pdf.Descriptor()}, owner);
+    switch (outcome.status) {
+        case PrintJobOutcome::Status::Printed:
+            return outcome.printed;
+        case PrintJobOutcome::Status::Cancelled:
+            return std::nullopt;
+        case PrintJobOutcome::Status::Failed:
+            break;
     }
-    DrawDocument(painter, printer, document);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        throw TarvekError("Yazdırılamadı: yazdırma işi \"" + destination.printerName().toStdString() +
-                          "\" yazıcısına gönderilemedi.");
-    }
+    throw TarvekError(outcome.error);
 }
 
-void PrintPage(const WorksheetPage& page) { PrintDocument(SinglePageDocument(kPageTitle, page)); }
+std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner) {
+    return PrintDocument(SinglePageDocument(kPageTitle, page), owner);
+}
 
 void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
     if (document.PageCount() == 0) return;

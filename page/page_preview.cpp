@@ -15,11 +15,13 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "app/window_frame.h"
 #include "app/qt_text.h"
 #include "page/page_output.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -40,8 +42,6 @@ QSizeF PaperPixels(const WorksheetPage& page) {
 
 // The texts of the preview window.
 constexpr const char* kTitle = "Sayfa Önizleme";
-constexpr const char* kPrinted = "Sayfa yazıcıya gönderildi.";
-constexpr const char* kPagesPrinted = " sayfa yazıcıya gönderildi.";
 constexpr const char* kSaved = "PDF dosyası kaydedildi: ";
 constexpr const char* kNoPages = "Gösterilecek sayfa yok.";
 
@@ -223,9 +223,8 @@ void PagePreviewWindow::ShowPage() {
 void PagePreviewWindow::Print() {
     status_->clear();
     const PageDocument& shown = Shown();
-    PrintDocument(shown);
-    const int pages = shown.PageCount();
-    status_->setText(pages == 1 ? Q(kPrinted) : QLocale().toString(pages) + Q(kPagesPrinted));
+    const std::optional<PrintedJob> printed = PrintDocument(shown, this);
+    status_->setText(Q(printed ? PagesSentText(shown.PageCount(), printed->printer) : PrintCancelledText()));
 }
 
 void PagePreviewWindow::SavePdf() {

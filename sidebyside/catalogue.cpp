@@ -237,6 +237,26 @@ std::vector<std::string> ItemTexts(const ComboItems& items) {
     return texts;
 }
 
+std::string OneLine(std::string_view caption) {
+    std::string line;
+    bool blank = false;
+    for (const char c : caption) {
+        if (c == ' ' || c == '\n' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && !line.empty()) line += ' ';
+        blank = false;
+        line += c;
+    }
+    return line;
+}
+
+SheetFieldNames FieldNamesOf(const KindEntry& kind) {
+    const auto name = [](const KindField& field) { return field.Shown() ? OneLine(field.caption) : std::string(); };
+    return {sidebyside_texts::kCount, name(kind.a), name(kind.b)};
+}
+
 std::span<const HelpEntry> HelpEntries() {
     static const HelpEntry entries[] = {
         {"Programın Kullanımı", "Programnkullanm1", kUsageText},

@@ -8,7 +8,10 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "sidebyside/text_sheet.h"
 
 namespace tarvek {
 
@@ -62,6 +65,13 @@ const KindEntry* FindKindEntry(int code);
 // The texts of a combo box's items.
 std::vector<std::string> ItemTexts(const ComboItems& items);
 
+// A caption on one line, as messages quote it: every run of blanks and line
+// breaks becomes one blank, and none is left at either end.
+std::string OneLine(std::string_view caption);
+// The names of the fields the kind reads, for messages: "Alıştırma sayısı"
+// and the captions of Label4 and Label5 on one line (empty when hidden).
+SheetFieldNames FieldNamesOf(const KindEntry& kind);
+
 // The five entries of "&Yardım", in menu order.
 std::span<const HelpEntry> HelpEntries();
 
@@ -81,6 +91,9 @@ inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
 inline constexpr const char* kCancel = "İptal";
 inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
 inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
+// Said before a value that cannot be used when "Sayılarda sıfır bulunsun" is
+// not ticked.
+inline constexpr const char* kWithoutZerosInNumbers = "Sayılarda sıfır bulunmayacaksa";
 }  // namespace sidebyside_texts
 
 // The thirteen lines shown before any kind is chosen.

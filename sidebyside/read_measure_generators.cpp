@@ -35,6 +35,12 @@ const char* ReadNaturalRefusal(const SheetParams& p) {
     return "\"Sayılar en fazla kaç basamaklı olsun?\" en çok 1000 olabilir.";
 }
 
+// The length is drawn below A - A div 2, which is 0 only for A = 0.
+std::optional<UnusableValue> ReadNaturalZeroBound(const SheetParams& p) {
+    if (p.a == 0) return UnusableValue{UnusableValue::Field::A, {1, kLongestNumber}};
+    return std::nullopt;
+}
+
 void ReadNaturalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t half = p.a / 2;
     const std::int32_t length = random.RandomBelow(p.a - half) + half + 1;
@@ -52,6 +58,13 @@ const char* ReadDecimalRefusal(const SheetParams& p) {
     if (!longest(p.a) && !longest(p.b)) return nullptr;
     return "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" ve \"Sayının kesir kısmı en fazla kaç "
            "basamaklı olsun?\" en çok 1000 olabilir.";
+}
+
+// The lengths are drawn below A and below B.
+std::optional<UnusableValue> ReadDecimalZeroBound(const SheetParams& p) {
+    if (p.a == 0) return UnusableValue{UnusableValue::Field::A, {1, kLongestNumber}};
+    if (p.b == 0) return UnusableValue{UnusableValue::Field::B, {1, kLongestNumber}};
+    return std::nullopt;
 }
 
 void ReadDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -226,11 +239,15 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     sheet.Commit(sheet_text::ShortTextAt(out, kTimeLineTails[pattern - 1][pair]));
 }
 
-constexpr TextGenerator WriteReadNatural{{.a = true}, ReadNaturalRefusal, nullptr, ReadNaturalLine};
-constexpr TextGenerator WriteReadDecimal{{.a = true, .b = true}, ReadDecimalRefusal, nullptr, ReadDecimalLine};
-constexpr TextGenerator WriteMeasureAdvanced{{}, nullptr, nullptr, MeasureAdvancedLine, MeasureAdvancedWords};
-constexpr TextGenerator WriteMeasureSimple{{}, nullptr, nullptr, MeasureSimpleLine, MeasureSimpleWords};
-constexpr TextGenerator WriteMeasureTime{{}, nullptr, nullptr, MeasureTimeLine};
+constexpr TextGenerator WriteReadNatural{
+    .use = {.a = true}, .refusal = ReadNaturalRefusal, .line = ReadNaturalLine, .zeroBound = ReadNaturalZeroBound};
+constexpr TextGenerator WriteReadDecimal{.use = {.a = true, .b = true},
+                                        .refusal = ReadDecimalRefusal,
+                                        .line = ReadDecimalLine,
+                                        .zeroBound = ReadDecimalZeroBound};
+constexpr TextGenerator WriteMeasureAdvanced{.line = MeasureAdvancedLine, .words = MeasureAdvancedWords};
+constexpr TextGenerator WriteMeasureSimple{.line = MeasureSimpleLine, .words = MeasureSimpleWords};
+constexpr TextGenerator WriteMeasureTime{.line = MeasureTimeLine};
 
 constexpr std::array kKinds{
     KindGenerator{501, WriteReadNatural},

@@ -298,10 +298,11 @@ void TFormTarvekEski::Button1Click() {
 
 bool TFormTarvekEski::PrepareSheet(const std::string& path) {
     const TextGenerator* generator = FindTextGenerator(kindCode_);
-    if (generator == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+    const KindEntry* kind = FindKindEntry(kindCode_);
+    if (generator == nullptr || kind == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
 
     const SheetFields fields{Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
-                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked()};
+                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*kind)};
     preparing_ = true;
     struct Done {
         bool& flag;

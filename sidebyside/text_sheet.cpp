@@ -96,6 +96,20 @@ std::optional<std::int32_t> TryParse(const std::string& text) {
     }
 }
 
+// The sentence that names the typed value that made a bound 0; none when the
+// kind's rule names no value or its field has no name.
+std::optional<std::string> ZeroBoundMessage(const TextGenerator& generator, const SheetParams& typed,
+                                            const SheetFieldNames& names) {
+    if (generator.zeroBound == nullptr) return std::nullopt;
+    const std::optional<UnusableValue> unusable = generator.zeroBound(typed);
+    if (!unusable) return std::nullopt;
+    const bool isA = unusable->field == UnusableValue::Field::A;
+    const std::string& name = isA ? names.a : names.b;
+    if (name.empty()) return std::nullopt;
+    return UnusableValueMessage(name, isA ? typed.a : typed.b, unusable->works,
+                                unusable->condition != nullptr ? unusable->condition : "");
+}
+
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
@@ -127,19 +141,28 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
 
     TextSheet sheet(path);
     SheetParams params;
-    if (use.a) params.a = StrToInt(fields.a);
-    if (use.b) params.b = StrToInt(fields.b);
+    if (use.a) params.a = StrToInt(fields.a, fields.names.a);
+    if (use.b) params.b = StrToInt(fields.b, fields.names.b);
     if (generator.words != nullptr) generator.words(fields, params);
-    if (generator.prepare != nullptr) generator.prepare(params);
-    params.n = StrToInt(fields.count);
-    params.z = use.option && fields.option;
+    SheetParams typed = params;
+    typed.z = use.option && fields.option;
+    try {
+        if (generator.prepare != nullptr) generator.prepare(params);
+        params.n = StrToInt(fields.count, fields.names.count);
+        params.z = typed.z;
 
-    for (std::int64_t i = 1; i <= params.n; ++i) {
-        generator.line(params, random, sheet);
-        if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
-            sheet.Close();
-            throw PreparationCancelled{};
+        for (std::int64_t i = 1; i <= params.n; ++i) {
+            generator.line(params, random, sheet);
+            if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
+                sheet.Close();
+                throw PreparationCancelled{};
+            }
         }
+    } catch (const ZeroBoundError&) {
+        // The lines written before stay in the file.
+        sheet.Close();
+        if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
+        throw;
     }
     sheet.Close();
 }

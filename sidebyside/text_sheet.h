@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/integer_text.h"
 #include "app/random_source.h"
 
 namespace tarvek {
@@ -210,12 +212,22 @@ private:
     std::size_t used_ = 0;
 };
 
+// The names a person knows the fields by, for the messages about what was
+// typed into them: the captions beside them, each on one line. A field
+// without a name gets messages that name none.
+struct SheetFieldNames {
+    std::string count;
+    std::string a;
+    std::string b;
+};
+
 // The texts of the window's fields as typed, and its check box.
 struct SheetFields {
     std::string count;  // Edit1: N
     std::string a;      // ComboBox1: A
     std::string b;      // ComboBox2: B
     bool option = false;  // CheckBox1: Z
+    SheetFieldNames names{};
 };
 
 // Which fields a kind reads.
@@ -233,9 +245,19 @@ struct SheetParams {
     bool z = false;
 };
 
+// A typed value that makes a bound of a kind's draws 0, and the values that
+// work instead.
+struct UnusableValue {
+    enum class Field { A, B } field;
+    WorkingValues works;
+    // Said first when the value can be used with the option ticked; may be
+    // nullptr.
+    const char* condition = nullptr;
+};
+
 // A side-by-side kind's generator, in three steps.
 struct TextGenerator {
-    FieldUse use;
+    FieldUse use{};
     // The message that refuses input whose draws could never end or would
     // overrun; nullptr to accept. Called with the converted values before the
     // file is touched; may be nullptr when every input is sound.
@@ -249,6 +271,11 @@ struct TextGenerator {
     // (compared, never converted) into the values, in the place of A and B's
     // conversion; may be nullptr.
     void (*words)(const SheetFields&, SheetParams&) = nullptr;
+    // When a draw's bound has become 0 (or the preparing step divided by 0):
+    // which of the values as converted (before the preparing step) made it
+    // so. Values that can make a bound 0 only by chance count as well; A is
+    // told before B. nullptr for a kind whose bounds never become 0.
+    std::optional<UnusableValue> (*zeroBound)(const SheetParams&) = nullptr;
 };
 
 // How many lines are written between two calls of SheetProgress::Continue.

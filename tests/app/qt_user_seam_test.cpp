@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/config.h"
@@ -54,12 +55,46 @@ TEST(QtUserSeam, ErrorsCarryTheErrorIcon) {
     QtUserSeam seam;
     SeenBox seen;
     AnswerNextBox(seen, QMessageBox::Ok);
-    seam.ShowError("Division by zero");
+    seam.ShowError("Girilen değerlerle alıştırma hazırlanamıyor.");
     ASSERT_TRUE(seen.seen);
-    EXPECT_EQ(seen.text, "Division by zero");
+    EXPECT_EQ(seen.text, "Girilen değerlerle alıştırma hazırlanamıyor.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.title, config::kApplicationTitle);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+// However long the text, and whether or not it has blanks, the error box
+// stays within the screen; a long text shows its beginning and its end, and
+// markup in it is shown as typed.
+TEST(QtUserSeam, AnErrorBoxStaysWithinTheScreen) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const std::string path = "/home/öğretmen/" + std::string(3000, 'x') + "/Tarvek.txt";
+    std::string words;
+    for (int i = 0; i < 5000; ++i) words += "sözcük ";
+    for (const std::string& text : {path, words, "<b>" + std::string(200, 'y') + "</b>", std::string(100000, 'i')}) {
+        QtUserSeam seam;
+        QSize size;
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            size = box->frameGeometry().size();
+            shown = box->text();
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+        seam.ShowError(text);
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_LE(size.width(), screen.width());
+        EXPECT_LE(size.height(), screen.height());
+        EXPECT_EQ(format, Qt::PlainText);
+        shown.remove(QChar(0x200B));  // the places to wrap
+        const QString full = QString::fromStdString(text);
+        EXPECT_TRUE(shown.startsWith(full.left(100)));
+        EXPECT_TRUE(shown.endsWith(full.right(100)));
+        EXPECT_LE(shown.size(), 600);
+    }
 }
 
 TEST(QtUserSeam, YesNoQuestionShowsItsCaptionAndTheQuestionIcon) {

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/error.h"
@@ -173,7 +175,8 @@ TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
     Trigger(*preview, "ActionSavePdf");
     Trigger(*preview, "ActionPrint");
     EXPECT_EQ(seam.errors, (std::vector<std::string>{"PDF dosyası yazılamadı: /klasor-yok/sayfa.pdf",
-                                                     "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."}));
+                                                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                     "hizmet çalışmıyor olabilir."}));
     EXPECT_EQ(Status(*preview), "");
     EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
 
@@ -283,13 +286,38 @@ TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {
     EXPECT_FALSE(preview->ShowsKey());
 }
 
-TEST(PageOutputWithoutPrinter, PrintingSaysThereIsNoPrinter) {
+TEST(PageOutputWithoutPrinter, PrintingSaysThePrintServerCannotBeReached) {
     try {
         PrintPage(MakePageSkeleton(PageKind::Fraction));
-        FAIL() << "printed without a printer";
+        FAIL() << "printed without a print server";
     } catch (const TarvekError& error) {
-        EXPECT_STREQ(error.what(), "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı.");
+        EXPECT_STREQ(error.what(),
+                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; hizmet çalışmıyor olabilir.");
     }
+}
+
+// The sheet goes to the print server through a temporary file: a temporary
+// folder where none can be made is an error before any server is asked.
+TEST(PageOutputWithoutPrinter, PrintingWithoutATemporaryFileSaysSo) {
+    const std::filesystem::path notAFolder = FreshFolder("print-scratch") / "dosya";
+    { std::ofstream(notAFolder) << "bir dosya"; }
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    std::string error;
+    try {
+        PrintPage(MakePageSkeleton(PageKind::Fraction));
+    } catch (const TarvekError& e) {
+        error = e.what();
+    }
+    if (previous != nullptr) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(error, "Yazdırılamadı: yazdırılacak belge için geçici dosya açılamadı (" + notAFolder.string() +
+                         "): Not a directory");
+    std::filesystem::remove_all(notAFolder.parent_path());
 }
 
 }  // namespace

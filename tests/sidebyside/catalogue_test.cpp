@@ -80,6 +80,26 @@ TEST(Catalogue, EveryGeneratorReadsTheFieldsItsRowShows) {
     for (const KindEntry& kind : KindEntries()) EXPECT_NE(FindTextGenerator(kind.code), nullptr) << kind.code;
 }
 
+// Messages name a field by its caption on one line.
+TEST(Catalogue, FieldNamesAreTheCaptionsOnOneLine) {
+    EXPECT_EQ(OneLine(" Sayılar en fazla\n kaç basamaklı olsun?"), "Sayılar en fazla kaç basamaklı olsun?");
+    EXPECT_EQ(OneLine("Bir işlemde en fazla \nkaç sayı bulunsun?"), "Bir işlemde en fazla kaç sayı bulunsun?");
+    EXPECT_EQ(OneLine(" \n\t "), "");
+    for (const KindEntry& kind : KindEntries()) {
+        const SheetFieldNames names = FieldNamesOf(kind);
+        EXPECT_EQ(names.count, "Alıştırma sayısı");
+        for (const auto& [field, name] : {std::pair{&kind.a, names.a}, std::pair{&kind.b, names.b}}) {
+            SCOPED_TRACE(std::to_string(kind.code) + ": " + name);
+            EXPECT_EQ(name.empty(), !field->Shown());
+            if (!field->Shown()) continue;
+            EXPECT_EQ(name.find_first_of("\n\t"), std::string::npos);
+            EXPECT_EQ(name.find("  "), std::string::npos);
+            EXPECT_NE(name.front(), ' ');
+            EXPECT_NE(name.back(), ' ');
+        }
+    }
+}
+
 TEST(Catalogue, HelpEntries) {
     const auto help = HelpEntries();
     ASSERT_EQ(help.size(), 5u);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/random_source.h"
+#include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 #include "tests/support/test_folders.h"
@@ -33,16 +34,20 @@ public:
 
     void Fill(const std::string& bytes) const { std::ofstream(Sheet(), std::ios::binary) << bytes; }
 
-    // The sheet of the kind with the random source seeded by `seed`: its bytes.
+    // The sheet of the kind with the random source seeded by `seed`: its
+    // bytes. The fields carry the names the window gives them.
     std::string Write(int code, const SheetFields& fields, std::uint32_t seed) const {
         RandomSource random;
         random.SeedRand(seed);
         const TextGenerator* generator = FindTextGenerator(code);
-        if (generator == nullptr) {
+        const KindEntry* kind = FindKindEntry(code);
+        if (generator == nullptr || kind == nullptr) {
             ADD_FAILURE() << "no generator for kind " << code;
             return {};
         }
-        WriteTextSheet(*generator, fields, random, Sheet());
+        SheetFields named = fields;
+        named.names = FieldNamesOf(*kind);
+        WriteTextSheet(*generator, named, random, Sheet());
         return Bytes();
     }
 

@@ -356,23 +356,42 @@ TEST(MulDivRefusals, TheLargestSoundValuesAreAccepted) {
     EXPECT_EQ(SplitLines(folder.Write(402, {"20", "2", "2147483647", true}, 3)).size(), 20u);
 }
 
-// A zero bound raises "Division by zero" at the first line: the file, emptied
-// when it was opened, stays empty.
-TEST(MulDivZeroBounds, DivisionByZeroLeavesAnEmptyFile) {
-    const std::vector<std::pair<int, SheetFields>> cases = {
-        {301, {"5", "1", ""}},       {302, {"5", "1", ""}},      {303, {"5", "1", "1"}}, {304, {"5", "3", "1"}},
-        {305, {"5", "1", "3"}},  {305, {"5", "3", "1"}}, {306, {"5", "0", "2"}}, {308, {"5", "-1", ""}},
-        {401, {"5", "1", "5"}},  {402, {"5", "0", "3"}}, {402, {"5", "-3", "2"}},
+// A zero bound stops the sheet at the first line: the file, emptied when it
+// was opened, stays empty, and the message names the typed value.
+TEST(MulDivZeroBounds, AZeroBoundLeavesAnEmptyFile) {
+    const struct {
+        int code;
+        SheetFields fields;
+        const char* message;
+    } cases[] = {
+        {301, {"5", "1", ""}, "\"Çarpım tablosunda en büyük sayı kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {302, {"5", "1", ""}, "\"Çarpılan sayıların en büyük değeri kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {303, {"5", "1", "1"},
+         "\"1. sayı en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 6 arasında bir sayı olmalıdır."},
+        {304, {"5", "3", "1"}, "\"2. sayının değeri en fazla kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {305, {"5", "1", "3"},
+         "\"1. sayı en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 18 arasında bir sayı olmalıdır."},
+        {305, {"5", "3", "1"},
+         "\"2. sayı en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 18 arasında bir sayı olmalıdır."},
+        {306, {"5", "0", "2"},
+         "\"Sayıların tam kısmı en fazla kaç basamaklı olsun?\" 0 olamaz; 1 ile 18 arasında bir sayı olmalıdır."},
+        {308, {"5", "-1", ""},
+         "\"Doğal sayı en fazla kaç basamaklı olsun?\" -1 olamaz; 0 ile 18 arasında bir sayı olmalıdır."},
+        {401, {"5", "1", "5"}, "\"Bölen sayı en fazla kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {402, {"5", "0", "3"},
+         "\"Bölünen en fazla kaç basamaklı olsun?\" 0 olamaz; 2 ile 9 arasında bir sayı olmalıdır."},
+        {402, {"5", "-3", "2"},
+         "\"Bölünen en fazla kaç basamaklı olsun?\" -3 olamaz; 2 ile 9 arasında bir sayı olmalıdır."},
     };
     SheetFolder folder;
-    for (const auto& [code, fields] : cases) {
-        SCOPED_TRACE("kind " + std::to_string(code) + " A=" + fields.a + " B=" + fields.b);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.code) + " A=" + c.fields.a + " B=" + c.fields.b);
         folder.Fill("eski ödev\r\n");
         try {
-            folder.Write(code, fields, 1);
+            folder.Write(c.code, c.fields, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
-            EXPECT_STREQ(e.what(), "Division by zero");
+            EXPECT_STREQ(e.what(), c.message);
         }
         EXPECT_EQ(folder.Bytes(), "");
     }
@@ -390,14 +409,15 @@ TEST(MulDivZeroBounds, DivisorDigitsModuloZeroFailBeforeTheCount) {
             folder.Write(402, {count, "0", "4", true}, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
-            EXPECT_STREQ(e.what(), "Division by zero");
+            EXPECT_STREQ(e.what(), "\"Bölünen en fazla kaç basamaklı olsun?\" 0 olamaz; "
+                                   "2 ile 9 arasında bir sayı olmalıdır.");
         }
         EXPECT_EQ(folder.Bytes(), "");
     }
 }
 
 // Every choice a teacher can make from the lists writes its sheet; only the
-// lowest items whose bound is 0 stop with "Division by zero".
+// lowest items whose bound is 0 stop, naming the item chosen.
 TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
     struct Offer {
         int code;
@@ -426,7 +446,7 @@ TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
                         EXPECT_FALSE(zeroBound) << "no error";
                     } catch (const TarvekError& e) {
                         EXPECT_TRUE(zeroBound) << e.what();
-                        EXPECT_STREQ(e.what(), "Division by zero");
+                        EXPECT_NE(std::string(e.what()).find("\" 1 olamaz; "), std::string::npos) << e.what();
                     }
                 }
             }
@@ -438,13 +458,13 @@ TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
 TEST(MulDivConversion, FieldsAreConvertedInTheOrderABCount) {
     struct Case {
         SheetFields fields;
-        const char* named;
+        const char* message;
     };
     const Case cases[] = {
-        {{"x", "y", "z"}, "y"},
-        {{"x", "5", "z"}, "z"},
-        {{"x", "5", "3"}, "x"},
-        {{"", "5", "3"}, ""},
+        {{"x", "y", "z"}, "\"Bölünen en fazla kaç basamaklı olsun?\" için yazılan 'y' geçerli bir tam sayı değil."},
+        {{"x", "5", "z"}, "\"Bölen en fazla kaç basamaklı olsun?\" için yazılan 'z' geçerli bir tam sayı değil."},
+        {{"x", "5", "3"}, "\"Alıştırma sayısı\" için yazılan 'x' geçerli bir tam sayı değil."},
+        {{"", "5", "3"}, "\"Alıştırma sayısı\" boş bırakılamaz."},
     };
     SheetFolder folder;
     for (const Case& c : cases) {
@@ -453,7 +473,7 @@ TEST(MulDivConversion, FieldsAreConvertedInTheOrderABCount) {
             folder.Write(402, c.fields, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.named) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
         EXPECT_EQ(folder.Bytes(), "");
     }

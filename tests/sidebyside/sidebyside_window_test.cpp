@@ -260,7 +260,8 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     // vouched for has been emptied.
     Fill("x", "3", "", false);
     Prepare();
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(seam_.errors,
+              std::vector<std::string>{"\"Alıştırma sayısı\" için yazılan 'x' geçerli bir tam sayı değil."});
     EXPECT_EQ(folder_.Bytes(), "");
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_EQ(seam_.opened.size(), 2u);
@@ -293,9 +294,16 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
         const char* error;
         const char* left;  // the file afterwards
     } cases[] = {
-        {101, "", "3", false, "'' is not a valid integer value", ""},
-        {101, "5", "on", false, "'on' is not a valid integer value", ""},
-        {201, "5", "2", false, "Division by zero", ""},
+        {101, "", "3", false, "\"Alıştırma sayısı\" boş bırakılamaz.", ""},
+        {101, "5", "on", false, "\"Sayıların en büyük değeri\" için yazılan 'on' geçerli bir tam sayı değil.", ""},
+        {201, "5", "2", false,
+         "Sayılarda sıfır bulunmayacaksa \"En büyük sayı kaç olsun?\" 2 olamaz; en az 3 olmalıdır.", ""},
+        // The captions "Sayılar en fazla kaç \nbasamaklı olsun?" and
+        // " Sayılar en fazla\n kaç basamaklı olsun?", each on one line.
+        {203, "5", "1", false,
+         "\"Sayılar en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 10 arasında bir sayı olmalıdır.", ""},
+        {501, "5", "dört", false,
+         "\"Sayılar en fazla kaç basamaklı olsun?\" için yazılan 'dört' geçerli bir tam sayı değil.", ""},
         // Refused before the file is touched.
         {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.",
          previous},

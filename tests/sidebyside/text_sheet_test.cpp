@@ -27,11 +27,15 @@ namespace {
 using testing::SplitLines;
 using testing::SheetFolder;
 
+// The message of the kind's sheet, with the fields named as the window names
+// them.
 std::string ErrorOf(int code, const SheetFields& fields, const std::filesystem::path& path) {
     RandomSource random;
     random.SeedRand(1);
+    SheetFields named = fields;
+    named.names = FieldNamesOf(*FindKindEntry(code));
     try {
-        WriteTextSheet(*FindTextGenerator(code), fields, random, path);
+        WriteTextSheet(*FindTextGenerator(code), named, random, path);
     } catch (const TarvekError& e) {
         return e.what();
     }
@@ -44,13 +48,13 @@ TEST(TextSheetFrame, FieldsConvertInTheOrderABNAndLeaveAnEmptyFile) {
         SheetFields fields;
         const char* message;
     } cases[] = {
-        {104, {"z9", "a1", "b2", false}, "'a1' is not a valid integer value"},
-        {104, {"z9", "3", "b2", false}, "'b2' is not a valid integer value"},
-        {104, {"z9", "3", "2", false}, "'z9' is not a valid integer value"},
-        {104, {"", "3", "2", false}, "'' is not a valid integer value"},
+        {104, {"z9", "a1", "b2", false}, "\"1. sayının basamak sayısı\" için yazılan 'a1' geçerli bir tam sayı değil."},
+        {104, {"z9", "3", "b2", false}, "\"2. sayının basamak sayısı\" için yazılan 'b2' geçerli bir tam sayı değil."},
+        {104, {"z9", "3", "2", false}, "\"Alıştırma sayısı\" için yazılan 'z9' geçerli bir tam sayı değil."},
+        {104, {"", "3", "2", false}, "\"Alıştırma sayısı\" boş bırakılamaz."},
         // A refusable A does not hide a count that is no number.
-        {101, {"beş", "0", "", false}, "'beş' is not a valid integer value"},
-        {201, {"5", " ", "", false}, "' ' is not a valid integer value"},
+        {101, {"beş", "0", "", false}, "\"Alıştırma sayısı\" için yazılan 'beş' geçerli bir tam sayı değil."},
+        {201, {"5", " ", "", false}, "\"En büyük sayı kaç olsun?\" boş bırakılamaz."},
     };
     for (const auto& c : cases) {
         SheetFolder folder;
@@ -167,17 +171,16 @@ TEST(TextSheetFrame, NoLinesForACountOfZeroOrLess) {
     }
 }
 
-TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
+TEST(TextSheetFrame, AZeroBoundKeepsTheLinesWrittenBefore) {
     // Digit counts up to 20 reach TenPower(19) = 0 at the fourth line of seed 4.
     SheetFolder folder;
-    RandomSource random;
-    random.SeedRand(4);
     EXPECT_THROW(
         {
             try {
-                WriteTextSheet(*FindTextGenerator(106), {"50", "20", "20", false}, random, folder.Sheet());
+                folder.Write(106, {"50", "20", "20", false}, 4);
             } catch (const TarvekError& e) {
-                EXPECT_STREQ(e.what(), "Division by zero");
+                EXPECT_STREQ(e.what(), "\"Sayıların tam kısmı en çok kaç basamaklı olsun?\" 20 olamaz; "
+                                       "1 ile 18 arasında bir sayı olmalıdır.");
                 throw;
             }
         },
@@ -185,7 +188,8 @@ TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
     EXPECT_EQ(folder.Bytes(), "242,406830+763,93=\r\n38,255458+52,0=\r\n20088569,404+3465,3178=\r\n");
 
     // The lowest item of the list for 201 without zeros: at the first line.
-    EXPECT_EQ(ErrorOf(201, {"10", "2", "", false}, folder.Sheet()), "Division by zero");
+    EXPECT_EQ(ErrorOf(201, {"10", "2", "", false}, folder.Sheet()),
+              "Sayılarda sıfır bulunmayacaksa \"En büyük sayı kaç olsun?\" 2 olamaz; en az 3 olmalıdır.");
     EXPECT_EQ(folder.Bytes(), "");
 }
 
