@@ -123,29 +123,46 @@ TEST(TextSheetFile, ShortTextsAreCopiedToTheirSize) {
 // or left by an error.
 TEST(TextSheetFile, LongSheetsPassThroughTheBufferWhole) {
     const std::size_t pieceSizes[] = {1, 255, 256, 257, 4096, 65535, 65536, 65537, 200000};
-    for (const bool closed : {true, false}) {
-        SheetFolder folder;
-        std::string expected;
-        {
-            TextSheet sheet(folder.Sheet());
-            for (int round = 0; round < 3; ++round) {
-                for (const std::size_t size : pieceSizes) {
-                    for (int i = 0; i < 2000; ++i) {
-                        sheet.Int(i);
-                        sheet.EndLine();
-                        expected += std::to_string(i) + "\r\n";
-                    }
-                    const std::string piece(size, static_cast<char>('a' + size % 26));
-                    sheet.Put(piece);
-                    expected += piece;
+    SheetFolder folder;
+    std::string expected;
+    {
+        TextSheet sheet(folder.Sheet());
+        for (int round = 0; round < 3; ++round) {
+            for (const std::size_t size : pieceSizes) {
+                for (int i = 0; i < 2000; ++i) {
+                    sheet.Int(i);
+                    sheet.EndLine();
+                    expected += std::to_string(i) + "\r\n";
                 }
+                const std::string piece(size, static_cast<char>('a' + size % 26));
+                sheet.Put(piece);
+                expected += piece;
             }
-            if (closed) sheet.Close();
         }
-        const std::string bytes = folder.Bytes();
-        ASSERT_EQ(bytes.size(), expected.size()) << closed;
-        EXPECT_TRUE(bytes == expected) << closed;
+        sheet.Close();
     }
+    const std::string bytes = folder.Bytes();
+    ASSERT_EQ(bytes.size(), expected.size());
+    EXPECT_TRUE(bytes == expected);
+}
+
+// A sheet given up without Close, as an error that nobody handles leaves
+// it, takes nothing's place: the previous sheet stays and no scratch file
+// is left in the folder.
+TEST(TextSheetFile, ASheetLeftWithoutClosingLeavesThePreviousOne) {
+    SheetFolder folder;
+    folder.Fill("eski\r\n");
+    {
+        TextSheet sheet(folder.Sheet());
+        for (int i = 0; i < 100000; ++i) {
+            sheet.Int(i);
+            sheet.EndLine();
+        }
+    }
+    EXPECT_EQ(folder.Bytes(), "eski\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Sheet().parent_path())) ++entries;
+    EXPECT_EQ(entries, 1);
 }
 
 TEST(TextSheetFrame, HiddenFieldsAreNotRead) {
