@@ -154,7 +154,7 @@ void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& 
 }
 
 void SetSheetCode(WorksheetPage& page, PageKind, const std::string& code) {
-    SetLabelCaption(page, kSheetCodeName, SheetCodeLine(code));
+    SetLabelCaption(page, kSheetCodeName, code.empty() ? std::string() : SheetCodeLine(code));
 }
 
 }  // namespace tarvek

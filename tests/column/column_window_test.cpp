@@ -45,9 +45,10 @@ struct Opened {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+    // Yeni Hazırla, Bak, Yazdır, Cevap Yazdır.
     std::vector<bool> Buttons() {
         return {Button("ButtonHazirla")->isEnabled(), Button("ButtonBak")->isEnabled(),
-                Button("ButtonYazdir")->isEnabled()};
+                Button("ButtonYazdir")->isEnabled(), Button("ButtonCevapYazdir")->isEnabled()};
     }
     void Prepare(const std::string& operation, const std::string& feature,
                  std::vector<std::optional<std::string>> texts = {}, std::vector<bool> yesNo = {}) {
@@ -88,7 +89,10 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
         {"ButtonHazirla", {8, 152, 70, 25}, "Yeni Hazırla"},
         {"ButtonBak", {85, 152, 50, 25}, "Bak"},
         {"ButtonYazdir", {144, 152, 50, 25}, "Yazdır"},
-        {"Panel2", {8, 184, 185, 17}, release},
+        // The row of the key and the code, under the designed buttons.
+        {"ButtonCevapYazdir", {8, 184, 89, 25}, "Cevap Yazdır"},
+        {"ButtonKodlaHazirla", {105, 184, 89, 25}, "Kodla Hazırla…"},
+        {"Panel2", {8, 216, 185, 17}, release},
     };
     for (const auto& expected : widgets) {
         QWidget* widget = w.window->template findChild<QWidget*>(expected.name);
@@ -124,10 +128,12 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
     EXPECT_EQ(operations->currentIndex(), -1);
     EXPECT_FALSE(operations->isEditable());
     EXPECT_EQ(w.template Find<QComboBox>("ComboBox2")->count(), 0);
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(w.Button("ButtonKodlaHazirla")->isEnabled());
 
     // Focus order: the named controls met along the window's focus chain.
-    const QStringList order{"ComboBox1", "ComboBox2", "ButtonHazirla", "ButtonBak", "ButtonYazdir", "Edit1", "Edit2"};
+    const QStringList order{"ComboBox1",         "ComboBox2",          "ButtonHazirla", "ButtonBak", "ButtonYazdir",
+                            "ButtonCevapYazdir", "ButtonKodlaHazirla", "Edit1",         "Edit2"};
     QStringList met;
     QWidget* start = w.template Find<QWidget>("ComboBox1");
     QWidget* at = start;
@@ -141,13 +147,13 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
 TEST(ColumnWindow, FullPageControlsAndTexts) {
     FullWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAltaTamSayfa");
-    ExpectControls(w, "Tam Sayfa", {207, 213}, "Yayın tarihi: 15/03/2008");
+    ExpectControls(w, "Tam Sayfa", {207, 213 + 32}, "Yayın tarihi: 15/03/2008");
 }
 
 TEST(ColumnWindow, HalfPageControlsAndTexts) {
     HalfWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAlta");
-    ExpectControls(w, "Yarım Sayfa", {202, 210}, "Yayın tarihi: 16/03/2008");
+    ExpectControls(w, "Yarım Sayfa", {202, 210 + 32}, "Yayın tarihi: 16/03/2008");
 }
 
 TEST(ColumnWindow, DateFieldIsTakenAtCreation) {
@@ -179,16 +185,16 @@ TEST(ColumnWindow, FeaturesOfEachOperation) {
 TEST(ColumnWindow, ThreeButtonStates) {
     FullWindow w;
     w.Choose("ComboBox1", "Bölme");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false, false}));
     w.Choose("ComboBox2", "Temel bölme (2-3. sınıf)");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false, false}));
 
     w.Prepare("Toplama", "Eldeli Toplama (Basit)");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     w.Choose("ComboBox2", "Eldesiz Toplama");  // another feature keeps Bak and Yazdır
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     w.Choose("ComboBox1", "Çarpma");  // another operation forgets the preparation
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(w.seam.errors.empty());
 }
 
@@ -231,7 +237,7 @@ TEST(ColumnWindow, PreparationOfEachOperation) {
         EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel54").caption, "15/03/2008");
         EXPECT_EQ(w.window->QuickRep2().page.Label("QRLabel61").caption, "Hazırlayan: Ayşe Öğretmen");
         EXPECT_EQ(w.window->QuickRep2().page.Label("QRLabel62").caption, "15/03/2008");
-        EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     }
 }
 
@@ -266,7 +272,7 @@ TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
     FullWindow w;
     w.Find<QLineEdit>("Edit1")->setText("Ali");
     w.Prepare("Çıkarma", "Onluk bozarak çıkarma", {"3"});
-    ASSERT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
 
     w.Find<QLineEdit>("Edit1")->setText("Veli");
     w.Choose("ComboBox2", "Onluk bozmadan çıkarma");
@@ -274,7 +280,7 @@ TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
     QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
     EXPECT_EQ(w.seam.errors, std::vector<std::string>{
                                  "\"En fazla kaç basamaklı olsun?\" için yazılan 'üç' geçerli bir tam sayı değil."});
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     for (int k = 1; k <= 50; ++k) EXPECT_TRUE(w.window->Problems().Upper[k].empty());
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "Hazırlayan: Ali");
     EXPECT_EQ(w.window->QuickRep1().lineWidth, 52);  // the earlier preparation's line
@@ -285,7 +291,7 @@ TEST(ColumnWindow, AZeroBoundBeforeAnyPreparationLeavesBakDisabled) {
     w.Prepare("Çıkarma", "Tek Basamaklı Sayılarla", {"2"}, {false});
     EXPECT_EQ(w.seam.errors, std::vector<std::string>{"İşlemlerde sıfır istenmiyorsa \"En büyük sayı kaç olsun?\" "
                                                       "2 olamaz; en az 3 olmalıdır."});
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "...............");
 }
 

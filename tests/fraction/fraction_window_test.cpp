@@ -38,6 +38,8 @@ struct Kesir {
     QPushButton* Hazirla() { return Find<QPushButton>("ButtonKesirHazirla"); }
     QPushButton* Bak() { return Find<QPushButton>("ButtonKesirBak"); }
     QPushButton* Yazdir() { return Find<QPushButton>("ButtonKesirYazdir"); }
+    QPushButton* CevapYazdir() { return Find<QPushButton>("ButtonKesirCevapYazdir"); }
+    QPushButton* KodlaHazirla() { return Find<QPushButton>("ButtonKesirKodlaHazirla"); }
 
     // What the person does when choosing an item from an enabled list.
     void Pick(int list, const char* item) {
@@ -57,13 +59,17 @@ struct Kesir {
     std::string CellText(int number) { return window->QuickRep1().Cell("QRRichText" + std::to_string(number)).text; }
     std::string Caption(const char* label) { return window->QuickRep1().Label(label).caption; }
 
-    // ComboBox2, ComboBox3, Yeni Hazırla, Bak, Yazdır enabled; items in lists 2 and 3.
+    // ComboBox2, ComboBox3, Yeni Hazırla, Bak, Yazdır enabled; items in lists
+    // 2 and 3. Cevap Yazdır goes with Yazdır, and a code can always be
+    // entered.
     struct State {
         bool list2, list3, hazirla, bak, yazdir;
         int items2, items3;
         bool operator==(const State&) const = default;
     };
     State Now() {
+        EXPECT_EQ(CevapYazdir()->isEnabled(), Yazdir()->isEnabled());
+        EXPECT_TRUE(KodlaHazirla()->isEnabled());
         return {List(2)->isEnabled(), List(3)->isEnabled(), Hazirla()->isEnabled(), Bak()->isEnabled(),
                 Yazdir()->isEnabled(), List(2)->count(), List(3)->count()};
     }
@@ -85,7 +91,7 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
     TFormTarvekKesir& w = *k.window;
     EXPECT_EQ(w.objectName(), "FormTarvekKesir");
     EXPECT_EQ(w.windowTitle(), "Tarvek Kesir");
-    EXPECT_EQ(w.size(), QSize(204, 231));
+    EXPECT_EQ(w.size(), QSize(204, 231 + 32));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
 
     const struct {
@@ -97,7 +103,10 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         {"ButtonKesirHazirla", "Yeni Hazırla", {8, 176, 70, 25}},
         {"ButtonKesirBak", "Bak", {85, 176, 50, 25}},
         {"ButtonKesirYazdir", "Yazdır", {144, 176, 50, 25}},
-        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 208, 185, 17}},
+        // The row of the key and the code, under the designed buttons.
+        {"ButtonKesirCevapYazdir", "Cevap Yazdır", {8, 208, 89, 25}},
+        {"ButtonKesirKodlaHazirla", "Kodla Hazırla…", {105, 208, 89, 25}},
+        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 240, 185, 17}},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);
@@ -109,6 +118,7 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         EXPECT_EQ(text.toStdString(), t.text);
     }
     EXPECT_EQ(k.Yazdir()->toolTip().toStdString(), "Yazdırırken yarım kağıt kullanınız.");
+    EXPECT_EQ(k.CevapYazdir()->toolTip().toStdString(), "Yazdırırken yarım kağıt kullanınız.");
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     // The publisher panel: blue "Comic Sans MS" 12 pt.
     QLabel* panel = k.Find<QLabel>("Panel1");

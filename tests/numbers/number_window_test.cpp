@@ -72,7 +72,11 @@ struct NumberWindowTest : ::testing::Test {
         ASSERT_TRUE(b->isEnabled()) << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // Yeni Hazırla, Bak, Yazdır; Cevap Yazdır goes with Yazdır, and a code
+    // can always be entered.
     std::vector<bool> ButtonStates() {
+        EXPECT_EQ(Button("ButtonCevapYazdir")->isEnabled(), Button("ButtonYazdir")->isEnabled());
+        EXPECT_TRUE(Button("ButtonKodlaHazirla")->isEnabled());
         return {Button("ButtonHazirla")->isEnabled(), Button("ButtonBak")->isEnabled(),
                 Button("ButtonYazdir")->isEnabled()};
     }
@@ -84,7 +88,7 @@ struct NumberWindowTest : ::testing::Test {
 TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(window->windowTitle(), "Sayı Alıştırmaları");
     EXPECT_EQ(window->objectName(), "FormTarvekSayilar");
-    EXPECT_EQ(window->size(), QSize(207, 250));
+    EXPECT_EQ(window->size(), QSize(207, 250 + 32));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     const struct {
@@ -112,7 +116,7 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
     EXPECT_EQ(panel1->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
     EXPECT_EQ(Find<QLabel>("Panel2")->text(), "Yayın tarihi: 10/05/2008");
-    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 224, 190, 17));
+    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 256, 190, 17));
 
     const struct {
         const char* name;
@@ -148,6 +152,9 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
         {"ButtonHazirla", "Yeni Hazırla", {8, 192, 70, 25}},
         {"ButtonBak", "Bak", {85, 192, 50, 25}},
         {"ButtonYazdir", "Yazdır", {144, 192, 50, 25}},
+        // The row of the key and the code, under the designed buttons.
+        {"ButtonCevapYazdir", "Cevap Yazdır", {8, 224, 89, 25}},
+        {"ButtonKodlaHazirla", "Kodla Hazırla…", {105, 224, 89, 25}},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(Button(b.name)->text().toStdString(), b.text) << b.name;
@@ -157,7 +164,8 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
 
 TEST_F(NumberWindowTest, FocusMovesInTheWindowsOrder) {
     const char* order[] = {"ComboBox1", "ComboBox2", "ButtonHazirla", "ButtonBak", "ButtonYazdir",
-                           "Edit1",     "Edit2",     "ComboBox3",     "ComboBox4", "ComboBox1"};
+                           "ButtonCevapYazdir", "ButtonKodlaHazirla", "Edit1", "Edit2", "ComboBox3",
+                           "ComboBox4", "ComboBox1"};
     QWidget* current = List("ComboBox1");
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do {
