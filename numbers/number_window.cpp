@@ -96,7 +96,7 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     Label5 = MakeLabel(this, "Label5", "Basamak :", 8, 76);
     ComboBox3 = MakeListOf(this, "ComboBox3", Counting(9), 2, 56, 72, kFieldWidth);
     Label2 = MakeLabel(this, "Label2", "Sütun", 8, 100);
-    ComboBox2 = MakeListOf(this, "ComboBox2", {Q(kOneColumn), Q(kTwoColumns)}, 1, 56, 96, kFieldWidth);
+    ComboBox2 = MakeListOf(this, "ComboBox2", {Q(kColumnChoices[0]), Q(kColumnChoices[1])}, 1, 56, 96, kFieldWidth);
     Label3 = MakeLabel(this, "Label3", "Öğretmen", 8, 124);
     Edit1 = MakeEdit(this, "Edit1", 56, 120, kFieldWidth, kFieldHeight);
     Label4 = MakeLabel(this, "Label4", "Tarih", 8, 148);
