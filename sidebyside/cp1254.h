@@ -9,7 +9,7 @@
 
 namespace tarvek::cp1254 {
 
-// The character a byte stands for. The five bytes the code page leaves
+// The character a byte stands for. The seven bytes the code page leaves
 // undefined read as U+FFFD, the replacement character; the control bytes
 // read as themselves.
 char32_t CodePoint(unsigned char byte);
