@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -84,8 +85,22 @@ std::string QtUserSeam::AskSavePath(const std::string& caption, const std::strin
         .toStdString();
 }
 
+namespace {
+
+// The address of a file from its name's bytes. A name that is not valid
+// UTF-8 (a folder named in ISO-8859-9, say) has no QString that gives its
+// bytes back; percent-encoded, the address still names the very file.
+QUrl LocalFileUrl(const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) == bytes) return QUrl::fromLocalFile(name);
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+}  // namespace
+
 bool QtUserSeam::OpenDocument(const std::string& absolutePath) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(absolutePath)));
+    return QDesktopServices::openUrl(LocalFileUrl(absolutePath));
 }
 
 CalendarDate QtUserSeam::Today() {

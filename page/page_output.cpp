@@ -4,16 +4,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/error.h"
 #include "app/qt_text.h"
+#include "app/safe_file.h"
 #include "page/page_preview.h"
 #include "page/page_renderer.h"
 #include "page/print_notes.h"
@@ -100,19 +104,64 @@ void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
     if (!painter.end()) throw TarvekError(failure);
 }
 
-void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
-    const std::string failure = "PDF dosyası yazılamadı: " + path;
-    // The writer does not look at the outcome of its writes; a full disk
-    // shows only in the state of the file it writes to.
-    QFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw TarvekError(failure);
-    try {
-        DrawDocumentPdf(document, file);
-    } catch (const TarvekError&) {
-        throw TarvekError(failure);
+namespace {
+
+// The bytes of a PDF on their way into a safe file, in pieces of 64 KiB.
+// The PDF writer does not look at the outcome of its writes: the first
+// failure is kept and raised once the drawing is done.
+class SafeFileDevice : public QIODevice {
+public:
+    explicit SafeFileDevice(SafeFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+    // Writes what is still buffered; raises the first failure.
+    void Finish() {
+        Pass();
+        if (failure_) std::rethrow_exception(failure_);
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) throw TarvekError(failure);
-    file.close();
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failure_) return -1;
+        buffer_.append(data, static_cast<std::size_t>(size));
+        if (buffer_.size() >= kPiece) Pass();
+        return failure_ ? -1 : size;
+    }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 16;
+
+    void Pass() {
+        if (failure_ || buffer_.empty()) return;
+        try {
+            file_.Write(buffer_.data(), buffer_.size());
+        } catch (const TarvekError&) {
+            failure_ = std::current_exception();
+        }
+        buffer_.clear();
+    }
+
+    SafeFile& file_;
+    std::string buffer_;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
+void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
+    // A saved PDF is kept: its bytes are on the disk before it takes the
+    // place of an earlier file.
+    SafeFile file(path, SafeFile::Sync::kBeforeRename);
+    SafeFileDevice device(file);
+    try {
+        DrawDocumentPdf(document, device);
+    } catch (const TarvekError& error) {
+        // A failed write is the reason the drawing stopped, when there is one.
+        device.Finish();
+        throw TarvekError(FileFailureText(path, error.what()));
+    }
+    device.Finish();
+    file.Commit();
 }
 
 void WritePagePdf(const WorksheetPage& page, const std::string& path) {

@@ -251,9 +251,18 @@ void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& shee
     WriteOperation(sheet, divisor * quotient + remainder, kDivided, divisor);
 }
 
-// 403
+// 403: drawn as 306 draws its numbers, but a divisor of 0,0 is drawn
+// again, both its parts.
 void DivDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
-    WriteDecimalPair(p, random, sheet, kDivided);
+    const std::int32_t p1 = DecimalPart(random, p.a);
+    const std::int32_t q1 = DecimalPart(random, p.b);
+    std::int32_t p2;
+    std::int32_t q2;
+    do {
+        p2 = DecimalPart(random, p.a);
+        q2 = DecimalPart(random, p.b);
+    } while (p2 == 0 && q2 == 0);
+    WriteDecimals(sheet, p1, q1, kDivided, p2, q2);
 }
 
 // 404

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "page/page_renderer.h"
-#include "sidebyside/cp1254.h"
 
 namespace tarvek {
 
@@ -26,10 +25,8 @@ ByteAdvances Measured() {
     const QFont font = ToQFont(TextSheetFont());
     ByteAdvances advances{};
     for (int byte = 0; byte < 256; ++byte) {
-        std::string shown;
         const char bytes[] = {static_cast<char>(byte)};
-        cp1254::AppendShown(std::string_view(bytes, 1), shown);
-        const QString text = TextForFont(shown, font);
+        const QString text = TextForFont(ShownText(std::string_view(bytes, 1)), font);
         for (const QImage& device : devices) {
             const QFontMetricsF metrics(font, &device);
             advances[static_cast<std::size_t>(byte)] = std::max(

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "app/error.h"
+#include "app/text_encoding.h"
 #include "page/page_skeletons.h"
-#include "sidebyside/cp1254.h"
 #include "sidebyside/sheet_file_reader.h"
 
 namespace tarvek {
@@ -345,6 +345,14 @@ WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key) {
 
 PageFont TextSheetFont() { return PageFont{"Arial", kMostPoints}; }
 
+std::string ShownText(std::string_view bytes) {
+    std::u32string text = Windows1254CodePoints(bytes);
+    for (char32_t& c : text) {
+        if (c < 0x20 || c == 0x7F) c = U' ';
+    }
+    return Utf8Text(text);
+}
+
 // Reads the rows of a document one after the other: a whole line each, or,
 // on a wrapped sheet, as much of a line as fits a row.
 class TextSheetDocument::RowReader {
@@ -480,7 +488,6 @@ WorksheetPage TextSheetDocument::Page(int index) const {
     const PageFont font{TextSheetFont().family, shape_.points};
     RowReader reader(*this, start);
     RowReader::Row row;
-    std::string text;
     for (std::int64_t slot = 0; slot < slots && reader.Next(row); ++slot) {
         const double left = static_cast<double>(slot / rows) * shape_.columnPitch;
         const double top = kFirstRowTop + static_cast<double>(slot % rows) * kRowPitch;
@@ -493,10 +500,8 @@ WorksheetPage TextSheetDocument::Page(int index) const {
             page.AddCell("Number" + name, Box{left, top, shape_.numberWidth + kNumberSlack, kCellHeight},
                          std::move(number));
         }
-        text.clear();
-        cp1254::AppendShown(row.bytes, text);
         PageTextCell line;
-        line.text = text;
+        line.text = ShownText(row.bytes);
         line.font = font;
         page.AddCell("Line" + name,
                      Box{left + shape_.numberWidth + kNumberSlack + kNumberGap, top, shape_.textWidth, kCellHeight},

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "page/page_document.h"
@@ -32,6 +33,12 @@ class SheetFileReader;
 // The font of the exercises, at its largest size; a sheet whose widest line
 // would not fit the page is set smaller.
 PageFont TextSheetFont();
+
+// A line's Windows-1254 bytes as the page shows them, in UTF-8: a control
+// byte (a tab, a carriage return inside a line) as the blank it takes the
+// room of in a word processor, a byte the code page leaves undefined as
+// U+FFFD.
+std::string ShownText(std::string_view bytes);
 
 // How wide each byte of Windows-1254 text is drawn in TextSheetFont(), in
 // 0.1 mm. The renderer's side measures it (MeasureTextSheetFont).

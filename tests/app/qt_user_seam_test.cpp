@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/config.h"
 
@@ -136,5 +138,47 @@ TEST(QtUserSeam, InputDialogConfirmedOrCancelled) {
     }
 }
 
+// Takes the addresses the desktop is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// The desktop gets the address of the file that was written, byte for byte,
+// also in a folder whose name is not UTF-8.
+TEST(QtUserSeam, OpenDocumentAsksForTheFileByItsBytes) {
+    const struct {
+        const char* path;
+        const char* address;
+    } cases[] = {
+        {"/home/ayse/Tarvek.txt", "file:///home/ayse/Tarvek.txt"},
+        {"/home/ayse/Öğretmen Şablonları/Tarvek.txt",
+         "file:///home/ayse/%C3%96%C4%9Fretmen%20%C5%9Eablonlar%C4%B1/Tarvek.txt"},
+        // "Şablon" in ISO-8859-9.
+        {"/home/ayse/\xDE" "ablon/Tarvek.txt", "file:///home/ayse/%DEablon/Tarvek.txt"},
+        {"/home/ayse/a#b?c%d/Tarvek.txt", "file:///home/ayse/a%23b%3Fc%25d/Tarvek.txt"},
+    };
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QtUserSeam seam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        catcher.urls.clear();
+        EXPECT_TRUE(seam.OpenDocument(c.path));
+        ASSERT_EQ(catcher.urls.size(), 1);
+        EXPECT_EQ(catcher.urls[0].toEncoded().toStdString(), c.address);
+        // What a desktop that decodes the address gets back.
+        EXPECT_EQ(QByteArray::fromPercentEncoding(catcher.urls[0].toEncoded().mid(7)).toStdString(), c.path);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+}
+
 }  // namespace
 }  // namespace tarvek
+
+#include "qt_user_seam_test.moc"

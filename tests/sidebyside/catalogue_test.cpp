@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
@@ -75,6 +76,9 @@ TEST(Catalogue, EveryGeneratorReadsTheFieldsItsRowShows) {
             }
             EXPECT_EQ(g.generator.use.option, kind->option != nullptr) << g.code;
             EXPECT_EQ(FindTextGenerator(g.code), &g.generator);
+            // Its lines have answers, and a code gives back its words.
+            EXPECT_NE(FindLineAnswer(g.code), nullptr) << g.code;
+            EXPECT_EQ(g.generator.texts != nullptr, g.generator.words != nullptr) << g.code;
         }
     }
     for (const KindEntry& kind : KindEntries()) EXPECT_NE(FindTextGenerator(kind.code), nullptr) << kind.code;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -299,6 +300,59 @@ TEST(MulDivExactSheets, EveryKindByteForByte) {
     for (const auto& c : cases) {
         EXPECT_EQ(folder.Write(c.code, c.fields, 2008), c.bytes) << c.code << " A=" << c.fields.a << " B=" << c.fields.b;
     }
+}
+
+// 403 draws its numbers as 306 does, but a divisor of 0,0 has its two parts
+// drawn again while both are 0. The model draws the lines by the rule, with
+// that redraw or, as the kind once did, without it.
+std::string DecimalDivisions(std::uint32_t seed, std::int32_t a, std::int32_t b, int lines, bool redraw) {
+    RandomSource random;
+    random.SeedRand(seed);
+    const auto part = [&random](std::int32_t digits) { return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1)); };
+    std::string bytes;
+    for (int i = 0; i < lines; ++i) {
+        const std::int32_t p1 = part(a);
+        const std::int32_t q1 = part(b);
+        std::int32_t p2;
+        std::int32_t q2;
+        do {
+            p2 = part(a);
+            q2 = part(b);
+        } while (redraw && p2 == 0 && q2 == 0);
+        bytes += std::to_string(p1) + "," + std::to_string(q1) + "\xF7" + std::to_string(p2) + "," +
+                 std::to_string(q2) + "=\r\n";
+    }
+    return bytes;
+}
+
+constexpr const char* kZeroDivisor = "\xF7" "0,0=";
+
+TEST(MulDivDecimalDivision, ADivisorOfZeroIsDrawnAgain) {
+    SheetFolder folder;
+    const std::vector<std::string> lines = SplitLines(folder.Write(403, {"300", "1", "1"}, 5));
+    const std::vector<std::string> before = SplitLines(DecimalDivisions(5, 1, 1, 300, false));
+    ASSERT_EQ(lines.size(), 300u);
+    // Line 136 of this sheet divided 0,0 by 0,0; the lines before it stay.
+    EXPECT_EQ(before[135], "0,0\xF7" "0,0=");
+    EXPECT_TRUE(std::equal(lines.begin(), lines.begin() + 135, before.begin()));
+    EXPECT_EQ(lines[135].find(kZeroDivisor), std::string::npos) << lines[135];
+    EXPECT_EQ(lines, SplitLines(DecimalDivisions(5, 1, 1, 300, true)));
+
+    int changed = 0;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        for (const auto& [a, b] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+            const std::string sheet = folder.Write(403, {"200", std::to_string(a), std::to_string(b)}, seed);
+            EXPECT_EQ(sheet.find(kZeroDivisor), std::string::npos) << seed;
+            // A sheet that never drew a zero divisor is as it was.
+            const std::string old = DecimalDivisions(seed, a, b, 200, false);
+            if (old.find(kZeroDivisor) == std::string::npos) {
+                EXPECT_EQ(sheet, old) << seed;
+            } else {
+                ++changed;
+            }
+        }
+    }
+    EXPECT_GT(changed, 0);
 }
 
 // Input whose draws could never end, or whose numbers would not fit, is

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "app/error.h"
-#include "sidebyside/cp1254.h"
 #include "sidebyside/sheet_file_reader.h"
 #include "tests/support/test_folders.h"
 
@@ -139,8 +138,7 @@ TEST(TextSheetBytes, Windows1254ReadsAsTheLettersIconvKnows) {
         char* outAt = out;
         std::size_t inLeft = 1;
         std::size_t outLeft = sizeof out;
-        std::string shown;
-        cp1254::AppendShown(std::string_view(in, 1), shown);
+        const std::string shown = ShownText(std::string_view(in, 1));
         if (iconv(convert, &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1)) {
             // A byte the code page leaves undefined.
             EXPECT_EQ(shown, "\xEF\xBF\xBD") << byte;
@@ -152,9 +150,7 @@ TEST(TextSheetBytes, Windows1254ReadsAsTheLettersIconvKnows) {
     iconv_close(convert);
     EXPECT_EQ(undefined, 7);
     // Control bytes take the room of a blank.
-    std::string controls;
-    cp1254::AppendShown("a\tb\rc\x7F", controls);
-    EXPECT_EQ(controls, "a b c ");
+    EXPECT_EQ(ShownText("a\tb\rc\x7F"), "a b c ");
 }
 
 TEST(TextSheetPages, ShowTheLinesAsTheFileHoldsThemWithTheirNumbers) {
