@@ -368,6 +368,24 @@ TEST_F(SideBySide, TheNoteNamesTheSheetsFolderWithinTheWindow) {
     EXPECT_LE(Label("Label7")->geometry().bottom(), 304);
 }
 
+// A million lines are shown on their pages as a short sheet is: the
+// preview pages through all of them and their key.
+TEST_F(SideBySide, AMillionLinesOpenTheirPreview) {
+    Choose(101);
+    Fill("1000000", "9", "", false);
+    Prepare();
+    EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    const std::vector<PagePreviewWindow*> previews = Previews();
+    ASSERT_EQ(previews.size(), 1u);
+    PagePreviewWindow* preview = previews.front();
+    const QString pages = preview->findChild<QLabel*>("PageText")->text();
+    ASSERT_TRUE(pages.startsWith("1/")) << pages.toStdString();
+    EXPECT_GT(QLocale(QLocale::Turkish).toInt(pages.mid(2)), 5000) << pages.toStdString();
+    preview->findChild<QAction*>("ActionAnswerKey")->trigger();
+    EXPECT_TRUE(preview->ShowsKey());
+    EXPECT_EQ(preview->findChild<QLabel*>("PageText")->text(), pages);
+}
+
 // "Dosyayı Aç" hands the sheet to LibreOffice Writer, told its code page.
 TEST_F(SideBySide, DosyayiAcOpensTheSheetInWriterWithItsCodePage) {
     seam_.programs = {{"lowriter", "/usr/bin/lowriter"}, {"soffice", "/usr/bin/soffice"}};
