@@ -34,10 +34,9 @@ constexpr double kNumberSlack = 10;
 constexpr double kNumberGap = 15;
 // Kept free at the right of each column.
 constexpr double kColumnGap = 40;
-// The least room after a line for the pupil's answer; an answer a pupil
-// writes by hand takes about half as much room again as the printed one.
+// The least room after a line for the pupil's answer; a line has room for
+// the widest answer of its sheet as the key prints it, at least this.
 constexpr double kLeastRoom = 150;
-constexpr double kHandwriting = 1.5;
 constexpr int kMostColumns = 6;
 constexpr double kMostPoints = 14;
 constexpr double kLeastPoints = 8;
@@ -288,7 +287,7 @@ std::optional<TextPageShape> RowsShape(double widest, double numberWidth, std::o
     const double numbered = shape.numberWidth + kNumberSlack + kNumberGap;
     double room = 0;
     if (answer) {
-        room = std::clamp(AtPoints(*answer, points) * kHandwriting, kLeastRoom,
+        room = std::clamp(AtPoints(*answer, points), kLeastRoom,
                           std::max(kLeastRoom, kBandWidth - kColumnGap - numbered - line));
     }
     const double column = numbered + line + room + kColumnGap;

@@ -373,7 +373,7 @@ TEST(TextSheetPages, TheKeyShowsEachAnswerWhereItsExerciseStands) {
     }
 }
 
-// The sheet leaves room for the widest answer as a pupil writes it; an
+// The sheet leaves room for the widest answer as the key prints it; an
 // answer that cannot have that room is set smaller on the key, in the
 // sheet's columns, or, when even the least size would not hold it there,
 // the key is laid out on its own.
@@ -392,7 +392,7 @@ TEST(TextSheetPages, TheRoomAfterTheLinesFollowsTheAnswers) {
     const TextSheetDocuments shortAnswers = open(2);
     const TextSheetDocuments wordAnswers = open(30);
     EXPECT_GT(shortAnswers.sheet->Shape().columns, wordAnswers.sheet->Shape().columns);
-    EXPECT_GE(wordAnswers.sheet->Shape().textWidth, (4 + 1.5 * 30) * 20);
+    EXPECT_GE(wordAnswers.sheet->Shape().textWidth, (4 + 30) * 20);
     EXPECT_EQ(wordAnswers.key->Shape().points, 14);
 
     // Answers longer than a line of the page: the key alone is set smaller.

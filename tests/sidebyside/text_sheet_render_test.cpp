@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text sheets of kinds with short and long lines, drawn as the program
-// draws them and read back from the PDF: every exercise whole on its own
-// line inside its cell and inside the page, the pupil line, A4, the pages
-// and their numbers.
+// Text sheets of kinds with short and long lines, and their keys, drawn as
+// the program draws them and read back from the PDF: every exercise and
+// answer whole on its own line inside its cell and inside the page, the
+// pupil line, A4, the pages and their numbers.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "page/page_output.h"
+#include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_sheet_pages.h"
 #include "tests/page/pdf_tools.h"
@@ -98,42 +100,54 @@ void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
 class TextSheetRender : public ::testing::TestWithParam<KindCase> {};
 
-TEST_P(TextSheetRender, EveryExerciseIsWholeOnItsLineInsideThePage) {
+// The sheet's pages and its key's, from the files a preparation writes.
+TEST_P(TextSheetRender, EveryExerciseAndAnswerIsWholeOnItsLineInsideThePage) {
     const KindCase& c = GetParam();
     testing::SheetFolder folder;
-    const std::string bytes = folder.Write(c.code, c.fields, 11);
-    const std::vector<std::string> lines = testing::SplitLines(bytes);
-    const TextSheetDocuments documents =
-        OpenTextSheetDocuments(folder.Sheet(), folder.Sheet().parent_path() / "Tarvek Cevap.txt",
-                               {"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"}, MeasureTextSheetFont());
-    const TextSheetDocument& sheet = *documents.sheet;
-    const int pages = sheet.PageCount();
-    ASSERT_GE(pages, c.leastPages);
-    EXPECT_EQ(sheet.LineCount(), static_cast<std::int64_t>(lines.size()));
-
+    const std::filesystem::path where = folder.Sheet().parent_path();
+    RandomSource random;
+    random.SeedRand(11);
+    SheetFields fields = c.fields;
+    fields.names = FieldNamesOf(*FindKindEntry(c.code));
+    PrepareTextSheet(c.code, fields, random, where);
+    const std::vector<std::string> lines = testing::SplitLines(folder.Bytes());
+    const TextSheetDocuments documents = OpenTextSheetDocuments(
+        folder.Sheet(), where / kAnswerSheetName, {"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"},
+        MeasureTextSheetFont());
+    ASSERT_NE(documents.key, nullptr);
+    EXPECT_EQ(documents.sheet->LineCount(), static_cast<std::int64_t>(lines.size()));
+    EXPECT_EQ(documents.key->LineCount(), documents.sheet->LineCount());
     const std::filesystem::path out = testing::FreshFolder(std::string("text-render-") + c.name);
-    WriteDocumentPdf(sheet, (out / "sheet.pdf").string());
-    const testing::PdfPages info = testing::PdfPageInfo(out / "sheet.pdf");
-    EXPECT_EQ(info.count, pages);
-    EXPECT_NEAR(info.width, 595.3, 0.5);
-    EXPECT_NEAR(info.height, 841.9, 0.5);
 
-    std::int64_t numbered = 0;
-    for (int p = 0; p < pages; ++p) {
-        SCOPED_TRACE(p);
-        const WorksheetPage page = sheet.Page(p);
-        const std::vector<PdfWord> words = WordsOf(page, out / ("page" + std::to_string(p) + ".pdf"));
-        for (const char* furniture : {"Adı", "Soyadı:", "Sınıfı:", "Nu.:", "Hazırlayan:", "22/12/2026"}) {
-            EXPECT_TRUE(HasWord(words, furniture)) << furniture;
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "key" : "sheet");
+        const TextSheetDocument& document = key ? *documents.key : *documents.sheet;
+        const int pages = document.PageCount();
+        ASSERT_GE(pages, c.leastPages);
+        WriteDocumentPdf(document, (out / "all.pdf").string());
+        const testing::PdfPages info = testing::PdfPageInfo(out / "all.pdf");
+        EXPECT_EQ(info.count, pages);
+        EXPECT_NEAR(info.width, 595.3, 0.5);
+        EXPECT_NEAR(info.height, 841.9, 0.5);
+
+        std::int64_t numbered = 0;
+        for (int p = 0; p < pages; ++p) {
+            SCOPED_TRACE(p);
+            const WorksheetPage page = document.Page(p);
+            const std::vector<PdfWord> words = WordsOf(page, out / ("page" + std::to_string(p) + ".pdf"));
+            const std::vector<const char*> furniture =
+                key ? std::vector<const char*>{"Cevap", "anahtarı", "Hazırlayan:", "22/12/2026"}
+                    : std::vector<const char*>{"Adı", "Soyadı:", "Sınıfı:", "Nu.:", "Hazırlayan:", "22/12/2026"};
+            for (const char* word : furniture) EXPECT_TRUE(HasWord(words, word)) << word;
+            EXPECT_TRUE(HasWord(words, std::to_string(p + 1) + "/" + std::to_string(pages)));
+            ExpectEveryExerciseWhole(page, words);
+            // A wrapped line has its number on its first row only.
+            for (int slot = 1; page.Has("Line" + std::to_string(slot)); ++slot) {
+                if (page.Has("Number" + std::to_string(slot))) ++numbered;
+            }
         }
-        EXPECT_TRUE(HasWord(words, std::to_string(p + 1) + "/" + std::to_string(pages)));
-        ExpectEveryExerciseWhole(page, words);
-        // A wrapped line has its number on its first row only.
-        for (int slot = 1; page.Has("Line" + std::to_string(slot)); ++slot) {
-            if (page.Has("Number" + std::to_string(slot))) ++numbered;
-        }
+        EXPECT_EQ(numbered, document.LineCount());
     }
-    EXPECT_EQ(numbered, sheet.LineCount());
     std::filesystem::remove_all(out);
 }
 
@@ -143,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"ManyTerms", 105, {"60", "9", "9", false}, 3},
                       KindCase{"ManyTermsTyped", 105, {"30", "40", "9", false}, 2},
                       KindCase{"LongDivisions", 402, {"100", "9", "5", true}, 3},
-                      KindCase{"TimeUnits", 603, {"100", "", "", false}, 3}),
+                      KindCase{"TimeUnits", 603, {"100", "", "", false}, 3},
+                      KindCase{"LongNumbersToRead", 501, {"60", "15", "", false}, 2}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
