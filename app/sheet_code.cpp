@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sheet_code.h"
 
-#include <array>
 
 #include "app/error.h"
 #include "app/text_encoding.h"
