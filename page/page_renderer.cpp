@@ -38,6 +38,7 @@ public:
         return QRectF(QPointF((originX_ + box.left) * perTenthX_, (originY_ + box.top) * perTenthY_),
                       QSizeF(box.width * perTenthX_, box.height * perTenthY_));
     }
+    double Width(double tenths) const { return tenths * perTenthX_; }
     // The width of a stroke of the given points, never thinner than one pixel.
     double StrokePixels(double points) const { return std::max(1.0, points * perPointY_); }
 
@@ -59,15 +60,11 @@ Qt::Alignment ToQt(Align align) {
     return Qt::AlignLeft;
 }
 
-void DrawLabel(QPainter& painter, const SheetScale& scale, const Box& box, const PageLabel& label) {
-    const QFont font = ToQFont(label.font);
-    const QFontMetricsF metrics(font, painter.device());
-    const QString caption = TextForFont(label.caption, font);
-    QRectF rect = scale.Rect(box);
-    rect.setWidth(metrics.horizontalAdvance(caption));
-    painter.fillRect(rect, Qt::white);
-    painter.setFont(font);
-    painter.drawText(QPointF(rect.left(), rect.top() + metrics.ascent()), caption);
+void DrawLabel(QPainter& painter, const WorksheetPage& page, const PageElement& element) {
+    const DrawnLabel drawn = LayOutLabel(page, element, *painter.device());
+    painter.fillRect(drawn.rect, Qt::white);
+    painter.setFont(drawn.font);
+    painter.drawText(QPointF(drawn.rect.left(), drawn.rect.top() + drawn.baseline), drawn.text);
 }
 
 void DrawFrame(QPainter& painter, const SheetScale& scale, const QRectF& rect, const FrameLines& frame) {
@@ -105,7 +102,7 @@ double DeviceWidening(const QString& text, const QFont& font, const QPaintDevice
 // shows every line and grows downward to hold them.
 void DrawCell(QPainter& painter, const SheetScale& scale, const Box& box, const PageTextCell& cell) {
     const QRectF designed = scale.Rect(box);
-    const double padding = scale.Rect(Box{0, 0, cell.padding, 0}).width();
+    const double padding = scale.Width(cell.padding);
     const QFont font = ToQFont(cell.font);
     QString text = TextForFont(cell.text, font);
     text.remove(QLatin1Char('\r'));
@@ -155,7 +152,45 @@ void DrawPicture(QPainter& painter, const SheetScale& scale, const Box& box, con
     painter.restore();
 }
 
+// A caption too wide for its room is drawn smaller, but not below this size
+// (nor below its own, when that is smaller still).
+constexpr double kSmallestLabelPoints = 6;
+// How much smaller each further try is, when the size that the widths
+// promise is still a little too wide.
+constexpr double kShrinkStepPoints = 0.1;
+
 }  // namespace
+
+DrawnLabel LayOutLabel(const WorksheetPage& page, const PageElement& element, const QPaintDevice& device) {
+    const PageLabel& label = std::get<PageLabel>(element.body);
+    const SheetScale scale(device, page);
+    const double room = scale.Width(label.room.value_or(page.BandWidth() - element.box.left));
+    QFont font = ToQFont(label.font);
+    QString text = TextForFont(label.caption, font);
+    QFontMetricsF metrics(font, &device);
+    // Every size keeps the baseline of the designed one, so a smaller
+    // caption still stands on one line with its neighbours.
+    const double baseline = metrics.ascent();
+    double width = metrics.horizontalAdvance(text);
+    if (width > room) {
+        const double smallest = std::min(kSmallestLabelPoints, label.font.points);
+        double points = std::max(smallest, label.font.points * room / width);
+        for (;;) {
+            font.setPointSizeF(points);
+            metrics = QFontMetricsF(font, &device);
+            width = metrics.horizontalAdvance(text);
+            if (width <= room || points <= smallest) break;
+            points = std::max(smallest, points - kShrinkStepPoints);
+        }
+        if (width > room) {
+            text = metrics.elidedText(text, Qt::ElideRight, room);
+            width = metrics.horizontalAdvance(text);
+        }
+    }
+    QRectF rect = scale.Rect(element.box);
+    rect.setWidth(width);
+    return DrawnLabel{rect, font, text, baseline};
+}
 
 QFont ToQFont(const PageFont& font) {
     QFont result(Q(font.family));
@@ -205,7 +240,7 @@ void DrawPage(QPainter& painter, const WorksheetPage& page) {
         std::visit(
             [&](const auto& body) {
                 using Kind = std::decay_t<decltype(body)>;
-                if constexpr (std::is_same_v<Kind, PageLabel>) DrawLabel(painter, scale, element.box, body);
+                if constexpr (std::is_same_v<Kind, PageLabel>) DrawLabel(painter, page, element);
                 if constexpr (std::is_same_v<Kind, PageTextCell>) DrawCell(painter, scale, element.box, body);
                 if constexpr (std::is_same_v<Kind, PageLine>) DrawLine(painter, scale, element.box, body);
                 if constexpr (std::is_same_v<Kind, PagePicture>) DrawPicture(painter, scale, element.box, body);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/error.h"
+#include "app/sheet_code.h"
 #include "app/text_encoding.h"
 #include "page/page_skeletons.h"
 #include "sidebyside/sheet_file_reader.h"
@@ -229,8 +230,8 @@ std::optional<CodeLine> ReadCodeLine(const SheetFileReader& answers) {
     char bytes[256];
     const std::string_view read(bytes, answers.ReadAt(0, bytes, sizeof bytes));
     const std::size_t end = read.find('\n');
-    const std::string_view prefix = kSheetCodePrefix;
-    if (end == std::string_view::npos || read.substr(0, prefix.size()) != prefix) return std::nullopt;
+    const std::string prefix = SheetCodeLine("");
+    if (end == std::string_view::npos || !read.starts_with(prefix)) return std::nullopt;
     std::string_view code = read.substr(prefix.size(), end - prefix.size());
     if (!code.empty() && code.back() == '\r') code.remove_suffix(1);
     return CodeLine{std::string(code), static_cast<std::int64_t>(end + 1)};
@@ -331,11 +332,12 @@ TextPageShape KeyShapeOf(const TextPageShape& sheet, const FileWidths& key, doub
     return ShapeOf(key, numberWidth, std::nullopt);
 }
 
-WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key) {
+WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::string& code) {
     WorksheetPage page = MakePageSkeleton(PageKind::TextSheet);
     const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::TextSheet);
     WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
     if (key) SetAnswerKeyHeading(page, PageKind::TextSheet, "");
+    if (!code.empty()) SetSheetCode(page, PageKind::TextSheet, ShownText(code));
     page.AddLabel(kPageNumberLabel, kPageNumberLeft, kPageNumberTop, kLabelHeight, "", FurnitureFont());
     return page;
 }
@@ -543,14 +545,15 @@ TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, co
     const double numberWidth = WidthOf(NumberText(std::max<std::int64_t>(numbered - 1, 0)), floored);
     const TextPageShape sheetShape = ShapeOf(widths.sheet, numberWidth, answerFile ? widths.widestAnswer : 0.0);
 
+    const std::string sheetCode = code ? code->code : "";
     TextSheetDocuments documents;
-    documents.sheet = std::make_shared<const TextSheetDocument>(sheetFile, 0, widths.sheet.lines, sheetShape,
-                                                                advances, furniture.title, FrameOf(furniture, false),
-                                                                pass(1));
+    documents.sheet =
+        std::make_shared<const TextSheetDocument>(sheetFile, 0, widths.sheet.lines, sheetShape, advances,
+                                                  furniture.title, FrameOf(furniture, false, sheetCode), pass(1));
     if (answerFile) {
         documents.key = std::make_shared<const TextSheetDocument>(
             answerFile, keyStart, widths.key.lines, KeyShapeOf(sheetShape, widths.key, numberWidth), advances,
-            furniture.title + kKeyTitle, FrameOf(furniture, true), pass(2));
+            furniture.title + kKeyTitle, FrameOf(furniture, true, sheetCode), pass(2));
     }
     return documents;
 }

@@ -125,11 +125,8 @@ struct TextSheetDocuments {
     std::shared_ptr<const TextSheetDocument> key;  // nullptr without an answer file
 };
 
-// The first line of an answer file opens with this, followed by the code.
-inline constexpr const char* kSheetCodePrefix = "Sayfa kodu: ";
-
 // The sheet of the file and, when the answer file is there and opens with
-// its code line, its key. Raises an error that names the file when the sheet
+// its code line (SheetCodeLine), its key; the pages of both carry the code. Raises an error that names the file when the sheet
 // cannot be read; an answer file that cannot be read leaves only the key out.
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
                                           const TextSheetFurniture& furniture, const ByteAdvances& advances,

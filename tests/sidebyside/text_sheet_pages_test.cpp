@@ -181,6 +181,8 @@ TEST(TextSheetPages, ShowTheLinesAsTheFileHoldsThemWithTheirNumbers) {
     EXPECT_EQ(page.Label("QRLabel53").caption, "Hazırlayan: Ayşe Öğretmen");
     EXPECT_EQ(page.Label("QRLabel54").caption, "22/12/2026");
     EXPECT_EQ(page.Label("PageNumber").caption, "");
+    // Without its answer file the sheet has no code.
+    EXPECT_EQ(page.Label("SheetCode").caption, "");
     EXPECT_TRUE(page.Has("QRImage1") && page.Has("QRImage2"));
 }
 
@@ -367,6 +369,9 @@ TEST(TextSheetPages, TheKeyShowsEachAnswerWhereItsExerciseStands) {
             EXPECT_EQ(keyed[i].text, answers[static_cast<std::size_t>(line)]);
         }
         EXPECT_EQ(keyPage.Label("QRLabel55").caption, "Cevap anahtarı");
+        // Both carry the sheet's code.
+        EXPECT_EQ(sheetPage.Label("SheetCode").caption, "Sayfa kodu: ABCD-EFGH");
+        EXPECT_EQ(keyPage.Label("SheetCode").caption, "Sayfa kodu: ABCD-EFGH");
         EXPECT_EQ(keyPage.Label("QRLabel56").caption, "");
         EXPECT_EQ(keyPage.Label("PageNumber").caption, sheetPage.Label("PageNumber").caption);
         ExpectCellsInPlace(keyPage);
