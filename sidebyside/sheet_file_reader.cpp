@@ -7,11 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "app/error.h"
+#include "app/safe_file.h"
+#include "app/text_encoding.h"
 
 namespace tarvek {
 
@@ -32,19 +33,14 @@ std::string NotARegularFile(mode_t mode) {
     return std::string("Bu adda sıradan bir dosya değil, bir ") + kind + " var; okunmadı.";
 }
 
+// Why the file could not be opened or read: a missing file and a link (the
+// open follows none) in words of their own, the program's reasons of file
+// failures for the rest.
 std::string ReadReason(int error) {
     switch (error) {
         case ENOENT: return "Dosya bulunamadı.";
-        case EACCES:
-        case EPERM: return "Erişim izni yok.";
-        case ENOTDIR: return "Yolun bir parçası klasör değil.";
-        case ENAMETOOLONG: return "Dosyanın adı ya da yolu çok uzun.";
-        case EIO: return "Giriş/çıkış hatası.";
         case ELOOP: return NotARegularFile(S_IFLNK);
-        default: {
-            char text[256];
-            return strerror_r(error, text, sizeof text);
-        }
+        default: return FileErrorReason(error);
     }
 }
 
@@ -82,8 +78,8 @@ void SheetFileReader::Fail(const std::string& reason) const {
     std::error_code ignored;
     std::filesystem::path folder = std::filesystem::absolute(path_, ignored).parent_path();
     if (ignored) folder = path_.parent_path();
-    throw TarvekError("\"" + folder.string() + "\" klasöründeki \"" + path_.filename().string() +
-                      "\" dosyası okunamadı: " + reason);
+    throw TarvekError("\"" + TextOfFileName(folder.native()) + "\" klasöründeki \"" +
+                      TextOfFileName(path_.filename().native()) + "\" dosyası okunamadı: " + reason);
 }
 
 std::size_t SheetFileReader::ReadAt(std::int64_t offset, char* out, std::size_t size) const {
