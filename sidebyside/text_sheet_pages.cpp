@@ -21,9 +21,7 @@ namespace tarvek {
 namespace {
 
 // The geometry of a page's exercises, in 0.1 mm from the content area's
-// top-left corner.
-constexpr double kBandWidth = 1899.7;
-// Below the header picture.
+// top-left corner. Below the header picture:
 constexpr double kFirstRowTop = 160;
 // The rows lie as far apart as the number page's, room for a child's hand.
 constexpr double kRowPitch = 40 * kTenthsPerPagePixel;
@@ -48,8 +46,8 @@ constexpr double kWidthShare = 1.04;
 // No byte is taken as narrower than this at the largest size, so a row can
 // hold only so many bytes.
 constexpr double kLeastAdvance = 4;
-// The page number, in the footer above the footer picture, beside the left
-// edge of the pupil line.
+// The page number, in the footer just above the footer picture, beside the
+// left edge of the pupil line.
 constexpr const char* kPageNumberLabel = "PageNumber";
 constexpr double kPageNumberLeft = 105.8;
 constexpr double kPageNumberTop = 2677.6;
@@ -85,6 +83,12 @@ bool BreaksAfter(char byte) {
         default:
             return false;
     }
+}
+
+// The width of the page's content area, which the columns share.
+double BandWidth() {
+    static const double width = MakePageSkeleton(PageKind::TextSheet).BandWidth();
+    return width;
 }
 
 ByteAdvances Floored(const ByteAdvances& advances) {
@@ -276,8 +280,8 @@ std::optional<TextPageShape> RowsShape(double widest, double numberWidth, std::o
     const double leastRoom = answer ? kLeastRoom : 0;
     const double fixed = kNumberSlack + kNumberGap + kColumnGap + leastRoom;
     double points = kMostPoints;
-    if (const double needed = AtPoints(widest + numberWidth, kMostPoints); needed > kBandWidth - fixed) {
-        points = std::floor(kMostPoints * (kBandWidth - fixed) / needed * 10) / 10;
+    if (const double needed = AtPoints(widest + numberWidth, kMostPoints); needed > BandWidth() - fixed) {
+        points = std::floor(kMostPoints * (BandWidth() - fixed) / needed * 10) / 10;
     }
     if (points < kLeastPoints) return std::nullopt;
 
@@ -289,11 +293,11 @@ std::optional<TextPageShape> RowsShape(double widest, double numberWidth, std::o
     double room = 0;
     if (answer) {
         room = std::clamp(AtPoints(*answer, points), kLeastRoom,
-                          std::max(kLeastRoom, kBandWidth - kColumnGap - numbered - line));
+                          std::max(kLeastRoom, BandWidth() - kColumnGap - numbered - line));
     }
     const double column = numbered + line + room + kColumnGap;
-    shape.columns = std::clamp(static_cast<int>(kBandWidth / column), 1, kMostColumns);
-    shape.columnPitch = kBandWidth / shape.columns;
+    shape.columns = std::clamp(static_cast<int>(BandWidth() / column), 1, kMostColumns);
+    shape.columnPitch = BandWidth() / shape.columns;
     shape.textWidth = shape.columnPitch - kColumnGap - numbered;
     shape.rowWidth = shape.textWidth;
     return shape;
@@ -306,8 +310,8 @@ TextPageShape WrappedShape(double numberWidth, bool room) {
     shape.points = kLeastPoints;
     shape.numberWidth = AtPoints(numberWidth, kLeastPoints);
     shape.columns = 1;
-    shape.columnPitch = kBandWidth;
-    shape.textWidth = kBandWidth - kColumnGap - shape.numberWidth - kNumberSlack - kNumberGap;
+    shape.columnPitch = BandWidth();
+    shape.textWidth = BandWidth() - kColumnGap - shape.numberWidth - kNumberSlack - kNumberGap;
     shape.wrapped = true;
     shape.rowWidth = shape.textWidth - (room ? kLeastRoom : 0);
     return shape;

@@ -111,6 +111,7 @@ bool Overlap(const Box& a, const Box& b) {
 void ExpectCellsInPlace(const WorksheetPage& page) {
     const Box header = page.Element("QRImage1").box;
     const Box pageNumber = page.Element("PageNumber").box;
+    EXPECT_LE(pageNumber.top + pageNumber.height, page.Element("QRImage2").box.top);
     std::vector<Box> boxes;
     for (const Shown& exercise : ExercisesOf(page)) {
         boxes.push_back(exercise.lineBox);
