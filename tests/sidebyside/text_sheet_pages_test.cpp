@@ -477,6 +477,50 @@ TEST(TextSheetPages, EveryPageOfAMillionLinesIsFound) {
     }
 }
 
+// The two readings through of a sheet and its key are told as one rising
+// share of the whole, and stop when the progress says so.
+TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
+    Sheets sheets;
+    const std::vector<std::string> lines = CountedLines(200000);
+    sheets.WriteSheet(Joined(lines));
+    std::vector<std::string> answers;
+    for (const std::string& line : lines) answers.push_back(line + "2");
+    sheets.WriteAnswers("Sayfa kodu: X\r\n" + Joined(answers));
+
+    struct Told final : TextPagesProgress {
+        std::vector<std::pair<std::int64_t, std::int64_t>> steps;
+        std::size_t stopAt = 0;  // 0: never
+        bool Continue(std::int64_t bytesRead, std::int64_t bytesInAll) override {
+            steps.emplace_back(bytesRead, bytesInAll);
+            return steps.size() != stopAt;
+        }
+    };
+    Told told;
+    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &told);
+    // Each file once for its widths and once for its pages; the code line is
+    // no part of the key.
+    const std::string codeLine = "Sayfa kodu: X\r\n";
+    const std::int64_t inAll = 2 * static_cast<std::int64_t>(fs::file_size(sheets.Sheet()) +
+                                                             fs::file_size(sheets.Answers()) - codeLine.size());
+    ASSERT_GT(told.steps.size(), 4u);
+    for (std::size_t i = 0; i < told.steps.size(); ++i) {
+        EXPECT_EQ(told.steps[i].second, inAll);
+        EXPECT_LE(told.steps[i].first, inAll);
+        if (i > 0) {
+            EXPECT_GT(told.steps[i].first, told.steps[i - 1].first);
+        }
+    }
+    EXPECT_GT(told.steps.back().first, inAll * 3 / 4);
+
+    for (const std::size_t stop : {std::size_t{1}, told.steps.size()}) {
+        Told stopping;
+        stopping.stopAt = stop;
+        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &stopping),
+                     TextPagesCancelled);
+        EXPECT_EQ(stopping.steps.size(), stop);
+    }
+}
+
 TEST(SheetFileReader, ReadsOnlyARegularFileAndNeverWaits) {
     testing::TemporaryFolder folder;
     const fs::path target = folder.path() / "Tarvek.txt";
