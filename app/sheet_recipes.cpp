@@ -34,11 +34,11 @@ std::string SheetTitle(SheetWindow window, std::string_view asked) {
 std::string KeyTitle(const std::string& sheetTitle) { return sheetTitle + sheet_code_texts::kKeyTitleEnd; }
 
 RecordingSeam::RecordingSeam(UserSeam& seam, const RandomSource& random)
-    : seam_(seam), random_(random), startState_(random.State()) {}
+    : ForwardingSeam(seam), random_(random), startState_(random.State()) {}
 
 std::string RecordingSeam::AskText(const std::string& caption, const std::string& prompt,
                                    const std::string& defaultText) {
-    std::string answer = seam_.AskText(caption, prompt, defaultText);
+    std::string answer = ForwardingSeam::AskText(caption, prompt, defaultText);
     startState_ = random_.State();
     try {
         answers_.push_back(StrToInt(answer));
@@ -49,14 +49,14 @@ std::string RecordingSeam::AskText(const std::string& caption, const std::string
 }
 
 bool RecordingSeam::AskYesNo(const std::string& caption, const std::string& question) {
-    const bool yes = seam_.AskYesNo(caption, question);
+    const bool yes = ForwardingSeam::AskYesNo(caption, question);
     startState_ = random_.State();
     answers_.push_back(yes ? 1 : 0);
     return yes;
 }
 
 ReplayingSeam::ReplayingSeam(UserSeam& seam, std::span<const std::int32_t> answers)
-    : seam_(seam), answers_(answers) {}
+    : ForwardingSeam(seam), answers_(answers) {}
 
 std::int32_t ReplayingSeam::Next() {
     if (next_ == answers_.size()) throw TarvekError(sheet_code_texts::kUnknownSheetCode);

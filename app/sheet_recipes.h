@@ -51,6 +51,37 @@ std::string SheetTitle(SheetWindow window, std::string_view asked);
 // "Tarvek - Toplama (Tam Sayfa) - Cevap anahtarı".
 std::string KeyTitle(const std::string& sheetTitle);
 
+// A seam that passes everything to the seam it wraps; the seams below
+// change what a sheet's dialogs answer.
+class ForwardingSeam : public UserSeam {
+public:
+    explicit ForwardingSeam(UserSeam& seam) : seam_(seam) {}
+
+    std::string AskText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override {
+        return seam_.AskText(caption, prompt, defaultText);
+    }
+    bool AskYesNo(const std::string& caption, const std::string& question) override {
+        return seam_.AskYesNo(caption, question);
+    }
+    void ShowInformation(const std::string& text) override { seam_.ShowInformation(text); }
+    void ShowError(const std::string& text) override { seam_.ShowError(text); }
+    std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
+                            const std::string& filter) override {
+        return seam_.AskSavePath(caption, suggestedName, filter);
+    }
+    bool OpenDocument(const std::string& absolutePath) override { return seam_.OpenDocument(absolutePath); }
+    std::string FindProgram(const std::string& name) override { return seam_.FindProgram(name); }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+        return seam_.StartProgram(program, arguments);
+    }
+    CalendarDate Today() override { return seam_.Today(); }
+    std::int64_t CalendarSeconds() override { return seam_.CalendarSeconds(); }
+
+private:
+    UserSeam& seam_;
+};
+
 // Passes every question to the seam it wraps and keeps the answers as a
 // recipe keeps them: a number dialog's answer as the number its text
 // converts to, a yes-or-no as 1 or 0. A text that is no number is not kept:
@@ -60,7 +91,7 @@ std::string KeyTitle(const std::string& sheetTitle);
 // source may move on while a dialog is open (the side-by-side window's
 // caption draws every three seconds), so it is the state after the last
 // answer.
-class RecordingSeam final : public UserSeam {
+class RecordingSeam final : public ForwardingSeam {
 public:
     RecordingSeam(UserSeam& seam, const RandomSource& random);
 
@@ -70,18 +101,8 @@ public:
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
     bool AskYesNo(const std::string& caption, const std::string& question) override;
-    void ShowInformation(const std::string& text) override { seam_.ShowInformation(text); }
-    void ShowError(const std::string& text) override { seam_.ShowError(text); }
-    std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
-                            const std::string& filter) override {
-        return seam_.AskSavePath(caption, suggestedName, filter);
-    }
-    bool OpenDocument(const std::string& absolutePath) override { return seam_.OpenDocument(absolutePath); }
-    CalendarDate Today() override { return seam_.Today(); }
-    std::int64_t CalendarSeconds() override { return seam_.CalendarSeconds(); }
 
 private:
-    UserSeam& seam_;
     const RandomSource& random_;
     std::vector<std::int32_t> answers_;
     std::uint64_t startState_;
@@ -94,7 +115,7 @@ private:
 // seam it wraps. A sheet that asks more than the recipe holds, or a
 // yes-or-no answered by another value, raises kUnknownSheetCode, and so
 // does Finish() when answers are left over.
-class ReplayingSeam final : public UserSeam {
+class ReplayingSeam final : public ForwardingSeam {
 public:
     ReplayingSeam(UserSeam& seam, std::span<const std::int32_t> answers);
 
@@ -103,20 +124,10 @@ public:
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
     bool AskYesNo(const std::string& caption, const std::string& question) override;
-    void ShowInformation(const std::string& text) override { seam_.ShowInformation(text); }
-    void ShowError(const std::string& text) override { seam_.ShowError(text); }
-    std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
-                            const std::string& filter) override {
-        return seam_.AskSavePath(caption, suggestedName, filter);
-    }
-    bool OpenDocument(const std::string& absolutePath) override { return seam_.OpenDocument(absolutePath); }
-    CalendarDate Today() override { return seam_.Today(); }
-    std::int64_t CalendarSeconds() override { return seam_.CalendarSeconds(); }
 
 private:
     std::int32_t Next();
 
-    UserSeam& seam_;
     std::span<const std::int32_t> answers_;
     std::size_t next_ = 0;
 };
