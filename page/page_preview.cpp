@@ -23,6 +23,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/class_set_files.h"
 #include "app/window_frame.h"
 #include "app/qt_text.h"
 #include "page/page_output.h"
@@ -48,6 +49,7 @@ QSizeF PaperPixels(const WorksheetPage& page) {
 // The texts of the preview window.
 constexpr const char* kTitle = "Sayfa Önizleme";
 constexpr const char* kSaved = "PDF dosyası kaydedildi: ";
+constexpr const char* kNotSaved = "PDF dosyasının kaydı iptal edildi.";
 constexpr const char* kSaveCaption = "PDF olarak kaydet";
 constexpr const char* kPdfFilter = "PDF dosyaları (*.pdf)";
 // After the file's name, in quotes.
@@ -232,7 +234,7 @@ void PagePreviewWindow::ShowPage() {
 void PagePreviewWindow::Print() {
     status_->clear();
     const PageDocument& shown = Shown();
-    const std::optional<PrintedJob> printed = PrintDocument(shown, this);
+    const std::optional<PrintedJob> printed = PrintDocument(shown, seam_, this);
     status_->setText(Q(printed ? PagesSentText(shown.PageCount(), printed->printer) : PrintCancelledText()));
 }
 
@@ -251,7 +253,8 @@ bool HasPdfSuffix(const std::string& path) {
 void PagePreviewWindow::SavePdf() {
     status_->clear();
     const PageDocument& shown = Shown();
-    std::string path = seam_.AskSavePath(kSaveCaption, shown.Title() + ".pdf", kPdfFilter);
+    // A title may hold what no file name may ("4/B" names a class).
+    std::string path = seam_.AskSavePath(kSaveCaption, SafeFileNamePart(shown.Title()) + ".pdf", kPdfFilter);
     if (path.empty()) return;
     // A name typed without the suffix gets it, as the desktop's save dialogs
     // do; the dialog asked about replacing the name as typed only.
@@ -263,8 +266,7 @@ void PagePreviewWindow::SavePdf() {
             return;
         }
     }
-    WriteDocumentPdf(shown, path);
-    status_->setText(Q(kSaved + path));
+    status_->setText(Q(WriteDocumentPdf(shown, path, this) ? kSaved + path : std::string(kNotSaved)));
 }
 
 }  // namespace tarvek

@@ -105,7 +105,6 @@ inline constexpr const char* kSheetTitle = "Tarvek - ";
 inline constexpr const char* kPreparingPages = "Sayfalar hazırlanıyor...";
 inline constexpr const char* kVersionCaption = "Tarvek 2.02";
 inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
-inline constexpr const char* kCancel = "İptal";
 inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
 inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
 // Said before a value that cannot be used when "Sayılarda sıfır bulunsun" is

@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeySequence>
@@ -16,7 +14,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -32,6 +29,7 @@
 #include "app/sheet_recipes.h"
 #include "app/text_encoding.h"
 #include "app/window_frame.h"
+#include "app/window_progress.h"
 #include "page/page_output.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
@@ -46,15 +44,8 @@ namespace {
 constexpr int kClientWidth = 228;
 constexpr int kClientHeight = 356;
 constexpr int kCaptionTickMs = 3000;
-// A preparation that runs longer than this shows a progress dialog.
-constexpr qint64 kProgressAfterMs = 500;
-// While it shows, the program keeps painting and reads the cancel button
-// this often.
-constexpr qint64 kRepaintEveryMs = 30;
 // The note's lines end this far from the client area's right edge.
 constexpr int kNoteRight = 220;
-// The progress dialog counts in steps of this many a whole.
-constexpr int kProgressSteps = 1000;
 
 // The window's own icon: a red plus over a navy minus.
 QIcon SheetIcon() {
@@ -96,47 +87,6 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
     Place(*combo, x, y, 65, 21);
     return combo;
 }
-
-// Shows a progress dialog with a cancel button once a long piece of work
-// has run for half a second, and keeps the program painted while it runs.
-// Told every few thousand lines or every megabyte, so the clock is read
-// rarely.
-class WindowProgress {
-public:
-    WindowProgress(QWidget* owner, const char* text) : owner_(owner), text_(text) { clock_.start(); }
-
-    // False once the teacher has pressed "İptal".
-    bool Continue(std::int64_t done, std::int64_t whole) {
-        const qint64 now = clock_.elapsed();
-        if (now < kProgressAfterMs) return true;
-        if (dialog_ == nullptr) {
-            dialog_ = std::make_unique<QProgressDialog>(Q(text_), Q(sidebyside_texts::kCancel), 0, kProgressSteps,
-                                                        owner_);
-            dialog_->setObjectName("ProgressDialog");
-            dialog_->setWindowTitle(Q(config::kPublisherCaption));
-            // Nothing else may draw from the random source meanwhile.
-            dialog_->setWindowModality(Qt::ApplicationModal);
-            dialog_->setAutoReset(false);
-            dialog_->setAutoClose(false);
-            dialog_->setMinimumDuration(0);
-            dialog_->show();
-        } else if (now - lastPaint_ < kRepaintEveryMs) {
-            return !dialog_->wasCanceled();
-        }
-        lastPaint_ = now;
-        const double share = whole > 0 ? static_cast<double>(done) / static_cast<double>(whole) : 0;
-        dialog_->setValue(static_cast<int>(std::clamp(share, 0.0, 1.0) * kProgressSteps));
-        QCoreApplication::processEvents();
-        return !dialog_->wasCanceled();
-    }
-
-private:
-    QWidget* owner_;
-    const char* text_;
-    QElapsedTimer clock_;
-    qint64 lastPaint_ = 0;
-    std::unique_ptr<QProgressDialog> dialog_;
-};
 
 // The lines of a preparation, and how many the sheet held when it was
 // stopped.
