@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLocale>
 #include <QLabel>
@@ -56,6 +57,33 @@ constexpr const char* kPdfFilter = "PDF dosyaları (*.pdf)";
 constexpr const char* kAlreadyThere = "\" adlı bir dosya zaten var. Üzerine yazılsın mı?";
 constexpr const char* kNoPages = "Gösterilecek sayfa yok.";
 
+// "3/30 — Ayşe Yılmaz": the page's number, the count, and what the page is
+// named by, when it is.
+QString PageText(const PageDocument& document, int index) {
+    QString text = QLocale().toString(index + 1) + QLatin1Char('/') + QLocale().toString(document.PageCount());
+    if (const std::string caption = document.PageCaption(index); !caption.empty()) text += Q(" — " + caption);
+    return text;
+}
+
+// The room the widest page text of the documents takes, so that the tool
+// bar keeps its place from page to page.
+int WidestPageText(const QFontMetrics& metrics, const PreviewDocuments& documents) {
+    int widest = 0;
+    for (const PageDocument* document : {documents.sheet.get(), documents.key.get()}) {
+        if (document == nullptr) continue;
+        const int count = document->PageCount();
+        const int number = metrics.horizontalAdvance(QLocale().toString(count) + QLatin1Char('/') +
+                                                     QLocale().toString(count));
+        widest = std::max(widest, number);
+        for (int index = 0; index < count; ++index) {
+            if (const std::string caption = document->PageCaption(index); !caption.empty()) {
+                widest = std::max(widest, number + metrics.horizontalAdvance(Q(" — " + caption)));
+            }
+        }
+    }
+    return widest;
+}
+
 }  // namespace
 
 PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner)
@@ -90,9 +118,9 @@ PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam,
                           &PagePreviewWindow::PreviousPage);
     pageText_ = new QLabel(this);
     pageText_->setObjectName("PageText");
-    pageText_->setMinimumWidth(56);
     pageText_->setAlignment(Qt::AlignCenter);
     pageText_->setContentsMargins(6, 0, 6, 0);
+    pageText_->setMinimumWidth(std::max(56, WidestPageText(pageText_->fontMetrics(), documents_) + 12));
     tools->addWidget(pageText_);
     next_ = addAction("ActionNextPage", "Sonraki", "Sonraki sayfayı gösterir", QKeySequence(Qt::Key_PageDown),
                       &PagePreviewWindow::NextPage);
@@ -204,9 +232,7 @@ void PagePreviewWindow::GoTo(int index) {
         status_->setText(Q(kNoPages));
         return;
     }
-    QString text = QLocale().toString(index_ + 1) + QLatin1Char('/') + QLocale().toString(count);
-    if (const std::string caption = Shown().PageCaption(index_); !caption.empty()) text += Q(" — " + caption);
-    pageText_->setText(text);
+    pageText_->setText(PageText(Shown(), index_));
     page_ = Shown().Page(index_);
     if (!sheet_->pixmap().isNull()) ShowPage();
 }
