@@ -7,7 +7,6 @@
 // as its magnitude, so every typed integer gives a sheet, "Division by zero",
 // or a refusal before the file is touched.
 
-#include <cmath>
 #include <cstdint>
 
 #include "sidebyside/sheet_lines.h"
@@ -22,7 +21,7 @@ using sheet_lines::WriteDecimals;
 using sheet_lines::WriteOperation;
 
 // 10^d - 1 in floating point, cut to a word as TenPower is.
-std::int32_t TenPowerLessOne(std::int32_t d) { return TruncatedWord(std::pow(10.0, static_cast<double>(d)) - 1.0); }
+std::int32_t TenPowerLessOne(std::int32_t d) { return TruncatedWord(PowerOfTen(d) - 1.0); }
 
 // The numbers of one operand, drawn digit by digit; index 0 the ones.
 using Digits = std::int32_t[10];
