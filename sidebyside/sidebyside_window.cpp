@@ -86,8 +86,9 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
 }
 
 // Shows a progress dialog with a cancel button once a preparation has run for
-// half a second, and keeps the program painted while it runs. Called every
-// few thousand lines, so the clock is read rarely.
+// half a second, and keeps the program painted while it runs. Called after
+// every 64 KiB of lines, a few milliseconds apart at most, so the clock is
+// read rarely and "İptal" is taken within kRepaintEveryMs and that.
 class WindowProgress : public SheetProgress {
 public:
     explicit WindowProgress(QWidget* owner) : owner_(owner) { clock_.start(); }

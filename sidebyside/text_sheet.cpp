@@ -54,6 +54,7 @@ void TextSheet::Fail(const std::string& what, int error) {
 // Writes the first chunk and moves what ran past it to the front.
 void TextSheet::WriteChunk() {
     if (std::fwrite(buffer_.data(), 1, kChunk, file_) != kChunk) Fail("yazılamadı", errno);
+    written_ += kChunk;
     used_ -= kChunk;
     std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
 }
@@ -61,6 +62,7 @@ void TextSheet::WriteChunk() {
 void TextSheet::Flush() {
     if (used_ == 0) return;
     if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) Fail("yazılamadı", errno);
+    written_ += used_;
     used_ = 0;
 }
 
@@ -134,9 +136,12 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     params.n = StrToInt(fields.count);
     params.z = use.option && fields.option;
 
+    std::uint64_t nextStep = kProgressStepBytes;
     for (std::int64_t i = 1; i <= params.n; ++i) {
         generator.line(params, random, sheet);
-        if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
+        if (progress == nullptr || sheet.Size() < nextStep) continue;
+        nextStep = (sheet.Size() / kProgressStepBytes + 1) * kProgressStepBytes;
+        if (!progress->Continue(i, params.n)) {
             sheet.Close();
             throw PreparationCancelled{};
         }

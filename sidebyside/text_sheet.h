@@ -88,6 +88,10 @@ inline int DigitCount(std::uint32_t value) {
 // prediction on most lines; the length is reckoned apart from the digits,
 // so the place of what follows need not wait for them.
 [[gnu::always_inline]] inline char* UnsignedAt(char* out, std::uint32_t value) {
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
     if (value < 100000000) {
         const int digits = DigitCount(value);
         const std::uint64_t text = EightDigits(value) >> (8 * (8 - digits));
@@ -189,6 +193,8 @@ public:
     void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve<sheet_text::kIntRoom>(), value)); }
     // The line end, CR LF.
     void EndLine() { Commit(sheet_text::LineEndAt(Reserve<sheet_text::kLineEndRoom>())); }
+    // The bytes put in so far, in the file or on their way to it.
+    std::uint64_t Size() const { return written_ + used_; }
     // Flushes and closes; raises an error when the data did not reach the file.
     void Close();
 
@@ -208,6 +214,7 @@ private:
     std::FILE* file_ = nullptr;
     std::array<char, kChunk + kMostReserved> buffer_;
     std::size_t used_ = 0;
+    std::uint64_t written_ = 0;
 };
 
 // The texts of the window's fields as typed, and its check box.
@@ -251,11 +258,15 @@ struct TextGenerator {
     void (*words)(const SheetFields&, SheetParams&) = nullptr;
 };
 
-// How many lines are written between two calls of SheetProgress::Continue.
-inline constexpr std::int64_t kLinesPerProgressStep = 4096;
+// How many bytes of lines are written between two calls of
+// SheetProgress::Continue.
+inline constexpr std::uint64_t kProgressStepBytes = std::uint64_t{1} << 16;
 
-// Told after every kLinesPerProgressStep lines; returns false to stop the
-// preparation (the lines written so far stay in the file).
+// Told after the line that takes the sheet past each further
+// kProgressStepBytes bytes: by the bytes, not by the lines, so that it is
+// told as often while a sheet of thousand-digit lines is written as while
+// one of short lines is. Returns false to stop the preparation (the lines
+// written so far stay in the file).
 class SheetProgress {
 public:
     virtual ~SheetProgress() = default;

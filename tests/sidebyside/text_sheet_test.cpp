@@ -220,27 +220,52 @@ TEST(TextSheetFrame, AFileSizeLimitIsReported) {
 
 class StopAfter : public SheetProgress {
 public:
-    explicit StopAfter(int calls) : calls_(calls) {}
+    StopAfter(int calls, std::int64_t lineCount) : calls_(calls), lineCount_(lineCount) {}
     std::vector<std::int64_t> seen;
     bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
-        EXPECT_EQ(lineCount, 999999999);
+        EXPECT_EQ(lineCount, lineCount_);
         seen.push_back(linesWritten);
         return static_cast<int>(seen.size()) < calls_;
     }
 
 private:
     int calls_;
+    std::int64_t lineCount_;
 };
 
-TEST(TextSheetFrame, StoppingKeepsTheWholeLinesWritten) {
-    SheetFolder folder;
-    RandomSource random;
-    StopAfter progress(3);
-    EXPECT_THROW(WriteTextSheet(*FindTextGenerator(202), {"999999999", "", "", false}, random, folder.Sheet(), &progress),
-                 PreparationCancelled);
-    EXPECT_EQ(progress.seen, (std::vector<std::int64_t>{kLinesPerProgressStep, 2 * kLinesPerProgressStep,
-                                                        3 * kLinesPerProgressStep}));
-    EXPECT_EQ(SplitLines(folder.Bytes()).size(), static_cast<std::size_t>(3 * kLinesPerProgressStep));
+// Progress is told after the line that takes the sheet past each further
+// 64 KiB, however long the lines are; stopping keeps the whole lines written.
+TEST(TextSheetFrame, ProgressFollowsTheBytesAndStoppingKeepsWholeLines) {
+    const struct {
+        int code;
+        SheetFields fields;
+    } cases[] = {
+        {202, {"999999999", "", "", false}},     // lines of 5 or 6 bytes
+        {501, {"100000", "1000", "", false}},    // lines of 501 ... 1000 digits
+        {502, {"100000", "1000", "1000", false}},
+        {105, {"100000", "1000", "9", false}},   // up to 1000 terms
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SheetFolder folder;
+        RandomSource random;
+        random.SeedRand(3);
+        StopAfter progress(3, std::stoll(c.fields.count));
+        EXPECT_THROW(WriteTextSheet(*FindTextGenerator(c.code), c.fields, random, folder.Sheet(), &progress),
+                     PreparationCancelled);
+        const std::vector<std::string> lines = SplitLines(folder.Bytes());
+        ASSERT_EQ(progress.seen.size(), 3u);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(progress.seen.back()));
+        // The bytes of the first n lines.
+        std::vector<std::uint64_t> bytes{0};
+        for (const std::string& line : lines) bytes.push_back(bytes.back() + line.size() + 2);
+        for (std::size_t step = 0; step < progress.seen.size(); ++step) {
+            const auto told = static_cast<std::size_t>(progress.seen[step]);
+            const std::uint64_t mark = (step + 1) * kProgressStepBytes;
+            EXPECT_GE(bytes[told], mark) << "call " << step;
+            EXPECT_LT(bytes[told - 1], mark) << "call " << step;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/bench_report.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace tarvek::bench {
+namespace {
+
+std::vector<Comparison>& Comparisons() {
+    static std::vector<Comparison> comparisons;
+    return comparisons;
+}
+
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+double Slowest(const std::vector<double>& runs) { return *std::max_element(runs.begin(), runs.end()); }
+
+// The median, fastest and slowest run of one benchmark with one set of
+// arguments, in seconds.
+struct Figures {
+    double median = 0;
+    double fastest = 0;
+    double slowest = 0;
+    std::string label;
+};
+
+class ComparingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Figures& figures = figures_[{run.run_name.function_name, run.run_name.args}];
+            if (run.aggregate_name == "median") figures.median = seconds;
+            if (run.aggregate_name == "fastest") figures.fastest = seconds;
+            if (run.aggregate_name == "slowest") figures.slowest = seconds;
+            if (!run.report_label.empty()) figures.label = run.report_label;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const Comparison& comparison : Comparisons()) Print(comparison);
+    }
+
+private:
+    using Key = std::pair<std::string, std::string>;
+
+    const Figures* Find(const std::string& function, const std::string& args) const {
+        const auto found = figures_.find({function, args});
+        return found == figures_.end() || found->second.median == 0 ? nullptr : &found->second;
+    }
+
+    static std::string Shown(const Figures& figures, const Comparison& comparison) {
+        const bool perUnit = comparison.unitsPerRun != 1;
+        const double scale = perUnit ? 1e9 / comparison.unitsPerRun : 1e3;
+        char text[64];
+        std::snprintf(text, sizeof text, "%8.2f [%.2f-%.2f]", figures.median * scale, figures.fastest * scale,
+                      figures.slowest * scale);
+        return text;
+    }
+
+    void Print(const Comparison& comparison) const {
+        std::vector<std::pair<const Figures*, const Figures*>> rows;
+        std::vector<const Figures*> floors;
+        for (const auto& [key, figures] : figures_) {
+            if (key.first != comparison.measured) continue;
+            const Figures* measured = Find(key.first, key.second);
+            const Figures* reference = Find(comparison.reference, key.second);
+            if (measured == nullptr || reference == nullptr) continue;
+            rows.emplace_back(measured, reference);
+            floors.push_back(comparison.floor.empty() ? nullptr : Find(comparison.floor, key.second));
+        }
+        if (rows.empty()) return;
+        const std::string unit = comparison.unitsPerRun != 1 ? "ns per " + comparison.unit : "ms";
+        std::printf("\n%s\n%s, median of %d runs [fastest-slowest]\n", comparison.title.c_str(), unit.c_str(),
+                    kRepetitions);
+        std::printf("%-28s %-28s %-28s %7s %7s", "", comparison.measured.c_str(), comparison.reference.c_str(),
+                    "ratio", "fastest");
+        if (!comparison.floor.empty()) std::printf("  %s", comparison.floor.c_str());
+        std::printf("\n");
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto [measured, reference] = rows[i];
+            std::printf("%-28s %-28s %-28s %7.2f %7.2f", measured->label.c_str(), Shown(*measured, comparison).c_str(),
+                        Shown(*reference, comparison).c_str(), measured->median / reference->median,
+                        measured->fastest / reference->fastest);
+            if (floors[i] != nullptr) std::printf("  %s", Shown(*floors[i], comparison).c_str());
+            std::printf("\n");
+        }
+        std::fflush(stdout);
+    }
+
+    std::map<Key, Figures> figures_;
+};
+
+}  // namespace
+
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark) {
+    return benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(kRepetitions)
+        ->ComputeStatistics("fastest", Fastest)
+        ->ComputeStatistics("slowest", Slowest)
+        ->ReportAggregatesOnly();
+}
+
+bool AddComparison(Comparison comparison) {
+    Comparisons().push_back(std::move(comparison));
+    return true;
+}
+
+int RunBenchmarks(int argc, char** argv) {
+    // Interleaved unless the command line says otherwise (a later flag wins).
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    cpu_set_t cpus;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0 && CPU_COUNT(&cpus) > 1) {
+        std::fprintf(stderr, "Not pinned to one core: run it as taskset -c <core> %s\n", argv[0]);
+    }
+    ComparingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace tarvek::bench
