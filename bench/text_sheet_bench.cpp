@@ -6,8 +6,10 @@
 // Before it is timed, every minimal writer is checked against the real
 // generator: the same bytes, and the random source left in the same state.
 // The same draws writing nothing are shown too, as the floor below which no
-// writer can go. Last, the peak memory of writing a sheet of a million and of
-// a hundred million lines shows that it stays flat whatever the count.
+// writer can go. Then the longest wait between two progress steps, where a
+// stop is taken, for every kind; last, the peak memory of writing a sheet of
+// a million and of a hundred million lines, which stays flat whatever the
+// count.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +18,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +29,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/random_source.h"
 #include "bench/bench_report.h"
+#include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 
 namespace {
@@ -348,6 +354,79 @@ BENCHMARK(BM_DrawsOnly)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarv
 const bool kCompared = tarvek::bench::AddComparison({"Text sheets of 10^7 lines: the program against a minimal writer",
                                                      "BM_ProgramSheet", "BM_MinimalWriter", "BM_DrawsOnly",
                                                      static_cast<double>(kLines), "line"});
+
+// The longest time between two progress steps, where the window takes a
+// stop: every kind with the largest values of its lists (and the option on),
+// and the longest lines a typed value can ask for.
+struct StepCase {
+    int code;
+    tarvek::SheetFields fields;
+};
+
+const std::vector<StepCase>& StepCases() {
+    static const std::vector<StepCase> cases = [] {
+        std::vector<StepCase> all;
+        const auto largest = [](const tarvek::KindField& field) {
+            const std::vector<std::string> items = tarvek::ItemTexts(field.items);
+            return items.empty() ? std::string() : items.back();
+        };
+        for (const tarvek::KindEntry& kind : tarvek::KindEntries()) {
+            all.push_back({kind.code, {"999999999", largest(kind.a), largest(kind.b), true}});
+        }
+        all.push_back({105, {"999999999", "1000", "10", false}});
+        all.push_back({501, {"999999999", "1000", "", false}});
+        all.push_back({502, {"999999999", "1000", "1000", false}});
+        return all;
+    }();
+    return cases;
+}
+
+// Stops after kSteps steps and keeps the longest wait, the first counted
+// from the start of the sheet.
+class StepClock : public tarvek::SheetProgress {
+public:
+    static constexpr int kSteps = 100;
+    using Clock = std::chrono::steady_clock;
+
+    bool Continue(std::int64_t, std::int64_t) override {
+        const Clock::time_point now = Clock::now();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+        return ++steps_ < kSteps;
+    }
+    double LongestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+
+private:
+    Clock::time_point last_ = Clock::now();
+    Clock::duration longest_{};
+    int steps_ = 0;
+};
+
+void BM_LongestProgressStep(benchmark::State& state) {
+    const StepCase& step = StepCases()[static_cast<std::size_t>(state.range(0))];
+    std::string label = std::to_string(step.code);
+    if (!step.fields.a.empty()) label += " A=" + step.fields.a;
+    if (!step.fields.b.empty()) label += " B=" + step.fields.b;
+    state.SetLabel(label);
+    const std::filesystem::path sheet = SheetFolder() / ("steps-" + std::to_string(state.range(0)) + ".txt");
+    double longestMs = 0;
+    for (auto _ : state) {
+        RandomSource random;
+        random.SeedRand(kSeed);
+        StepClock clock;
+        try {
+            tarvek::WriteTextSheet(*tarvek::FindTextGenerator(step.code), step.fields, random, sheet, &clock);
+        } catch (const tarvek::PreparationCancelled&) {
+        }
+        longestMs = std::max(longestMs, clock.LongestMs());
+    }
+    state.counters["longest_step_ms"] = longestMs;
+    std::filesystem::remove(sheet);
+}
+BENCHMARK(BM_LongestProgressStep)
+    ->DenseRange(0, static_cast<std::int64_t>(StepCases().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The peak memory of a process that writes a sheet of kind 101 of
 // state.range(0) lines, in a child of its own so that nothing else counts.
