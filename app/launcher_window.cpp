@@ -43,11 +43,11 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
     Panel2 = MakePanel(this, "Panel2", "Son yayın tarihi: 10/05/2008", 8, 200, 201, 17);
 
     UserSeam& seam = context_.seam;
-    ConnectGuarded(seam, ButtonEski, &QPushButton::clicked, this, [this] { ShowWindow(targets_.eski); });
-    ConnectGuarded(seam, ButtonSayilar, &QPushButton::clicked, this, [this] { ShowWindow(targets_.sayilar); });
-    ConnectGuarded(seam, Button1Sinif, &QPushButton::clicked, this, [this] { ShowWindow(targets_.tamSayfa); });
-    ConnectGuarded(seam, ButtonKesir, &QPushButton::clicked, this, [this] { ShowWindow(targets_.kesir); });
-    ConnectGuarded(seam, ButtonYeni, &QPushButton::clicked, this, [this] { ShowWindow(targets_.yarimSayfa); });
+    ConnectGuarded(seam, ButtonEski, &QPushButton::clicked, this, [this] { ShowWindow(targets_().eski); });
+    ConnectGuarded(seam, ButtonSayilar, &QPushButton::clicked, this, [this] { ShowWindow(targets_().sayilar); });
+    ConnectGuarded(seam, Button1Sinif, &QPushButton::clicked, this, [this] { ShowWindow(targets_().tamSayfa); });
+    ConnectGuarded(seam, ButtonKesir, &QPushButton::clicked, this, [this] { ShowWindow(targets_().kesir); });
+    ConnectGuarded(seam, ButtonYeni, &QPushButton::clicked, this, [this] { ShowWindow(targets_().yarimSayfa); });
     ConnectGuarded(seam, ButtonHakkinda, &QPushButton::clicked, this, [this] { ButtonHakkindaClick(); });
     ConnectGuarded(seam, Tikla, &QPushButton::clicked, this, [this] { TiklaClick(); });
 
