@@ -59,8 +59,7 @@ private:
     }
 
     static std::string Shown(const Figures& figures, const Comparison& comparison) {
-        const bool perUnit = comparison.unitsPerRun != 1;
-        const double scale = perUnit ? 1e9 / comparison.unitsPerRun : 1e3;
+        const double scale = comparison.unit.empty() ? 1e3 : 1e9 / comparison.unitsPerRun;
         char text[64];
         std::snprintf(text, sizeof text, "%8.2f [%.2f-%.2f]", figures.median * scale, figures.fastest * scale,
                       figures.slowest * scale);
@@ -79,7 +78,7 @@ private:
             floors.push_back(comparison.floor.empty() ? nullptr : Find(comparison.floor, key.second));
         }
         if (rows.empty()) return;
-        const std::string unit = comparison.unitsPerRun != 1 ? "ns per " + comparison.unit : "ms";
+        const std::string unit = comparison.unit.empty() ? "ms" : "ns per " + comparison.unit;
         std::printf("\n%s\n%s, median of %d runs [fastest-slowest]\n", comparison.title.c_str(), unit.c_str(),
                     kRepetitions);
         std::printf("%-28s %-28s %-28s %7s %7s", "", comparison.measured.c_str(), comparison.reference.c_str(),
@@ -103,12 +102,14 @@ private:
 }  // namespace
 
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark) {
-    return benchmark->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(kRepetitions)
+    return benchmark->Repetitions(kRepetitions)
         ->ComputeStatistics("fastest", Fastest)
         ->ComputeStatistics("slowest", Slowest)
         ->ReportAggregatesOnly();
+}
+
+benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* benchmark) {
+    return Repeated(benchmark->Unit(benchmark::kMillisecond)->Iterations(1));
 }
 
 bool AddComparison(Comparison comparison) {

@@ -6,9 +6,9 @@
 // the median of the repetitions with their spread (fastest and slowest) and
 // the ratio of the medians.
 //
-// A benchmark takes part when it is registered through Repeated, which runs
-// it in single timed iterations, repeated, and adds the fastest and the
-// slowest run to its aggregates. The repetitions of all benchmarks are run
+// A benchmark takes part when it is registered through Repeated or
+// RepeatedOnce, which repeat it and add the fastest and the slowest run to
+// its aggregates. The repetitions of all benchmarks are run
 // interleaved in random order, so that a busy moment of the machine does not
 // fall on one side of a comparison only.
 
@@ -20,15 +20,19 @@ namespace tarvek::bench {
 
 inline constexpr int kRepetitions = 7;
 
-// Sets up a benchmark as described above: one iteration per run, timed in
-// milliseconds, kRepetitions runs.
+// Sets up a benchmark as described above: kRepetitions runs, each of
+// Google Benchmark's own number of iterations.
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark);
+// The same for a benchmark that takes milliseconds or more: one iteration a
+// run, timed in milliseconds.
+benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* benchmark);
 
 // A row of the comparison table: the runs of `measured` against those of
 // `reference` (benchmark function names) with the same arguments; `floor`
 // (may be empty) is a third figure shown beside them, for example the random
-// draws alone. A run's time is divided by `unitsPerRun` and shown in
-// nanoseconds per `unit` ("line"), or in milliseconds when unitsPerRun is 1.
+// draws alone. The time of an iteration is shown in milliseconds when `unit`
+// is empty, else divided by `unitsPerRun` and shown in nanoseconds per `unit`
+// ("line").
 struct Comparison {
     std::string title;
     std::string measured;

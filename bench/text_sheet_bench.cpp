@@ -347,9 +347,9 @@ void BM_DrawsOnly(benchmark::State& state) {
 }
 
 constexpr auto kKindCount = static_cast<std::int64_t>(std::size(kKinds));
-BENCHMARK(BM_ProgramSheet)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarvek::bench::Repeated(b); });
-BENCHMARK(BM_MinimalWriter)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarvek::bench::Repeated(b); });
-BENCHMARK(BM_DrawsOnly)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarvek::bench::Repeated(b); });
+BENCHMARK(BM_ProgramSheet)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarvek::bench::RepeatedOnce(b); });
+BENCHMARK(BM_MinimalWriter)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarvek::bench::RepeatedOnce(b); });
+BENCHMARK(BM_DrawsOnly)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarvek::bench::RepeatedOnce(b); });
 
 const bool kCompared = tarvek::bench::AddComparison({"Text sheets of 10^7 lines: the program against a minimal writer",
                                                      "BM_ProgramSheet", "BM_MinimalWriter", "BM_DrawsOnly",

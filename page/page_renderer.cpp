@@ -10,7 +10,11 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <optional>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "app/qt_text.h"
 #include "page/jpeg_picture.h"
@@ -59,23 +63,186 @@ Qt::Alignment ToQt(Align align) {
     return Qt::AlignLeft;
 }
 
-void DrawLabel(QPainter& painter, const SheetScale& scale, const Box& box, const PageLabel& label) {
-    const QFont font = ToQFont(label.font);
-    const QFontMetricsF metrics(font, painter.device());
-    const QString caption = TextForFont(label.caption, font);
-    QRectF rect = scale.Rect(box);
-    rect.setWidth(metrics.horizontalAdvance(caption));
-    painter.fillRect(rect, Qt::white);
-    painter.setFont(font);
-    painter.drawText(QPointF(rect.left(), rect.top() + metrics.ascent()), caption);
+// The areas where the elements drawn so far may have put ink; their white
+// grounds are no ink. A ground that meets none of them would paint white on
+// the white sheet and is left out: on a PDF page a filled rectangle costs
+// more than the text on it. The areas are kept in a coarse grid of the
+// sheet, so that a ground is tested against its neighbours only.
+class InkAreas {
+public:
+    explicit InkAreas(const QSizeF& sheet) : cellWidth_(sheet.width() / kColumns), cellHeight_(sheet.height() / kRows) {}
+
+    void Add(const QRectF& area) {
+        if (area.isEmpty()) return;
+        areas_.push_back(area.adjusted(-2, -2, 2, 2));  // and the pixels its edges shade
+        const Cells cells = CellsOf(areas_.back());
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                grid_[Index(row, column)].push_back(areas_.size() - 1);
+            }
+        }
+    }
+
+    bool Meet(const QRectF& ground) const {
+        const Cells cells = CellsOf(ground);
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                for (const std::size_t area : grid_[Index(row, column)]) {
+                    if (areas_[area].intersects(ground)) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kColumns = 16;
+    static constexpr int kRows = 24;
+
+    // The grid cells an area lies in, first and last of each way.
+    struct Cells {
+        int left, right, top, bottom;
+    };
+    Cells CellsOf(const QRectF& area) const {
+        const auto cell = [](double at, double size, int count) {
+            return std::clamp(static_cast<int>(at / size), 0, count - 1);
+        };
+        return {cell(area.left(), cellWidth_, kColumns), cell(area.right(), cellWidth_, kColumns),
+                cell(area.top(), cellHeight_, kRows), cell(area.bottom(), cellHeight_, kRows)};
+    }
+    static std::size_t Index(int row, int column) { return static_cast<std::size_t>(row * kColumns + column); }
+
+    double cellWidth_;
+    double cellHeight_;
+    std::vector<QRectF> areas_;
+    std::array<std::vector<std::size_t>, kColumns * kRows> grid_;
+};
+
+// A page font as drawn on the device, with the ink of each of its
+// characters as it is met.
+class DeviceFont {
+public:
+    DeviceFont(const PageFont& page, QPaintDevice* device)
+        : page_(page), font_(ToQFont(page)), metrics_(font_, device) {}
+
+    const PageFont& Page() const { return page_; }
+    const QFont& Font() const { return font_; }
+    const QFontMetricsF& Metrics() const { return metrics_; }
+
+    // The ink of the character's glyph, from the pen's place on the
+    // baseline, and how far it reaches beyond the advance.
+    struct Ink {
+        QRectF bounds;
+        double beyondAdvance;
+    };
+    const Ink& InkOf(QChar c) {
+        const auto found = inks_.find(c.unicode());
+        if (found != inks_.end()) return found->second;
+        const QRectF bounds = metrics_.boundingRect(c);
+        return inks_.emplace(c.unicode(), Ink{bounds, bounds.right() - metrics_.horizontalAdvance(c)}).first->second;
+    }
+
+private:
+    PageFont page_;
+    QFont font_;
+    QFontMetricsF metrics_;
+    std::unordered_map<char16_t, Ink> inks_;
+};
+
+// What a page draws with: the painter, the scale, the ink so far, and the
+// fonts of the page met so far (a page has a handful).
+struct PageCanvas {
+    QPainter& painter;
+    const SheetScale& scale;
+    InkAreas ink;
+    std::deque<DeviceFont> fonts;  // the references handed out stay valid
+
+    DeviceFont& Font(const PageFont& font) {
+        for (DeviceFont& known : fonts) {
+            const PageFont& page = known.Page();
+            if (page.points == font.points && page.bold == font.bold && page.underline == font.underline &&
+                page.family == font.family) {
+                return known;
+            }
+        }
+        return fonts.emplace_back(font, painter.device());
+    }
+
+    // A white ground, where it covers something.
+    void Ground(const QRectF& rect) {
+        if (ink.Meet(rect)) painter.fillRect(rect, Qt::white);
+    }
+    void Ink(const QRectF& rect) {
+        painter.fillRect(rect, Qt::black);
+        ink.Add(rect);
+    }
+};
+
+// The ink of a line of text drawn at `origin`: across the line's advance,
+// widened by the side bearings of its glyphs, and from the highest to the
+// lowest of them (the underline included); with a mark that shaping places
+// over another letter, the line's whole height and a quarter more on every
+// side.
+QRectF TextInk(const QTextLine& line, const QString& text, const QPointF& origin, DeviceFont& font) {
+    const QRectF advance = line.naturalTextRect().translated(origin);
+    double left = 0, beyond = 0;
+    double top = 0, bottom = 0;
+    bool inked = false;
+    for (qsizetype i = line.textStart(); i < line.textStart() + line.textLength(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace()) continue;
+        if (c.isMark() || c.isSurrogate()) {
+            const double reach = line.height() / 4;
+            return advance.adjusted(-reach, -reach, reach, reach);
+        }
+        const DeviceFont::Ink& ink = font.InkOf(c);
+        top = inked ? std::min(top, ink.bounds.top()) : ink.bounds.top();
+        bottom = inked ? std::max(bottom, ink.bounds.bottom()) : ink.bounds.bottom();
+        left = std::min(left, ink.bounds.left());
+        beyond = std::max(beyond, ink.beyondAdvance);
+        inked = true;
+    }
+    double width = advance.width();
+    if (font.Font().underline()) {
+        inked = true;
+        bottom = std::max(bottom, font.Metrics().underlinePos() + font.Metrics().lineWidth());
+        width = std::max(width, line.horizontalAdvance());
+    }
+    if (!inked) return {};
+    const double baseline = advance.top() + line.ascent();
+    return QRectF(advance.left() + left, baseline + top, width - left + beyond, bottom - top);
 }
 
-void DrawFrame(QPainter& painter, const SheetScale& scale, const QRectF& rect, const FrameLines& frame) {
-    const double t = scale.StrokePixels(kFramePoints);
-    if (frame.top) painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), t), Qt::black);
-    if (frame.bottom) painter.fillRect(QRectF(rect.left(), rect.bottom() - t, rect.width(), t), Qt::black);
-    if (frame.left) painter.fillRect(QRectF(rect.left(), rect.top(), t, rect.height()), Qt::black);
-    if (frame.right) painter.fillRect(QRectF(rect.right() - t, rect.top(), t, rect.height()), Qt::black);
+// A single line laid out and shaped once: its glyphs are kept for drawing.
+struct SingleLine {
+    QTextLayout layout;
+    QTextLine line;
+
+    SingleLine(const QString& text, const QFont& font, QPaintDevice* device) : layout(text, font, device) {
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        line = layout.createLine();
+        layout.endLayout();
+    }
+};
+
+void DrawLabel(PageCanvas& canvas, const Box& box, const PageLabel& label) {
+    DeviceFont& font = canvas.Font(label.font);
+    const SingleLine text(TextForFont(label.caption, font.Font()), font.Font(), canvas.painter.device());
+    QRectF rect = canvas.scale.Rect(box);
+    rect.setWidth(text.line.isValid() ? text.line.horizontalAdvance() : 0);
+    canvas.Ground(rect);
+    if (!text.line.isValid()) return;
+    text.line.draw(&canvas.painter, rect.topLeft());
+    canvas.ink.Add(TextInk(text.line, text.layout.text(), rect.topLeft(), font));
+}
+
+void DrawFrame(PageCanvas& canvas, const QRectF& rect, const FrameLines& frame) {
+    const double t = canvas.scale.StrokePixels(kFramePoints);
+    if (frame.top) canvas.Ink(QRectF(rect.left(), rect.top(), rect.width(), t));
+    if (frame.bottom) canvas.Ink(QRectF(rect.left(), rect.bottom() - t, rect.width(), t));
+    if (frame.left) canvas.Ink(QRectF(rect.left(), rect.top(), t, rect.height()));
+    if (frame.right) canvas.Ink(QRectF(rect.right() - t, rect.top(), t, rect.height()));
 }
 
 // Lays the text out in the cell's width, wrapping between words (inside a
@@ -83,14 +250,16 @@ void DrawFrame(QPainter& painter, const SheetScale& scale, const QRectF& rect, c
 // its baseline lies inside the cell, so a single line of a cell a little
 // lower than the font's full line height still prints; a stretching cell
 // shows every line and grows downward to hold them.
-void DrawCell(QPainter& painter, const SheetScale& scale, const Box& box, const PageTextCell& cell) {
-    const QRectF designed = scale.Rect(box);
-    const double padding = scale.Rect(Box{0, 0, cell.padding, 0}).width();
-    const QFont font = ToQFont(cell.font);
-    QString text = TextForFont(cell.text, font);
+void DrawCell(PageCanvas& canvas, const Box& box, const PageTextCell& cell) {
+    const QRectF designed = canvas.scale.Rect(box);
+    const double padding = canvas.scale.Rect(Box{0, 0, cell.padding, 0}).width();
+    DeviceFont& font = canvas.Font(cell.font);
+    QString text = TextForFont(cell.text, font.Font());
     text.remove(QLatin1Char('\r'));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font, painter.device());
+    QTextLayout layout(text, font.Font(), canvas.painter.device());
+    // The glyphs shaped for the layout are kept for drawing.
+    layout.setCacheEnabled(true);
     QTextOption option(ToQt(cell.align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -107,28 +276,35 @@ void DrawCell(QPainter& painter, const SheetScale& scale, const Box& box, const 
 
     QRectF rect = designed;
     if (cell.stretch && shown > 0) rect.setHeight(std::max(rect.height(), y));
-    painter.fillRect(rect, Qt::white);
-    for (int i = 0; i < shown; ++i) layout.lineAt(i).draw(&painter, rect.topLeft() + QPointF(padding, 0));
-    DrawFrame(painter, scale, rect, cell.frame);
+    canvas.Ground(rect);
+    const QPointF origin = rect.topLeft() + QPointF(padding, 0);
+    for (int i = 0; i < shown; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        line.draw(&canvas.painter, origin);
+        canvas.ink.Add(TextInk(line, text, origin, font));
+    }
+    DrawFrame(canvas, rect, cell.frame);
 }
 
-void DrawLine(QPainter& painter, const SheetScale& scale, const Box& box, const PageLine& line) {
-    const QRectF rect = scale.Rect(box);
-    const double t = scale.StrokePixels(kLinePoints[line.pen == 2 ? 1 : 0]);
-    painter.fillRect(QRectF(rect.left(), rect.center().y() - t / 2, rect.width(), t), Qt::black);
+void DrawLine(PageCanvas& canvas, const Box& box, const PageLine& line) {
+    const QRectF rect = canvas.scale.Rect(box);
+    const double t = canvas.scale.StrokePixels(kLinePoints[line.pen == 2 ? 1 : 0]);
+    canvas.Ink(QRectF(rect.left(), rect.center().y() - t / 2, rect.width(), t));
 }
 
 // Natural size at 96 pixels an inch, centred in the box, clipped to it.
-void DrawPicture(QPainter& painter, const SheetScale& scale, const Box& box, const PagePicture& picture) {
+void DrawPicture(PageCanvas& canvas, const Box& box, const PagePicture& picture) {
     const QImage& image = PictureImage(picture.picture);
-    const QRectF rect = scale.Rect(box);
+    const QRectF rect = canvas.scale.Rect(box);
     const Box natural{0, 0, image.width() * kTenthsPerPagePixel, image.height() * kTenthsPerPagePixel};
-    QRectF target = scale.Rect(natural);
+    QRectF target = canvas.scale.Rect(natural);
     target.moveCenter(rect.center());
+    QPainter& painter = canvas.painter;
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawImage(target, image);
     painter.restore();
+    canvas.ink.Add(target.intersected(rect));
 }
 
 }  // namespace
@@ -146,13 +322,16 @@ QFont ToQFont(const PageFont& font) {
 
 QString TextForFont(const std::string& text, const QFont& font) {
     QString result = Q(text);
-    // The font itself, without the fallbacks that QFontMetrics would count.
-    const QRawFont own = QRawFont::fromFont(font);
+    // The font itself, without the fallbacks that QFontMetrics would count;
+    // looked at only for a letter with a decomposition (never for digits).
+    std::optional<QRawFont> own;
     for (qsizetype i = 0; i < result.size(); ++i) {
         const QChar c = result.at(i);
-        if (c.isSurrogate() || c.decompositionTag() != QChar::Canonical || own.supportsCharacter(c)) continue;
+        if (c.isSurrogate() || c.decompositionTag() != QChar::Canonical) continue;
+        if (!own) own = QRawFont::fromFont(font);
+        if (own->supportsCharacter(c)) continue;
         const QString parts = c.decomposition();
-        if (!std::all_of(parts.begin(), parts.end(), [&](QChar part) { return own.supportsCharacter(part); })) continue;
+        if (!std::all_of(parts.begin(), parts.end(), [&](QChar part) { return own->supportsCharacter(part); })) continue;
         result.replace(i, 1, parts);
         i += parts.size() - 1;
     }
@@ -176,15 +355,17 @@ void DrawPage(QPainter& painter, const WorksheetPage& page) {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::black);
+    const PaperSize paper = SizeOf(page.PaperKind());
+    PageCanvas canvas{painter, scale, InkAreas(scale.Rect(Box{0, 0, paper.width, paper.height}).size()), {}};
     painter.fillRect(scale.Rect(Box{0, 0, page.BandWidth(), page.BandHeight()}), Qt::white);
     for (const PageElement& element : page.Elements()) {
         std::visit(
             [&](const auto& body) {
                 using Kind = std::decay_t<decltype(body)>;
-                if constexpr (std::is_same_v<Kind, PageLabel>) DrawLabel(painter, scale, element.box, body);
-                if constexpr (std::is_same_v<Kind, PageTextCell>) DrawCell(painter, scale, element.box, body);
-                if constexpr (std::is_same_v<Kind, PageLine>) DrawLine(painter, scale, element.box, body);
-                if constexpr (std::is_same_v<Kind, PagePicture>) DrawPicture(painter, scale, element.box, body);
+                if constexpr (std::is_same_v<Kind, PageLabel>) DrawLabel(canvas, element.box, body);
+                if constexpr (std::is_same_v<Kind, PageTextCell>) DrawCell(canvas, element.box, body);
+                if constexpr (std::is_same_v<Kind, PageLine>) DrawLine(canvas, element.box, body);
+                if constexpr (std::is_same_v<Kind, PagePicture>) DrawPicture(canvas, element.box, body);
             },
             element.body);
     }
