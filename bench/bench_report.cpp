@@ -58,11 +58,23 @@ private:
         return found == figures_.end() || found->second.median == 0 ? nullptr : &found->second;
     }
 
-    static std::string Shown(const Figures& figures, const Comparison& comparison) {
-        const double scale = comparison.unit.empty() ? 1e3 : 1e9 / comparison.unitsPerRun;
+    // A time in seconds as the table shows it: per unit, in the time unit
+    // that suits the first row.
+    struct Scale {
+        double factor;
+        std::string unit;
+    };
+    static Scale ScaleFor(const Figures& first, const Comparison& comparison) {
+        const double perUnit = first.median / comparison.unitsPerRun;
+        const std::string per = comparison.unit.empty() ? "" : " per " + comparison.unit;
+        if (perUnit < 1e-6) return {1e9 / comparison.unitsPerRun, "ns" + per};
+        if (perUnit < 1e-3) return {1e6 / comparison.unitsPerRun, "us" + per};
+        return {1e3 / comparison.unitsPerRun, "ms" + per};
+    }
+    static std::string Shown(const Figures& figures, const Scale& scale) {
         char text[64];
-        std::snprintf(text, sizeof text, "%8.2f [%.2f-%.2f]", figures.median * scale, figures.fastest * scale,
-                      figures.slowest * scale);
+        std::snprintf(text, sizeof text, "%8.2f [%.2f-%.2f]", figures.median * scale.factor,
+                      figures.fastest * scale.factor, figures.slowest * scale.factor);
         return text;
     }
 
@@ -78,8 +90,8 @@ private:
             floors.push_back(comparison.floor.empty() ? nullptr : Find(comparison.floor, key.second));
         }
         if (rows.empty()) return;
-        const std::string unit = comparison.unit.empty() ? "ms" : "ns per " + comparison.unit;
-        std::printf("\n%s\n%s, median of %d runs [fastest-slowest]\n", comparison.title.c_str(), unit.c_str(),
+        const Scale scale = ScaleFor(*rows.front().first, comparison);
+        std::printf("\n%s\n%s, median of %d runs [fastest-slowest]\n", comparison.title.c_str(), scale.unit.c_str(),
                     kRepetitions);
         std::printf("%-28s %-28s %-28s %7s %7s", "", comparison.measured.c_str(), comparison.reference.c_str(),
                     "ratio", "fastest");
@@ -87,10 +99,10 @@ private:
         std::printf("\n");
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto [measured, reference] = rows[i];
-            std::printf("%-28s %-28s %-28s %7.2f %7.2f", measured->label.c_str(), Shown(*measured, comparison).c_str(),
-                        Shown(*reference, comparison).c_str(), measured->median / reference->median,
+            std::printf("%-28s %-28s %-28s %7.2f %7.2f", measured->label.c_str(), Shown(*measured, scale).c_str(),
+                        Shown(*reference, scale).c_str(), measured->median / reference->median,
                         measured->fastest / reference->fastest);
-            if (floors[i] != nullptr) std::printf("  %s", Shown(*floors[i], comparison).c_str());
+            if (floors[i] != nullptr) std::printf("  %s", Shown(*floors[i], scale).c_str());
             std::printf("\n");
         }
         std::fflush(stdout);

@@ -30,9 +30,8 @@ benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* ben
 // A row of the comparison table: the runs of `measured` against those of
 // `reference` (benchmark function names) with the same arguments; `floor`
 // (may be empty) is a third figure shown beside them, for example the random
-// draws alone. The time of an iteration is shown in milliseconds when `unit`
-// is empty, else divided by `unitsPerRun` and shown in nanoseconds per `unit`
-// ("line").
+// draws alone. The time of an iteration is divided by `unitsPerRun` and
+// shown per `unit` ("line"; empty: per iteration), in ns, us or ms.
 struct Comparison {
     std::string title;
     std::string measured;
