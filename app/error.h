@@ -13,4 +13,13 @@ public:
     explicit TarvekError(const std::string& text) : std::runtime_error(text) {}
 };
 
+// A draw whose bound has become 0 (RandomSource::RandomBelow(0)), or another
+// division by a typed value of 0. The frame that read the typed values turns
+// it into a sentence that names the value; its own text says only that the
+// values give no sheet.
+class ZeroBoundError : public TarvekError {
+public:
+    ZeroBoundError() : TarvekError("Girilen değerlerle alıştırma hazırlanamıyor.") {}
+};
+
 }  // namespace tarvek

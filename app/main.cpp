@@ -4,10 +4,14 @@
 
 #include "app/qt_user_seam.h"
 #include "app/random_source.h"
+#include "app/safe_file.h"
 #include "app/tarvek_application.h"
 #include "app/tarvek_program.h"
 
 int main(int argc, char** argv) {
+    // A broken pipe or a file-size limit is a write error with its reason,
+    // not the end of the program and of every window's work.
+    tarvek::IgnoreWriteSignals();
     tarvek::TarvekApplication app(argc, argv);
     tarvek::QtUserSeam seam;
     tarvek::RandomSource random;

@@ -6,12 +6,14 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUrl>
 
 #include "app/config.h"
+#include "app/integer_text.h"
 #include "app/qt_text.h"
 
 namespace tarvek {
@@ -40,9 +42,44 @@ void QtUserSeam::ShowInformation(const std::string& text) {
     box.exec();
 }
 
+namespace {
+
+// An error text longer than this is shown by its beginning and its end, so
+// that the box stays within the screen whatever the text.
+constexpr std::size_t kMostShownCharacters = 600;
+// A run of characters without a blank gets a place to wrap after this many,
+// so that no long word (a path, a typed text) widens the box.
+constexpr int kLongestUnbrokenRun = 30;
+
+QString WithWrapPlaces(const QString& text) {
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString wrappable;
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (!c.isLowSurrogate() && !c.isMark()) {
+            // A new character, not the second half or an accent of the last.
+            if (run == kLongestUnbrokenRun) {
+                wrappable += kZeroWidthSpace;
+                run = 0;
+            }
+            ++run;
+        }
+        wrappable += c;
+    }
+    return wrappable;
+}
+
+}  // namespace
+
 void QtUserSeam::ShowError(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
-                          Q(text));
+    QMessageBox box(QMessageBox::Critical, Q(config::kApplicationTitle),
+                    WithWrapPlaces(Q(ElidedMiddle(text, kMostShownCharacters))), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // A typed text in the message is shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 std::string QtUserSeam::AskSavePath(const std::string& caption, const std::string& suggestedName,
@@ -52,8 +89,22 @@ std::string QtUserSeam::AskSavePath(const std::string& caption, const std::strin
         .toStdString();
 }
 
+namespace {
+
+// The address of a file from its name's bytes. A name that is not valid
+// UTF-8 (a folder named in ISO-8859-9, say) has no QString that gives its
+// bytes back; percent-encoded, the address still names the very file.
+QUrl LocalFileUrl(const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) == bytes) return QUrl::fromLocalFile(name);
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+}  // namespace
+
 bool QtUserSeam::OpenDocument(const std::string& absolutePath) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(absolutePath)));
+    return QDesktopServices::openUrl(LocalFileUrl(absolutePath));
 }
 
 CalendarDate QtUserSeam::Today() {

@@ -33,7 +33,7 @@ std::int32_t RandomSource::RandomBelow(std::int32_t n) {
     const std::int32_t k = Rand15() % 8;
     const std::int32_t sum = d1 + 100 * d2 + 10000 * d3 + 1000000 * d4 + 10000000 * d5;
     const std::int32_t m = TenPower(k + 2);
-    if (n == 0) throw TarvekError("Division by zero");
+    if (n == 0) throw ZeroBoundError();
     // The remainder takes the sign of the dividend, which is never negative,
     // so a negative bound acts as its magnitude.
     return (sum % m) % n;

@@ -70,7 +70,7 @@ public:
     // 0 ... 2147483647; advances the same low word Rand15 uses.
     std::int32_t LongRand();
     // 0 ... |n|-1 from exactly six Rand15 draws; n = 0 raises
-    // "Division by zero" after the draws.
+    // ZeroBoundError after the draws.
     std::int32_t RandomBelow(std::int32_t n);
 
     std::uint64_t State() const { return state_; }

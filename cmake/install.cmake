@@ -103,9 +103,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The libraries the executable links come from dpkg-shlibdeps (with them
-# the X11 platform plugin in libqt6gui6 and the CUPS plugin in
-# libqt6printsupport6); what it loads beyond them is named here: Qt's
-# Turkish texts, and the fonts that stand in for Arial and Comic Sans MS.
+# the X11 platform plugin in libqt6gui6, and libcups2, through which it
+# prints); what it loads beyond them is named here: Qt's Turkish texts, and
+# the fonts that stand in for Arial and Comic Sans MS.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, fonts-comic-neue")
 include(CPack)

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/config.h"
+#include "app/error.h"
 #include "app/integer_text.h"
 
 namespace tarvek {
@@ -24,6 +25,9 @@ constexpr const char* kDividendDigits = "Bölünen en fazla kaç basamaklı olsu
 constexpr const char* kDivisorDigits = "Bölen en fazla kaç basamaklı olsun?";
 constexpr const char* kZerosQuestion = "İşlemlerde sıfır bulunmasını ister misiniz?";
 constexpr const char* kRemainderQuestion = "Bölmede kalan olsun mu?";
+// Said before a value that cannot be used when No was the answer to the
+// zeros question.
+constexpr const char* kWithoutZeros = "İşlemlerde sıfır istenmiyorsa";
 
 constexpr ColumnConstants kFullPage{
     .sheet = ColumnSheet::Full,
@@ -121,7 +125,7 @@ const ColumnConstants& ColumnConstantsOf(ColumnSheet sheet) {
 
 int AskNumber(UserSeam& seam, const NumberQuestion& question) {
     const std::string answer = seam.AskText(config::kPublisherCaption, question.prompt, question.defaultText);
-    const int value = StrToInt(answer);
+    const int value = StrToInt(answer, question.prompt);
     return value >= question.low && value <= question.high ? value : question.fallback;
 }
 
@@ -208,14 +212,23 @@ void GenerateSubOneDigit(ColumnRun& run) {
     const int m = AskNumber(run.seam, run.constants.subOneDigitLargest);
     const int z = AskYesNo(run.seam, kZerosQuestion) ? 0 : 1;
     RandomSource& random = run.random;
-    for (int k = 1; k <= kColumnCount; ++k) {
-        int u;
-        int l;
-        do {
-            u = random.RandomBelow(m - 1 - z) + 1 + z;
-            l = random.RandomBelow(m - z) + z;
-        } while (u < l);
-        Store(run, k, u, l);
+    try {
+        for (int k = 1; k <= kColumnCount; ++k) {
+            int u;
+            int l;
+            do {
+                u = random.RandomBelow(m - 1 - z) + 1 + z;
+                l = random.RandomBelow(m - z) + z;
+            } while (u < l);
+            Store(run, k, u, l);
+        }
+    } catch (const ZeroBoundError&) {
+        // Of the accepted values only M = 2 without zeros leaves the upper
+        // operand no room (2 ... M - 1).
+        if (z == 1 && m == 2) {
+            throw TarvekError(UnusableValueMessage(run.constants.subOneDigitLargest.prompt, m, {3, {}}, kWithoutZeros));
+        }
+        throw;
     }
     SetSignAndLineWidth(run.columnPage, run.constants.oneDigitWidth, "-");
 }

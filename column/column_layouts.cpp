@@ -66,12 +66,8 @@ const DivisionGrid& DivisionGridOf(ColumnSheet sheet) {
 // Bak and Yazdır disabled until a first preparation.
 constexpr const char* kPlaceholder = "6754";
 
-// Room kept free between a widened operand and the edge of its cell, and
-// between a sign and the first digit of its operand.
-constexpr int kTextGap = 1;
+// Room kept free between a sign and the first digit of its operand.
 constexpr int kSignGap = 3;
-// Room between a problem and its neighbour in the row.
-constexpr int kProblemGap = 6;
 // Room between a digit and the bars of a division, inside the cells.
 constexpr int kBarGap = 3;
 // A frame line is one point wide.
@@ -80,15 +76,13 @@ constexpr double kFramePixels = 96.0 / 72.0;
 // its box, the divisor's bar is the dividend's.
 constexpr double kDividendPadding = kBarGap + kFramePixels;
 constexpr double kDivisorPadding = kBarGap;
-// The base line of a cell's first line lies this many em below its top.
-constexpr double kArialAscent = 1854.0 / 2048.0;
-// The pages never write smaller than this.
-constexpr double kSmallestPoints = 6;
 
 double Tenths(int pixels) { return pixels * kTenthsPerPagePixel; }
 Box PixelBox(int left, int top, int width, int height) {
     return Box{Tenths(left), Tenths(top), Tenths(width), Tenths(height)};
 }
+
+double EmPixels(double points) { return points * 96.0 / 72.0; }
 
 int RowOf(int k) { return (k - 1) / 5; }
 int ColumnOf(int k) { return (k - 1) % 5; }
@@ -120,6 +114,8 @@ std::string DivisorCellName(int k) { return "QRRichText" + std::to_string(100 + 
 
 int OperandRightEdge(ColumnSheet sheet, int k) { return RightEdge(ColumnGridOf(sheet), ColumnOf(k)); }
 
+int ColumnProblemReach(ColumnSheet sheet) { return ColumnGridOf(sheet).columnStep - kProblemGap; }
+
 double ArialTextWidth(const std::string& text, double points) {
     // Advance widths of Arial (and of its metric twin Liberation Sans) in
     // units of 1/2048 em; a character the pages never show counts as 1 em.
@@ -133,15 +129,23 @@ double ArialTextWidth(const std::string& text, double points) {
             units += 682;
         } else if (ch == 'x') {
             units += 1024;
-        } else if (ch == ' ') {
+        } else if (ch == ' ' || ch == ',') {
             units += 569;
+        } else if (ch == 'a' || ch == 'n') {
+            units += 1139;
+        } else if (ch == 'k') {
+            units += 1024;
+        } else if (ch == 'l') {
+            units += 455;
         } else {
             units += 2048;
         }
     }
-    const double emPixels = points * 96.0 / 72.0;
-    return units * emPixels / 2048.0;
+    return units * EmPixels(points) / 2048.0;
 }
+
+double ArialAscent(double points) { return 1854.0 / 2048.0 * EmPixels(points); }
+double ArialDigitHeight(double points) { return 1466.0 / 2048.0 * EmPixels(points); }
 
 ColumnPage MakeColumnPage(ColumnSheet sheet) {
     const ColumnGrid& g = ColumnGridOf(sheet);
@@ -209,7 +213,7 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
     // problem to its left. If the widest operand, or the widest lower
     // operand with its sign, would reach further, the whole page takes a
     // smaller font, in steps of half a point.
-    const int reach = g.columnStep - kProblemGap;
+    const int reach = ColumnProblemReach(column.sheet);
     const auto widestReach = [&](double points) {
         int widest = 0;
         for (int k = 1; k <= kColumnSlots; ++k) {
@@ -281,9 +285,8 @@ void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store) {
     while (points > kSmallestPoints && rowRoomNeeded(points) > narrowestStep) points -= 0.5;
 
     // The bar under the divisor runs below the divisor's base line.
-    const double emPixels = points * 96.0 / 72.0;
-    const int divisorHeight = std::max(
-        g.divisorHeight, static_cast<int>(std::ceil(kArialAscent * emPixels + kBarGap + kFramePixels)));
+    const int divisorHeight =
+        std::max(g.divisorHeight, static_cast<int>(std::ceil(ArialAscent(points) + kBarGap + kFramePixels)));
 
     for (int k = 1; k <= g.count; ++k) {
         SetCellText(page, DividendCellName(k), store.Upper[k]);

@@ -50,6 +50,17 @@ std::string DivisorCellName(int k);    // QRRichText 100 + 2k
 // Right edge of the operand cells of problem k's grid column, page pixels.
 int OperandRightEdge(ColumnSheet sheet, int k);
 
+// Room kept free, in page pixels, between a widened text and the edge of
+// its cell, and between a problem and its neighbour.
+inline constexpr int kTextGap = 1;
+inline constexpr int kProblemGap = 6;
+// The pages never write smaller than this, in points.
+inline constexpr double kSmallestPoints = 6;
+
+// How far left of its right edge a problem of the column page may reach
+// before it comes too near the problem to its left, page pixels.
+int ColumnProblemReach(ColumnSheet sheet);
+
 // Every answer line gets the width, ends at the right edge of its operand
 // cells, and every sign label shows the sign where its line starts.
 void SetSignAndLineWidth(ColumnPage& column, int width, std::string sign);
@@ -68,5 +79,9 @@ void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store);
 
 // Width of a text in Arial at the given size, in page pixels.
 double ArialTextWidth(const std::string& text, double points);
+// How far below a cell's top the base line of its first line lies, and
+// how tall Arial's digits stand on it, in page pixels.
+double ArialAscent(double points);
+double ArialDigitHeight(double points);
 
 }  // namespace tarvek

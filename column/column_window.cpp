@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "app/qt_text.h"
 #include "app/window_frame.h"
 #include "column/column_generators.h"
 #include "page/page_output.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -119,7 +121,13 @@ const WorksheetPage& ColumnWindow::FilledPage() {
 
 void ColumnWindow::ButtonBakClick() { PreviewPage(FilledPage(), context_.seam, this); }
 
-void ColumnWindow::ButtonYazdirClick() { PrintPage(FilledPage()); }
+void ColumnWindow::ButtonYazdirClick() {
+    if (const std::optional<PrintedJob> printed = PrintPage(FilledPage(), this)) {
+        ShowCopiesSent(*Panel2, 1, printed->printer);
+    } else {
+        ShowPrintCancelled(*Panel2, 0);
+    }
+}
 
 TFormTarvekAltAlta::TFormTarvekAltAlta(AppContext& context) : ColumnWindow(context, kHalfPage) {}
 

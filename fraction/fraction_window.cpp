@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "app/qt_text.h"
 #include "app/window_frame.h"
 #include "fraction/fraction_kinds.h"
 #include "fraction/fraction_page.h"
 #include "page/page_output.h"
+#include "page/print_notes.h"
 #include "page/page_skeletons.h"
 
 namespace tarvek {
@@ -126,6 +128,12 @@ void TFormTarvekKesir::ButtonKesirHazirlaClick() {
 
 void TFormTarvekKesir::ButtonKesirBakClick() { PreviewPage(quickRep1_, context_.seam, this); }
 
-void TFormTarvekKesir::ButtonKesirYazdirClick() { PrintPage(quickRep1_); }
+void TFormTarvekKesir::ButtonKesirYazdirClick() {
+    if (const std::optional<PrintedJob> printed = PrintPage(quickRep1_, this)) {
+        ShowCopiesSent(*Panel2, 1, printed->printer);
+    } else {
+        ShowPrintCancelled(*Panel2, 0);
+    }
+}
 
 }  // namespace tarvek

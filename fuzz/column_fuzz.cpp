@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         feature.generate(run);
     } catch (const tarvek::TarvekError& error) {
         Check(*error.what() != '\0');
+        // The one bound of 0 the dialogs allow is told as the value asked.
+        Check(error.what() != std::string(tarvek::ZeroBoundError().what()));
         Check(AllEmpty(store));
         Check(columnPage.sign == "?" && columnPage.lineWidth == -1);
         return 0;

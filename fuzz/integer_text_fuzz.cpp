@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strict conversion of typed texts: any bytes either give the value the
-// text denotes or the conversion error naming the text, nothing else.
+// text denotes or the conversion error quoting the text, nothing else; a
+// long text is quoted by its first and last characters, never cut inside a
+// UTF-8 character.
 
 #include <charconv>
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/error.h"
 #include "app/integer_text.h"
@@ -50,6 +53,17 @@ std::optional<std::int64_t> Denoted(std::string_view text) {
     return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
+// The text as the messages quote it: whole when short, else its first 20
+// and last 19 characters around "…".
+std::string Quoted(const std::string& text) {
+    std::vector<std::size_t> starts;  // where each character begins
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    if (starts.size() <= tarvek::kMostQuotedCharacters) return text;
+    return text.substr(0, starts[20]) + "…" + text.substr(starts[starts.size() - 19]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -63,7 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tarvek::TarvekError& error) {
         Check(!expected.has_value());
         // what() ends at the first NUL byte, which no typed text holds.
-        const std::string message = "'" + text + "' is not a valid integer value";
+        const std::string message = "'" + Quoted(text) + "' geçerli bir tam sayı değil.";
+        Check(error.what() == message.substr(0, message.find('\0')));
+    }
+    // Named after its field, the same text gives the same value or the
+    // message that names the field.
+    const std::string field = "Alıştırma sayısı";
+    try {
+        Check(tarvek::StrToInt(text, field) == expected);
+    } catch (const tarvek::TarvekError& error) {
+        Check(!expected.has_value());
+        const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+        const std::string message = blank ? "\"" + field + "\" boş bırakılamaz."
+                                          : "\"" + field + "\" için yazılan '" + Quoted(text) +
+                                                "' geçerli bir tam sayı değil.";
         Check(error.what() == message.substr(0, message.find('\0')));
     }
     return 0;

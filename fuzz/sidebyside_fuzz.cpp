@@ -6,7 +6,8 @@
 // A code without a generator picks a kind by its remainder.
 //
 // Found: a crash, a hang, undefined behaviour, an error that is not the
-// program's own, or a sheet whose lines are not whole CR LF lines.
+// program's own, a bound of 0 not traced to a typed value, or a sheet whose
+// lines are not whole CR LF lines.
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +24,7 @@
 #include "app/integer_text.h"
 #include "app/random_source.h"
 #include "fuzz/fuzz_input.h"
+#include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 
@@ -97,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(tarvek::FindTextGenerator(kind->code) == &kind->generator);
 
-    const tarvek::SheetFields fields{lines[2], lines[3], lines[4], !lines[1].empty() && lines[1] != "0"};
+    const tarvek::SheetFields fields{lines[2], lines[3], lines[4], !lines[1].empty() && lines[1] != "0",
+                                     tarvek::FieldNamesOf(*tarvek::FindKindEntry(kind->code))};
     tarvek::RandomSource random;
     random.SeedRand(tarvek::fuzz::InputSeed(data, size));
     LineCap cap;
@@ -110,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(WholeLines(SheetPath()) == cap.stoppedAt);
     } catch (const tarvek::TarvekError& error) {
         Check(*error.what() != '\0');
+        // Each kind's rule names the typed value behind every bound of 0.
+        Check(error.what() != std::string(tarvek::ZeroBoundError().what()));
     }
     return 0;
 }

@@ -11,22 +11,6 @@ namespace tarvek {
 
 namespace {
 
-constexpr const char* kReadingInstruction = "Aşağıdaki sayıların okunuşunu yazınız.";
-constexpr const char* kWritingInstruction = "Aşağıdaki sayıları rakamla yazınız.";
-constexpr const char* kComparisonInstruction = "Aşağıdaki sayıları karşılaştırınız.";
-constexpr const char* kOrderingInstructions[2] = {
-    "Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız.",
-    "Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.",
-};
-constexpr const char* kOddEvenInstructions[2] = {
-    "Aşağıdaki sayılardan çift olanları işaretleyiniz.",
-    "Aşağıdaki sayılardan tek olanları işaretleyiniz.",
-};
-constexpr const char* kRoundingInstruction = "Aşağıdaki sayıları yuvarlayınız.";
-
-// Indexed by place p (tens = 1); every place from 5 on reads "(yüzbinler)".
-constexpr const char* kRoundingPlaces[] = {"", "(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
-
 constexpr std::int64_t kPlaceValue[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 bool IsBottomRow(int item) { return item == NumberItems::kRows || item == NumberItems::kCount; }
@@ -47,7 +31,7 @@ int ZeroLeaningDigit(int tries, RandomSource& random) {
 
 std::string FiveNumbers(const std::int32_t (&numbers)[5]) {
     std::string text = std::to_string(numbers[0]);
-    for (int i = 1; i < 5; ++i) text.append(", ").append(std::to_string(numbers[i]));
+    for (int i = 1; i < 5; ++i) text.append(kListSeparator).append(std::to_string(numbers[i]));
     return text;
 }
 
@@ -100,7 +84,7 @@ std::string RoundingItem(int d, RandomSource& random) {
         if (k == n) digit = LeadingDigit(digit, random);
         number += digit * kPlaceValue[k - 1];
     }
-    return std::to_string(number) + "   " + kRoundingPlaces[std::min(p, 5)];
+    return std::to_string(number) + kRoundingGap + kRoundingPlaces[std::min(p, 5) - 1];
 }
 
 }  // namespace
@@ -125,7 +109,7 @@ std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context) 
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         const std::int32_t x = ComparisonNumber(d, context.random);
         const std::int32_t y = ComparisonNumber(d, context.random);
-        items.Item(k) = std::to_string(x) + " ..... " + std::to_string(y);
+        items.Item(k) = std::to_string(x) + kComparisonGap + std::to_string(y);
     }
     return kComparisonInstruction;
 }

@@ -19,6 +19,32 @@ namespace tarvek {
 inline constexpr int kNarrowLeftCells = 330;
 inline constexpr int kWideLeftCells = 1000;
 
+// The instructions of the sheets, the texts that say what a sheet asks.
+inline constexpr const char* kReadingInstruction = "Aşağıdaki sayıların okunuşunu yazınız.";
+inline constexpr const char* kWritingInstruction = "Aşağıdaki sayıları rakamla yazınız.";
+inline constexpr const char* kComparisonInstruction = "Aşağıdaki sayıları karşılaştırınız.";
+// Drawn once a sheet: 0 largest first, 1 smallest first.
+inline constexpr const char* kOrderingInstructions[2] = {
+    "Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız.",
+    "Aşağıdaki sayıları küçükten büyüğe doğru sıralayınız.",
+};
+// Drawn once a sheet: 0 the even numbers, 1 the odd ones.
+inline constexpr const char* kOddEvenInstructions[2] = {
+    "Aşağıdaki sayılardan çift olanları işaretleyiniz.",
+    "Aşağıdaki sayılardan tek olanları işaretleyiniz.",
+};
+inline constexpr const char* kRoundingInstruction = "Aşağıdaki sayıları yuvarlayınız.";
+
+// What stands between the two numbers of a comparison item.
+inline constexpr const char* kComparisonGap = " ..... ";
+// What stands between the numbers of an ordering or odd and even item.
+inline constexpr const char* kListSeparator = ", ";
+// What stands between a rounding item's number and its place.
+inline constexpr const char* kRoundingGap = "   ";
+// The places a number is rounded to: place p (tens = 1) at index p - 1;
+// every place from 5 on reads "(yüzbinler)".
+inline constexpr const char* kRoundingPlaces[] = {"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
+
 struct WritingSheet {
     std::string instruction;
     int leftCellWidth;  // page pixels

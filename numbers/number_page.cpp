@@ -17,7 +17,7 @@ constexpr double kItemPoints = 14;
 // devices it is drawn on never pushes its last letter over.
 constexpr double kFitShare = 0.98;
 
-// Boxes in page pixels; the item rows are 40 apart, the first at 82.
+// Boxes in page pixels; the item rows are kItemRowPitch apart, the first at 82.
 struct CellBox {
     int left, top, width, height;
 };
@@ -25,10 +25,8 @@ constexpr CellBox kInstructionBox{30, 55, 667, 20};
 constexpr int kLeftColumn = 30;
 constexpr int kRightColumn = 370;
 constexpr int kFirstRowTop = 82;
-constexpr int kRowPitch = 40;
 constexpr int kItemHeight = 20;
-constexpr int kTallItem = 6;  // QRRichText6 is 22 high
-constexpr int kTallItemHeight = 22;
+constexpr int kTallItem = 6;  // QRRichText6 is kTallestItemHeight high
 constexpr int kStretchingItem = 1;  // QRRichText1 grows with its text
 
 Box InTenths(const CellBox& px) {
@@ -41,8 +39,8 @@ PageFont ItemFont() { return PageFont{"Arial", kItemPoints}; }
 void AddItemCell(WorksheetPage& page, int item) {
     const int row = (item - 1) % NumberItems::kRows;
     const int number = item + (item > NumberItems::kRows ? 1 : 0);  // 25 is the instruction
-    const CellBox box{item <= NumberItems::kRows ? kLeftColumn : kRightColumn, kFirstRowTop + kRowPitch * row,
-                      kNarrowLeftCells, number == kTallItem ? kTallItemHeight : kItemHeight};
+    const CellBox box{item <= NumberItems::kRows ? kLeftColumn : kRightColumn, kFirstRowTop + kItemRowPitch * row,
+                      kNarrowLeftCells, number == kTallItem ? kTallestItemHeight : kItemHeight};
     PageTextCell cell;
     cell.font = ItemFont();
     cell.stretch = number == kStretchingItem;
@@ -103,15 +101,21 @@ void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_v
 }
 
 void FitItemFonts(WorksheetPage& page, const TextMeasure& measure) {
-    double points = kItemPoints;
-    for (int k = 1; k <= NumberItems::kCount; ++k) {
-        const PageElement& element = page.Element(ItemCellName(k));
+    std::vector<std::string> cells;
+    for (int k = 1; k <= NumberItems::kCount; ++k) cells.push_back(ItemCellName(k));
+    FitCellFonts(page, cells, kItemPoints, measure);
+}
+
+void FitCellFonts(WorksheetPage& page, const std::vector<std::string>& cells, double points,
+                  const TextMeasure& measure) {
+    for (const std::string& name : cells) {
+        const PageElement& element = page.Element(name);
         const double room = std::min(element.box.width, page.BandWidth() - element.box.left);
-        PageFont font = ItemFont();
+        PageFont font = page.Cell(name).font;
         font.points = points;
-        points = FittingPoints(page.Cell(ItemCellName(k)).text, font, room * kFitShare, measure);
+        points = FittingPoints(page.Cell(name).text, font, room * kFitShare, measure);
     }
-    for (int k = 1; k <= NumberItems::kCount; ++k) page.Cell(ItemCellName(k)).font.points = points;
+    for (const std::string& name : cells) page.Cell(name).font.points = points;
 }
 
 }  // namespace tarvek

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numbers/number_items.h"
 #include "page/worksheet_page.h"
@@ -16,6 +17,11 @@ namespace tarvek {
 // the instruction QRRichText25, items 25 ... 48 QRRichText26 ... QRRichText49.
 std::string ItemCellName(int item);
 inline constexpr const char* kInstructionCell = "QRRichText25";
+
+// The item rows are this many page pixels apart, and no item cell is taller
+// than kTallestItemHeight (QRRichText6; the others are 20).
+inline constexpr int kItemRowPitch = 40;
+inline constexpr int kTallestItemHeight = 22;
 
 // The column choices of the window's list "Sütun".
 inline constexpr const char* kOneColumn = "Tek Sütun";
@@ -46,5 +52,9 @@ public:
 // tenths of a point, at which every one of them fits, so that the rows keep
 // one look.
 void FitItemFonts(WorksheetPage& page, const TextMeasure& measure);
+// The same for any cells of the page: all are set in the largest size, at
+// most `points`, at which the text of each fits its room on one line.
+void FitCellFonts(WorksheetPage& page, const std::vector<std::string>& cells, double points,
+                  const TextMeasure& measure);
 
 }  // namespace tarvek

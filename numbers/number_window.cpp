@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "app/error.h"
 #include "app/integer_text.h"
 #include "app/qt_text.h"
 #include "app/release_date.h"
@@ -19,6 +22,7 @@
 #include "numbers/page_text_measure.h"
 #include "page/page_output.h"
 #include "page/page_skeletons.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -150,9 +154,30 @@ void TFormTarvekSayilar::ButtonHazirlaClick() {
 
 void TFormTarvekSayilar::ButtonBakClick() { PreviewPage(quickRepSayilar_, context_.seam, this); }
 
-// One job a copy; the count is read again before each.
+// One job a copy; the count is read again before each. A copy that is
+// refused, or cancelled, ends the copies, and the teacher is told how many
+// went to the printer.
 void TFormTarvekSayilar::ButtonYazdirClick() {
-    for (int copy = 1; copy <= StrToInt(TextOf(ComboBox4)); ++copy) PrintPage(quickRepSayilar_);
+    int sent = 0;
+    std::string printer;
+    for (int copy = 1; copy <= StrToInt(TextOf(ComboBox4)); ++copy) {
+        std::optional<PrintedJob> printed;
+        try {
+            printed = PrintPage(quickRepSayilar_, this);
+        } catch (const TarvekError& error) {
+            const int asked = StrToInt(TextOf(ComboBox4));
+            if (sent > 0) ShowCopiesSent(*Panel2, sent, printer);
+            if (asked == 1) throw;
+            throw TarvekError(error.what() + CopiesSentOfAsked(sent, asked));
+        }
+        if (!printed) {
+            ShowPrintCancelled(*Panel2, sent);
+            return;
+        }
+        ++sent;
+        printer = printed->printer;
+    }
+    ShowCopiesSent(*Panel2, sent, printer);
 }
 
 }  // namespace tarvek

@@ -16,7 +16,6 @@ const std::array<const char*, 10> HundredsWords = {
     "",          "yüz ",     "iki yüz ",  "üç yüz ",    "dört yüz ",
     "beş yüz ",  "altı yüz ", "yedi yüz ", "sekiz yüz ", "dokuz yüz ",
 };
-const std::array<const char*, 5> GroupWords = {"", "", " bin ", " milyon ", " milyar "};
 
 namespace {
 
@@ -38,6 +37,12 @@ constexpr std::array<const char*, 11> kScaleWords = {
 };
 constexpr std::size_t kMostDigits = 3 * (kScaleWords.size() + 1);
 
+// A word of the tables without its blank.
+std::string_view Trimmed(std::string_view word) {
+    while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+    return word;
+}
+
 // The words of digits 0 ... 999 given as up to three digits, without
 // blanks at either end; empty for 0.
 std::string GroupWordsOf(std::string_view group) {
@@ -45,7 +50,7 @@ std::string GroupWordsOf(std::string_view group) {
     for (std::size_t i = 0; i < group.size(); ++i) places[3 - group.size() + i] = group[i] - '0';
     std::string words;
     const auto add = [&words](std::string_view word) {
-        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        word = Trimmed(word);
         if (word.empty()) return;
         if (!words.empty()) words += ' ';
         words += word;
@@ -84,6 +89,64 @@ std::optional<std::string> NumberWords(std::string_view digits) {
     return words;
 }
 
+namespace {
+
+// The value of a word inside a group of three places: ones 1 ... 9, tens
+// 10 ... 90; 0 when it is neither.
+int PlaceWordValue(std::string_view word) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (word == OnesWords[digit]) return digit;
+        if (word == Trimmed(TensWords[digit])) return 10 * digit;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> NumberFromWords(std::string_view words) {
+    if (words == kZeroWord) return std::string("0");
+    // groups[0] holds the units, groups[g] the group named kScaleWords[g - 1].
+    std::array<int, kScaleWords.size() + 1> groups{};
+    int group = 0;
+    bool named = false;  // the group being read has a word of its own
+    std::size_t below = groups.size();  // scales must fall from left to right
+    for (std::size_t at = 0; at <= words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = words.substr(at, end - at);
+        at = end + 1;
+        if (word == Trimmed(HundredsWords[1])) {
+            if (group >= 10) return std::nullopt;
+            group = 100 * (named ? group : 1);
+            named = true;
+            continue;
+        }
+        if (const int value = PlaceWordValue(word); value != 0) {
+            if (group % (value >= 10 ? 100 : 10) != 0) return std::nullopt;  // tens before ones, once each
+            group += value;
+            named = true;
+            continue;
+        }
+        const auto scale = std::find(kScaleWords.begin(), kScaleWords.end(), word);
+        if (scale == kScaleWords.end()) return std::nullopt;
+        const std::size_t g = static_cast<std::size_t>(scale - kScaleWords.begin()) + 1;
+        if (g >= below) return std::nullopt;
+        groups[g] = named ? group : 1;  // "bin" alone is one thousand
+        below = g;
+        group = 0;
+        named = false;
+    }
+    groups[0] = group;
+    std::string digits;
+    for (std::size_t g = groups.size(); g-- > 0;) {
+        const std::string three = std::to_string(groups[g]);
+        digits += std::string(3 - three.size(), '0') + three;
+    }
+    // Whatever was read, only the words NumberWords writes for it name it.
+    if (NumberWords(digits) != words) return std::nullopt;
+    digits.erase(0, digits.find_first_not_of('0'));
+    return digits;
+}
+
 std::optional<std::string> DecimalWords(std::string_view whole, std::string_view fraction) {
     const std::optional<std::string> wholeWords = NumberWords(whole);
     const std::optional<std::string> fractionWords = NumberWords(fraction);
@@ -105,25 +168,17 @@ std::optional<std::string> DecimalWords(std::string_view whole, std::string_view
 int GroupCount(int d) { return d <= 3 ? 1 : (d - 1) / 3 + 1; }
 
 std::string NumberWordsText(int d, bool bottomRow, std::span<const GroupDigits> groupsHighestFirst) {
-    const int highest = static_cast<int>(groupsHighestFirst.size());
-    std::string text;
-    int g = highest;
-    for (const GroupDigits& digits : groupsHighestFirst) {
-        std::string_view ones = OnesWords[digits.ones];
-        std::string_view tens = TensWords[digits.tens];
-        std::string_view hundreds = HundredsWords[digits.hundreds];
-        if (g == highest && d % 3 == 1) tens = hundreds = "";  // the highest group has one place
-        if (g == highest && d % 3 == 2) hundreds = "";         // ... or two
-        if (bottomRow && (d == 5 || d == 6) && g == 1) tens = hundreds = "";
-        if (g == 2 && hundreds.empty() && tens.empty() && digits.ones == 1) ones = "";  // "bin", not "bir bin"
-        // Millions are always counted: a bare "milyon" names no number, so a
-        // group with no words of its own reads "bir milyon".
-        if (g >= 3 && hundreds.empty() && tens.empty() && ones.empty()) ones = OnesWords[1];
-        text.append(hundreds).append(tens).append(ones).append(GroupWords[g]);
+    const std::size_t highest = groupsHighestFirst.size();
+    std::string digits;
+    std::size_t g = highest;
+    for (GroupDigits group : groupsHighestFirst) {
+        if (g == highest && d % 3 == 1) group.tens = group.hundreds = 0;  // the highest group has one place
+        if (g == highest && d % 3 == 2) group.hundreds = 0;               // ... or two
+        if (bottomRow && (d == 5 || d == 6) && g == 1) group.tens = group.hundreds = 0;
+        for (const int digit : {group.hundreds, group.tens, group.ones}) digits += static_cast<char>('0' + digit);
         --g;
     }
-    if (text.empty()) text = kZeroWord;
-    return text;
+    return NumberWords(digits).value_or(kZeroWord);
 }
 
 int ClampDigitCount(int d, UserSeam& seam) {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How numbers are read in Turkish: the word tables, the group words and the
-// assembly of an item text from drawn digits; and the clamp of the digit
-// count every number sheet starts with.
+// How numbers are read in Turkish: the word tables, the words of a number
+// given by its digits and the number a text of words names; the number a
+// writing item's drawn digits make; and the clamp of the digit count every
+// number sheet starts with.
 
 #include <array>
 #include <optional>
@@ -20,8 +21,6 @@ namespace tarvek {
 extern const std::array<const char*, 10> OnesWords;
 extern const std::array<const char*, 10> TensWords;
 extern const std::array<const char*, 10> HundredsWords;
-// Indexed by group number: 1 units, 2 thousands, 3 millions, 4 milliards.
-extern const std::array<const char*, 5> GroupWords;
 inline constexpr const char* kZeroWord = "sıfır";
 
 // The three digits of one group of three places, as drawn.
@@ -34,10 +33,12 @@ struct GroupDigits {
 // Number of groups of three places a count of d digits takes (1 ... 3).
 int GroupCount(int d);
 
-// The text of one written-out number of d digits, from its groups, highest
-// first, with the cuts of the highest group and of the bottom row, the
-// thousands read "bin" rather than "bir bin" and millions never without a
-// number in front. Not trimmed.
+// The words of a writing item of d digits, from its drawn groups, highest
+// first: the places the highest group does not have (d of 1 or 2 above a
+// multiple of 3) and, on the bottom row of a sheet of 5 or 6 digits, the tens
+// and hundreds of the units group are taken as 0, and the number those
+// digits make is read as NumberWords reads it. So the words name exactly the
+// number a pupil has to write.
 std::string NumberWordsText(int d, bool bottomRow, std::span<const GroupDigits> groupsHighestFirst);
 
 // How a whole number given by its decimal digits is read in Turkish: words
@@ -47,6 +48,12 @@ std::string NumberWordsText(int d, bool bottomRow, std::span<const GroupDigits> 
 // digits (an empty text among them) or a number beyond the groups Turkish
 // names (more than 36 digits after the leading zeros).
 std::optional<std::string> NumberWords(std::string_view digits);
+
+// The number that a text of words names, as its decimal digits without
+// leading zeros: the inverse of NumberWords. Only the words as NumberWords
+// writes them are read ("bir bin", "iki  yüz" or "yüz on bin bin" name no
+// number); std::nullopt for anything else.
+std::optional<std::string> NumberFromWords(std::string_view words);
 
 // How a decimal is read: the whole part, "tam", the place of the last
 // fractional digit ("onda", "yüzde", "binde", "on binde" ...) and the

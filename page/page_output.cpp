@@ -2,21 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/page_output.h"
 
+#include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/error.h"
 #include "app/qt_text.h"
+#include "app/safe_file.h"
 #include "page/page_preview.h"
 #include "page/page_renderer.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -56,36 +60,35 @@ void DrawDocument(QPainter& painter, Device& device, const PageDocument& documen
 
 }  // namespace
 
-void PrintDocument(const PageDocument& document) {
-    if (document.PageCount() == 0) return;
-    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
-    if (destination.isNull()) {
-        throw TarvekError(QPrinterInfo::availablePrinters().isEmpty()
-                              ? "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."
-                              : "Yazdırılamadı: varsayılan yazıcı seçilmemiş. Lütfen bir yazıcıyı "
-                                "varsayılan yazıcı olarak ayarlayınız.");
+std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* owner) {
+    if (document.PageCount() == 0) throw TarvekError("Yazdırılamadı: belgede sayfa yok.");
+    // The PDF goes to a file without a name, not into memory, however many
+    // pages the document has.
+    const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
+    const ScratchFile pdf = ScratchFile::Create(folder);
+    QFile file;
+    const bool open = file.open(pdf.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    if (open) DrawDocumentPdf(document, file);
+    if (!open || !file.flush() || file.error() != QFileDevice::NoError) {
+        throw TarvekError("Yazdırılamadı: yazdırılacak belge geçici klasöre yazılamadı (" + folder +
+                          "): " + file.errorString().toStdString());
     }
-    QPrinter printer(destination, QPrinter::HighResolution);
-    // Whole-page mode: the origin is the paper's corner and nothing is clipped
-    // to the printable area, whatever margins the printer needs.
-    printer.setFullPage(true);
-    printer.setPageSize(PaperOf(document.Page(0)));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setCopyCount(1);
-    printer.setDocName(Q(document.Title()));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        throw TarvekError("Yazdırılamadı: \"" + destination.printerName().toStdString() +
-                          "\" yazıcısına ulaşılamadı.");
+    const char* media = document.Page(0).PaperKind() == Paper::A4 ? "A4" : "A5";
+    const PrintJobOutcome outcome = SendPrintJob({document.Title(), media, pdf.Descriptor()}, owner);
+    switch (outcome.status) {
+        case PrintJobOutcome::Status::Printed:
+            return outcome.printed;
+        case PrintJobOutcome::Status::Cancelled:
+            return std::nullopt;
+        case PrintJobOutcome::Status::Failed:
+            break;
     }
-    DrawDocument(painter, printer, document);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        throw TarvekError("Yazdırılamadı: yazdırma işi \"" + destination.printerName().toStdString() +
-                          "\" yazıcısına gönderilemedi.");
-    }
+    throw TarvekError(outcome.error);
 }
 
-void PrintPage(const WorksheetPage& page) { PrintDocument(SinglePageDocument(kPageTitle, page)); }
+std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner) {
+    return PrintDocument(SinglePageDocument(kPageTitle, page), owner);
+}
 
 void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
     if (document.PageCount() == 0) return;
@@ -101,19 +104,64 @@ void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
     if (!painter.end()) throw TarvekError(failure);
 }
 
-void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
-    const std::string failure = "PDF dosyası yazılamadı: " + path;
-    // The writer does not look at the outcome of its writes; a full disk
-    // shows only in the state of the file it writes to.
-    QFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw TarvekError(failure);
-    try {
-        DrawDocumentPdf(document, file);
-    } catch (const TarvekError&) {
-        throw TarvekError(failure);
+namespace {
+
+// The bytes of a PDF on their way into a safe file, in pieces of 64 KiB.
+// The PDF writer does not look at the outcome of its writes: the first
+// failure is kept and raised once the drawing is done.
+class SafeFileDevice : public QIODevice {
+public:
+    explicit SafeFileDevice(SafeFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+    // Writes what is still buffered; raises the first failure.
+    void Finish() {
+        Pass();
+        if (failure_) std::rethrow_exception(failure_);
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) throw TarvekError(failure);
-    file.close();
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failure_) return -1;
+        buffer_.append(data, static_cast<std::size_t>(size));
+        if (buffer_.size() >= kPiece) Pass();
+        return failure_ ? -1 : size;
+    }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 16;
+
+    void Pass() {
+        if (failure_ || buffer_.empty()) return;
+        try {
+            file_.Write(buffer_.data(), buffer_.size());
+        } catch (const TarvekError&) {
+            failure_ = std::current_exception();
+        }
+        buffer_.clear();
+    }
+
+    SafeFile& file_;
+    std::string buffer_;
+    std::exception_ptr failure_;
+};
+
+}  // namespace
+
+void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
+    // A saved PDF is kept: its bytes are on the disk before it takes the
+    // place of an earlier file.
+    SafeFile file(path, SafeFile::Sync::kBeforeRename);
+    SafeFileDevice device(file);
+    try {
+        DrawDocumentPdf(document, device);
+    } catch (const TarvekError& error) {
+        // A failed write is the reason the drawing stopped, when there is one.
+        device.Finish();
+        throw TarvekError(FileFailureText(path, error.what()));
+    }
+    device.Finish();
+    file.Commit();
 }
 
 void WritePagePdf(const WorksheetPage& page, const std::string& path) {

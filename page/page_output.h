@@ -3,10 +3,12 @@
 #pragma once
 // Preview, printing and saving of documents and of single pages.
 
+#include <optional>
 #include <string>
 
 #include "app/user_seam.h"
 #include "page/page_document.h"
+#include "page/print_job.h"
 #include "page/worksheet_page.h"
 
 class QImage;
@@ -22,10 +24,14 @@ void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner)
 void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner);
 
 // Prints every page of the document, in order, as one job on the default
-// printer, without a dialog. Raises an error when there is no printer or the
-// job fails.
-void PrintDocument(const PageDocument& document);
-void PrintPage(const WorksheetPage& page);
+// printer, without a dialog, and returns the job the print server took.
+// Nothing when the teacher cancelled it before the server had it (see
+// SendPrintJob for the note shown meanwhile, centred on the owner). Raises
+// an error, saying why in Turkish, when the server could not be reached or
+// did not answer in time, when there is no default printer, and when the
+// printer does not take the job or would not print it now.
+std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* owner = nullptr);
+std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner = nullptr);
 
 // Writes every page of the document into one PDF file; raises an error when
 // it cannot.

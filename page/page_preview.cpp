@@ -14,12 +14,19 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "app/window_frame.h"
 #include "app/qt_text.h"
 #include "page/page_output.h"
+#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -40,9 +47,11 @@ QSizeF PaperPixels(const WorksheetPage& page) {
 
 // The texts of the preview window.
 constexpr const char* kTitle = "Sayfa Önizleme";
-constexpr const char* kPrinted = "Sayfa yazıcıya gönderildi.";
-constexpr const char* kPagesPrinted = " sayfa yazıcıya gönderildi.";
 constexpr const char* kSaved = "PDF dosyası kaydedildi: ";
+constexpr const char* kSaveCaption = "PDF olarak kaydet";
+constexpr const char* kPdfFilter = "PDF dosyaları (*.pdf)";
+// After the file's name, in quotes.
+constexpr const char* kAlreadyThere = "\" adlı bir dosya zaten var. Üzerine yazılsın mı?";
 constexpr const char* kNoPages = "Gösterilecek sayfa yok.";
 
 }  // namespace
@@ -231,16 +240,37 @@ void PagePreviewWindow::ShowPage() {
 void PagePreviewWindow::Print() {
     status_->clear();
     const PageDocument& shown = Shown();
-    PrintDocument(shown);
-    const int pages = shown.PageCount();
-    status_->setText(pages == 1 ? Q(kPrinted) : QLocale().toString(pages) + Q(kPagesPrinted));
+    const std::optional<PrintedJob> printed = PrintDocument(shown, this);
+    status_->setText(Q(printed ? PagesSentText(shown.PageCount(), printed->printer) : PrintCancelledText()));
 }
+
+namespace {
+
+// Whether the file name ends in ".pdf", in any case.
+bool HasPdfSuffix(const std::string& path) {
+    constexpr std::string_view kSuffix = ".pdf";
+    if (path.size() < kSuffix.size()) return false;
+    return std::equal(kSuffix.begin(), kSuffix.end(), path.end() - kSuffix.size(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+}  // namespace
 
 void PagePreviewWindow::SavePdf() {
     status_->clear();
     const PageDocument& shown = Shown();
-    const std::string path = seam_.AskSavePath("PDF olarak kaydet", shown.Title() + ".pdf", "PDF dosyaları (*.pdf)");
+    std::string path = seam_.AskSavePath(kSaveCaption, shown.Title() + ".pdf", kPdfFilter);
     if (path.empty()) return;
+    // A name typed without the suffix gets it, as the desktop's save dialogs
+    // do; the dialog asked about replacing the name as typed only.
+    if (!HasPdfSuffix(path)) {
+        path += ".pdf";
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
+            !seam_.AskYesNo(kSaveCaption, "\"" + std::filesystem::path(path).filename().string() + kAlreadyThere)) {
+            return;
+        }
+    }
     WriteDocumentPdf(shown, path);
     status_->setText(Q(kSaved + path));
 }

@@ -245,8 +245,31 @@ void DrawFrame(PageCanvas& canvas, const QRectF& rect, const FrameLines& frame) 
     if (frame.right) canvas.Ink(QRectF(rect.right() - t, rect.top(), t, rect.height()));
 }
 
+// A device draws a font at a whole number of its pixels, so on a screen or
+// a coarse image a text runs a few per cent wider than on paper, where the
+// pages' layouts measure it (6.5 points at 72 dpi are 7 pixels, not 6.5).
+// The factor by which the device widens the text, at least 1.
+double DeviceWidening(const QString& text, const QFont& font, const QPaintDevice* device) {
+    static const QImage fine = [] {
+        constexpr int kFineDotsPerMeter = 47244;  // 1200 dpi
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(kFineDotsPerMeter);
+        image.setDotsPerMeterY(kFineDotsPerMeter);
+        return image;
+    }();
+    // On a device as fine as that (a PDF page) nothing widens, and nothing
+    // need be measured.
+    if (device->logicalDpiX() == fine.logicalDpiX()) return 1;
+    const double onPaper =
+        QFontMetricsF(font, &fine).horizontalAdvance(text) * device->logicalDpiX() / fine.logicalDpiX();
+    if (onPaper <= 0) return 1;
+    return std::max(1.0, QFontMetricsF(font, device).horizontalAdvance(text) / onPaper);
+}
+
 // Lays the text out in the cell's width, wrapping between words (inside a
-// word only when the word alone is wider than the cell). A line shows when
+// word only when the word alone is wider than the cell). The width grows
+// with the device's widening, keeping the cell's alignment, so that a text
+// that fits its cell on paper is never wrapped on a screen. A line shows when
 // its baseline lies inside the cell, so a single line of a cell a little
 // lower than the font's full line height still prints; a stretching cell
 // shows every line and grows downward to hold them.
@@ -263,11 +286,15 @@ void DrawCell(PageCanvas& canvas, const Box& box, const PageTextCell& cell) {
     QTextOption option(ToQt(cell.align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
+    const double width = std::max(0.0, designed.width() - 2 * padding);
+    // And a pixel more: a line's last glyph may reach past its advance.
+    const double widened = width * DeviceWidening(text, font.Font(), canvas.painter.device()) + 1;
+    const double shift = cell.align == Align::Right ? widened - width : cell.align == Align::Center ? (widened - width) / 2 : 0;
     layout.beginLayout();
     double y = 0;
     int shown = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(0.0, designed.width() - 2 * padding));
+        line.setLineWidth(widened);
         line.setPosition(QPointF(0, y));
         if (cell.stretch || y + line.ascent() <= designed.height()) shown = line.lineNumber() + 1;
         y += line.height();
@@ -277,7 +304,7 @@ void DrawCell(PageCanvas& canvas, const Box& box, const PageTextCell& cell) {
     QRectF rect = designed;
     if (cell.stretch && shown > 0) rect.setHeight(std::max(rect.height(), y));
     canvas.Ground(rect);
-    const QPointF origin = rect.topLeft() + QPointF(padding, 0);
+    const QPointF origin = rect.topLeft() + QPointF(padding - shift, 0);
     for (int i = 0; i < shown; ++i) {
         const QTextLine line = layout.lineAt(i);
         line.draw(&canvas.painter, origin);

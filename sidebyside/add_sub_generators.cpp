@@ -4,11 +4,13 @@
 //
 // Bounds computed from typed values wrap like the 32-bit words they are
 // (A + 1 for a typed 2147483647 is -2147483648), and a negative bound draws
-// as its magnitude, so every typed integer gives a sheet, "Division by zero",
-// or a refusal before the file is touched.
+// as its magnitude, so every typed integer gives a sheet, a refusal before
+// the file is touched, or a bound of 0, which each kind's zero-bound rule
+// traces back to the typed value that made it.
 
 #include <cstdint>
 
+#include "sidebyside/catalogue.h"
 #include "sidebyside/sheet_lines.h"
 #include "sidebyside/text_kinds.h"
 
@@ -16,7 +18,13 @@ namespace tarvek {
 namespace {
 
 using sheet_lines::DecimalPart;
+using sheet_lines::DecimalPartCanFail;
+using sheet_lines::DecimalPartsZeroBound;
+using sheet_lines::kDecimalPartDigits;
+using sheet_lines::kMostDigits;
+using sheet_lines::TenPowerIsZero;
 using sheet_lines::Wrapped;
+using Field = UnusableValue::Field;
 using sheet_lines::WriteDecimals;
 using sheet_lines::WriteOperation;
 
@@ -39,6 +47,12 @@ const char* AddSingleDigitRefusal(const SheetParams& p) {
     return nullptr;
 }
 
+// The bound A + 1 is 0 for A = -1; without zeros 0 is refused.
+std::optional<UnusableValue> AddSingleDigitZeroBound(const SheetParams& p) {
+    if (p.a == -1) return UnusableValue{Field::A, {p.z ? 0 : 1, {}}};
+    return std::nullopt;
+}
+
 std::int32_t SingleDigitTerm(const SheetParams& p, RandomSource& random) {
     const std::int32_t bound = Wrapped(std::int64_t{p.a} + 1);
     std::int32_t v = random.RandomBelow(bound);
@@ -58,6 +72,14 @@ void AddSingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& s
 const char* AddNoCarryRefusal(const SheetParams& p) {
     if (p.a > 10 || p.a < -10) return "\"1. sayının basamak sayısı\" 1 ile 10 arasında bir sayı olmalıdır.";
     return nullptr;
+}
+
+// The digit counts are drawn below A and below B (B taken as A when A is the
+// smaller), so 0 gives no count.
+std::optional<UnusableValue> AddNoCarryZeroBound(const SheetParams& p) {
+    if (p.a == 0) return UnusableValue{Field::A, {1, 10}};
+    if (p.b == 0) return UnusableValue{Field::B, {1, {}}};
+    return std::nullopt;
 }
 
 void AddNoCarryPrepare(SheetParams& p) {
@@ -111,6 +133,13 @@ const char* AddMixedRefusal(const SheetParams& p) {
     return nullptr;
 }
 
+// TenPower(A) and TenPower(B) are the bounds.
+std::optional<UnusableValue> AddMixedZeroBound(const SheetParams& p) {
+    if (TenPowerIsZero(p.a)) return UnusableValue{Field::A, {1, kMostDigits}};
+    if (TenPowerIsZero(p.b)) return UnusableValue{Field::B, {1, kMostDigits}};
+    return std::nullopt;
+}
+
 void AddMixedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t xBound = TenPower(p.a);
     std::int32_t x = random.RandomBelow(xBound);
@@ -132,6 +161,17 @@ const char* AddManyTermsRefusal(const SheetParams& p) {
     return "\"Bir işlemde en fazla kaç sayı bulunsun?\" en çok 1000 olabilir.";
 }
 
+// The terms are drawn below A - 1, each term's digit count below B - 1 and
+// its value below 10 to that count, which is 0 from 19 digits on.
+std::optional<UnusableValue> AddManyTermsZeroBound(const SheetParams& p) {
+    if (p.a == 1) return UnusableValue{Field::A, {2, kMostTerms}};
+    const std::int64_t digitBound = Wrapped(std::int64_t{p.b} - 1);
+    if (digitBound == 0 || (digitBound < 0 ? -digitBound : digitBound) + 1 > kMostDigits) {
+        return UnusableValue{Field::B, {2, kMostDigits}};
+    }
+    return std::nullopt;
+}
+
 void AddManyTermsLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t terms = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
     const std::int32_t digitBound = Wrapped(std::int64_t{p.b} - 1);
@@ -150,6 +190,14 @@ void AddDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet
     const std::int32_t p2 = DecimalPart(random, p.a);
     const std::int32_t q2 = DecimalPart(random, p.b);
     WriteDecimals(sheet, p1, q1, '+', p2, q2);
+}
+
+// x is drawn below A - 1 - z and y below A - z, z = 1 without zeros.
+std::optional<UnusableValue> SubSingleDigitZeroBound(const SheetParams& p) {
+    const std::int32_t z = p.z ? 0 : 1;
+    if (p.a != z && p.a != z + 1) return std::nullopt;
+    if (p.z) return UnusableValue{Field::A, {2, {}}};
+    return UnusableValue{Field::A, {3, {}}, sidebyside_texts::kWithoutZerosInNumbers};
 }
 
 void SubSingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -179,6 +227,12 @@ const char* SubNoBorrowRefusal(const SheetParams& p) {
     return nullptr;
 }
 
+// The first number's digit count is drawn below A - 1.
+std::optional<UnusableValue> SubNoBorrowZeroBound(const SheetParams& p) {
+    if (p.a == 1) return UnusableValue{Field::A, {2, 10}};
+    return std::nullopt;
+}
+
 void SubNoBorrowLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t l1 = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
     const std::int32_t l2 = random.RandomBelow(l1 - 1) + 2;
@@ -193,10 +247,23 @@ void SubNoBorrowLine(const SheetParams& p, RandomSource& random, TextSheet& shee
     sheet.EndLine();
 }
 
+// 10^A - 1 is the bound: 0 for A = 0, and from 19 digits on, as TenPower is.
+std::optional<UnusableValue> SubMixedZeroBound(const SheetParams& p) {
+    if (p.a <= 0 || p.a > kMostDigits) return UnusableValue{Field::A, {1, kMostDigits}};
+    return std::nullopt;
+}
+
 void SubMixedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t x = random.RandomBelow(TenPowerLessOne(p.a)) + 1;
     const std::int32_t y = random.RandomBelow(x) + 1;
     WriteOperation(sheet, x, '-', y);
+}
+
+// The whole part's digit count is drawn below A; the fractions as in 106.
+std::optional<UnusableValue> SubDecimalZeroBound(const SheetParams& p) {
+    if (p.a == 0) return UnusableValue{Field::A, {1, {}}};
+    if (DecimalPartCanFail(p.b)) return UnusableValue{Field::B, kDecimalPartDigits};
+    return std::nullopt;
 }
 
 void SubDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -213,17 +280,27 @@ constexpr FieldUse kA{true, false, false};
 constexpr FieldUse kAZ{true, false, true};
 constexpr FieldUse kAB{true, true, false};
 
-constexpr TextGenerator WriteAddSingleDigit{kAZ, AddSingleDigitRefusal, nullptr, AddSingleDigitLine};
-constexpr TextGenerator WriteAddNoCarry{kAB, AddNoCarryRefusal, AddNoCarryPrepare, AddNoCarryLine};
-constexpr TextGenerator WriteAddCarrySimple{kN, nullptr, nullptr, AddCarrySimpleLine};
-constexpr TextGenerator WriteAddMixed{kAB, AddMixedRefusal, nullptr, AddMixedLine};
-constexpr TextGenerator WriteAddManyTerms{kAB, AddManyTermsRefusal, nullptr, AddManyTermsLine};
-constexpr TextGenerator WriteAddDecimal{kAB, nullptr, nullptr, AddDecimalLine};
-constexpr TextGenerator WriteSubSingleDigit{kAZ, nullptr, nullptr, SubSingleDigitLine};
-constexpr TextGenerator WriteSubBelowTwenty{kN, nullptr, nullptr, SubBelowTwentyLine};
-constexpr TextGenerator WriteSubNoBorrow{kA, SubNoBorrowRefusal, nullptr, SubNoBorrowLine};
-constexpr TextGenerator WriteSubMixed{kA, nullptr, nullptr, SubMixedLine};
-constexpr TextGenerator WriteSubDecimal{kAB, nullptr, nullptr, SubDecimalLine};
+constexpr TextGenerator WriteAddSingleDigit{.use = kAZ,
+                                           .refusal = AddSingleDigitRefusal,
+                                           .line = AddSingleDigitLine,
+                                           .zeroBound = AddSingleDigitZeroBound};
+constexpr TextGenerator WriteAddNoCarry{.use = kAB,
+                                       .refusal = AddNoCarryRefusal,
+                                       .prepare = AddNoCarryPrepare,
+                                       .line = AddNoCarryLine,
+                                       .zeroBound = AddNoCarryZeroBound};
+constexpr TextGenerator WriteAddCarrySimple{.use = kN, .line = AddCarrySimpleLine};
+constexpr TextGenerator WriteAddMixed{
+    .use = kAB, .refusal = AddMixedRefusal, .line = AddMixedLine, .zeroBound = AddMixedZeroBound};
+constexpr TextGenerator WriteAddManyTerms{
+    .use = kAB, .refusal = AddManyTermsRefusal, .line = AddManyTermsLine, .zeroBound = AddManyTermsZeroBound};
+constexpr TextGenerator WriteAddDecimal{.use = kAB, .line = AddDecimalLine, .zeroBound = DecimalPartsZeroBound};
+constexpr TextGenerator WriteSubSingleDigit{.use = kAZ, .line = SubSingleDigitLine, .zeroBound = SubSingleDigitZeroBound};
+constexpr TextGenerator WriteSubBelowTwenty{.use = kN, .line = SubBelowTwentyLine};
+constexpr TextGenerator WriteSubNoBorrow{
+    .use = kA, .refusal = SubNoBorrowRefusal, .line = SubNoBorrowLine, .zeroBound = SubNoBorrowZeroBound};
+constexpr TextGenerator WriteSubMixed{.use = kA, .line = SubMixedLine, .zeroBound = SubMixedZeroBound};
+constexpr TextGenerator WriteSubDecimal{.use = kAB, .line = SubDecimalLine, .zeroBound = SubDecimalZeroBound};
 
 constexpr KindGenerator kAddSub[] = {
     {101, WriteAddSingleDigit}, {102, WriteAddNoCarry},   {103, WriteAddCarrySimple}, {104, WriteAddMixed},

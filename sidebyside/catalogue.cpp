@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/config.h"
+#include "app/launcher_texts.h"
 
 namespace tarvek {
 namespace {
@@ -237,6 +238,26 @@ std::vector<std::string> ItemTexts(const ComboItems& items) {
     return texts;
 }
 
+std::string OneLine(std::string_view caption) {
+    std::string line;
+    bool blank = false;
+    for (const char c : caption) {
+        if (c == ' ' || c == '\n' || c == '\t') {
+            blank = true;
+            continue;
+        }
+        if (blank && !line.empty()) line += ' ';
+        blank = false;
+        line += c;
+    }
+    return line;
+}
+
+SheetFieldNames FieldNamesOf(const KindEntry& kind) {
+    const auto name = [](const KindField& field) { return field.Shown() ? OneLine(field.caption) : std::string(); };
+    return {sidebyside_texts::kCount, name(kind.a), name(kind.b)};
+}
+
 std::span<const HelpEntry> HelpEntries() {
     static const HelpEntry entries[] = {
         {"Programın Kullanımı", "Programnkullanm1", kUsageText},
@@ -246,6 +267,19 @@ std::span<const HelpEntry> HelpEntries() {
         {"Web adresleri", "Webadresleri1", AddressText()},
     };
     return entries;
+}
+
+std::string sidebyside_texts::OtherWindowCode(SheetWindow window) {
+    const char* name = launcher_texts::kEski;
+    switch (window) {
+        case SheetWindow::SideBySide: break;
+        case SheetWindow::FullColumn: name = launcher_texts::kTamSayfa; break;
+        case SheetWindow::HalfColumn: name = launcher_texts::kYarimSayfa; break;
+        case SheetWindow::Fraction: name = launcher_texts::kKesir; break;
+        case SheetWindow::Number: name = launcher_texts::kSayilar; break;
+    }
+    return std::string("Bu kod, \"") + name + "\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"" +
+           launcher_texts::kEski + "\" sayfalarının kodları kullanılabilir.";
 }
 
 std::string WelcomeText() {

@@ -8,7 +8,11 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/sheet_code.h"
+#include "sidebyside/text_sheet.h"
 
 namespace tarvek {
 
@@ -62,6 +66,13 @@ const KindEntry* FindKindEntry(int code);
 // The texts of a combo box's items.
 std::vector<std::string> ItemTexts(const ComboItems& items);
 
+// A caption on one line, as messages quote it: every run of blanks and line
+// breaks becomes one blank, and none is left at either end.
+std::string OneLine(std::string_view caption);
+// The names of the fields the kind reads, for messages: "Alıştırma sayısı"
+// and the captions of Label4 and Label5 on one line (empty when hidden).
+SheetFieldNames FieldNamesOf(const KindEntry& kind);
+
 // The five entries of "&Yardım", in menu order.
 std::span<const HelpEntry> HelpEntries();
 
@@ -74,14 +85,28 @@ inline constexpr const char* kKindHeading = "Açıklama";
 inline constexpr const char* kFillIn = "Aşağıdaki boşlukları eksiksiz doldurunuz!";
 inline constexpr const char* kCount = "Alıştırma sayısı";
 inline constexpr const char* kPrepare = "Ödev Hazırla >>";
+// The completion note, every line of it.
 inline constexpr const char* kDone =
-    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
+    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız."
+    "\n  Cevaplar: Tarvek Cevap.txt";
 inline constexpr const char* kVersionCaption = "Tarvek 2.02";
 inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
 inline constexpr const char* kCancel = "İptal";
 inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
 inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
+// Said before a value that cannot be used when "Sayılarda sıfır bulunsun" is
+// not ticked.
+inline constexpr const char* kWithoutZerosInNumbers = "Sayılarda sıfır bulunmayacaksa";
+inline constexpr const char* kRemakeFromCode = "Kodla yeniden hazırla…";
+inline constexpr const char* kAskCode = "Yeniden hazırlanacak ödevin sayfa kodunu yazınız.\n"
+                                        "Kod, Tarvek Cevap.txt dosyasının ilk satırındadır.";
+inline constexpr const char* kUnknownSheetCode = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
+// The refusal of the code of another window's sheet, naming that window.
+std::string OtherWindowCode(SheetWindow window);
 }  // namespace sidebyside_texts
+
+// The count field takes this many characters.
+inline constexpr int kCountFieldLength = 9;
 
 // The thirteen lines shown before any kind is chosen.
 std::string WelcomeText();

@@ -16,7 +16,11 @@ namespace tarvek {
 namespace {
 
 using sheet_lines::DecimalPart;
+using sheet_lines::DecimalPartsZeroBound;
+using sheet_lines::kMostDigits;
+using sheet_lines::TenPowerIsZero;
 using sheet_lines::Wrapped;
+using Field = UnusableValue::Field;
 using sheet_lines::WriteDecimals;
 using sheet_lines::WriteOperation;
 using sheet_lines::WriteSecondTerm;
@@ -55,6 +59,12 @@ void WriteDecimalByPowerOfTen(const SheetParams& p, RandomSource& random, TextSh
     WriteOperation(sheet, fraction, sign, power);
 }
 
+// 301, 302: the factors are drawn below A - 1.
+std::optional<UnusableValue> SmallFactorsZeroBound(const SheetParams& p) {
+    if (p.a == 1) return UnusableValue{Field::A, {2, {}}};
+    return std::nullopt;
+}
+
 // 301: 2 ... A times 1 ... 10.
 void MulTableLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t x = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
@@ -78,6 +88,12 @@ const char* MulNoCarryRefusal(const SheetParams& p) {
     if (LargestBelow(Wrapped(std::int64_t{p.a} - 1)) + 2 <= kLongestNoCarryFactor) return nullptr;
     return "\"1. sayı en fazla kaç basamaklı olsun?\" 2 ile 6 arasında bir sayı olmalıdır: "
            "eldesiz çarpmada birinci sayı en çok 6 basamaklı olabilir.";
+}
+
+// The digit count is drawn below A - 1.
+std::optional<UnusableValue> MulNoCarryZeroBound(const SheetParams& p) {
+    if (p.a == 1) return UnusableValue{Field::A, {2, kLongestNoCarryFactor}};
+    return std::nullopt;
 }
 
 void MulNoCarryLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -108,6 +124,13 @@ void MulNoCarryLine(const SheetParams& p, RandomSource& random, TextSheet& sheet
 }
 
 // 304: at most A digits times 2 ... B.
+std::optional<UnusableValue> MulBySingleDigitZeroBound(const SheetParams& p) {
+    // 10^A - 1 is 0 for A = 0 (for a TenPower of 0 it is -1, a bound).
+    if (p.a == 0) return UnusableValue{Field::A, {1, {}}};
+    if (p.b == 1) return UnusableValue{Field::B, {2, {}}};
+    return std::nullopt;
+}
+
 void MulBySingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t x = random.RandomBelow(Wrapped(std::int64_t{TenPower(p.a)} - 1)) + 1;
     const std::int32_t y = random.RandomBelow(Wrapped(std::int64_t{p.b} - 1)) + 2;
@@ -115,6 +138,15 @@ void MulBySingleDigitLine(const SheetParams& p, RandomSource& random, TextSheet&
 }
 
 // 305: 10 ... 10^A - 1 times 10 ... 10^B - 1.
+std::optional<UnusableValue> MulMultiDigitZeroBound(const SheetParams& p) {
+    // 10^d - 10 is 0 for d = 1 and, cut to a word, from 19 digits on; below
+    // 1 it is a small negative bound.
+    const auto zero = [](std::int32_t d) { return d == 1 || d > kMostDigits; };
+    if (zero(p.a)) return UnusableValue{Field::A, {2, kMostDigits}};
+    if (zero(p.b)) return UnusableValue{Field::B, {2, kMostDigits}};
+    return std::nullopt;
+}
+
 void MulMultiDigitLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t x = random.RandomBelow(TruncatedWord(PowerOfTen(p.a) - 10.0)) + 10;
     const std::int32_t y = random.RandomBelow(TruncatedWord(PowerOfTen(p.b) - 10.0)) + 10;
@@ -132,6 +164,11 @@ void MulDecimalByPowerOfTenLine(const SheetParams& p, RandomSource& random, Text
 }
 
 // 308: 0 ... 10^A - 1 times 10, 100 or 1000.
+std::optional<UnusableValue> MulNaturalByPowerOfTenZeroBound(const SheetParams& p) {
+    if (TenPowerIsZero(p.a)) return UnusableValue{Field::A, {0, kMostDigits}};
+    return std::nullopt;
+}
+
 void MulNaturalByPowerOfTenLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t x = random.RandomBelow(TenPower(p.a));
     const std::int32_t power = SmallPowerOfTen(random);
@@ -149,6 +186,13 @@ const char* DivBasicRefusal(const SheetParams& p) {
            "bu kadar büyük olamaz: bölünen sayı 2147483647'yi geçer.";
 }
 
+// The divisor is drawn below A - 1, the quotient below B - 1.
+std::optional<UnusableValue> DivBasicZeroBound(const SheetParams& p) {
+    if (p.a == 1) return UnusableValue{Field::A, {2, {}}};
+    if (p.b == 1) return UnusableValue{Field::B, {2, {}}};
+    return std::nullopt;
+}
+
 void DivBasicLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t divisor = random.RandomBelow(Wrapped(std::int64_t{p.a} - 1)) + 2;
     const std::int32_t quotient = random.RandomBelow(Wrapped(std::int64_t{p.b} - 1)) + 2;
@@ -160,7 +204,7 @@ void DivBasicLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) 
 // b = B mod A (1 when that is 0), so the divisor has fewer digits than A.
 void DivAdvancedPrepare(SheetParams& p) {
     // B mod 0 divides by zero, before the count is read and whatever it is.
-    if (p.a == 0) throw TarvekError("Division by zero");
+    if (p.a == 0) throw ZeroBoundError();
     const std::int64_t b = std::int64_t{p.b} % p.a;
     p.b = b == 0 ? 1 : static_cast<std::int32_t>(b);
 }
@@ -170,6 +214,13 @@ const char* DivAdvancedRefusal(const SheetParams& p) {
     // the dividend outgrows 32 bits.
     if (p.a != 1 && p.a <= 9) return nullptr;
     return "\"Bölünen en fazla kaç basamaklı olsun?\" 2 ile 9 arasında bir sayı olmalıdır.";
+}
+
+// A = 0 fails in B mod A; a negative A makes 10^A / divisor less than 1,
+// the quotient's bound 0.
+std::optional<UnusableValue> DivAdvancedZeroBound(const SheetParams& p) {
+    if (p.a <= 0) return UnusableValue{Field::A, {2, 9}};
+    return std::nullopt;
 }
 
 void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -183,9 +234,18 @@ void DivAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& shee
     WriteOperation(sheet, divisor * quotient + remainder, kDivided, divisor);
 }
 
-// 403
+// 403: drawn as 306 draws its numbers, but a divisor of 0,0 is drawn
+// again, both its parts.
 void DivDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
-    WriteDecimalPair(p, random, sheet, kDivided);
+    const std::int32_t p1 = DecimalPart(random, p.a);
+    const std::int32_t q1 = DecimalPart(random, p.b);
+    std::int32_t p2;
+    std::int32_t q2;
+    do {
+        p2 = DecimalPart(random, p.a);
+        q2 = DecimalPart(random, p.b);
+    } while (p2 == 0 && q2 == 0);
+    WriteDecimals(sheet, p1, q1, kDivided, p2, q2);
 }
 
 // 404
@@ -197,18 +257,28 @@ constexpr FieldUse kA{.a = true};
 constexpr FieldUse kAB{.a = true, .b = true};
 constexpr FieldUse kABZ{.a = true, .b = true, .option = true};
 
-constexpr TextGenerator WriteMulTable{kA, nullptr, nullptr, MulTableLine};
-constexpr TextGenerator WriteMulSingleDigit{kA, nullptr, nullptr, MulSingleDigitLine};
-constexpr TextGenerator WriteMulNoCarry{kAB, MulNoCarryRefusal, nullptr, MulNoCarryLine};
-constexpr TextGenerator WriteMulBySingleDigit{kAB, nullptr, nullptr, MulBySingleDigitLine};
-constexpr TextGenerator WriteMulMultiDigit{kAB, nullptr, nullptr, MulMultiDigitLine};
-constexpr TextGenerator WriteMulDecimal{kAB, nullptr, nullptr, MulDecimalLine};
-constexpr TextGenerator WriteMulDecimalByPowerOfTen{kAB, nullptr, nullptr, MulDecimalByPowerOfTenLine};
-constexpr TextGenerator WriteMulNaturalByPowerOfTen{kA, nullptr, nullptr, MulNaturalByPowerOfTenLine};
-constexpr TextGenerator WriteDivBasic{kABZ, DivBasicRefusal, nullptr, DivBasicLine};
-constexpr TextGenerator WriteDivAdvanced{kABZ, DivAdvancedRefusal, DivAdvancedPrepare, DivAdvancedLine};
-constexpr TextGenerator WriteDivDecimal{kAB, nullptr, nullptr, DivDecimalLine};
-constexpr TextGenerator WriteDivDecimalByPowerOfTen{kAB, nullptr, nullptr, DivDecimalByPowerOfTenLine};
+constexpr TextGenerator WriteMulTable{.use = kA, .line = MulTableLine, .zeroBound = SmallFactorsZeroBound};
+constexpr TextGenerator WriteMulSingleDigit{.use = kA, .line = MulSingleDigitLine, .zeroBound = SmallFactorsZeroBound};
+constexpr TextGenerator WriteMulNoCarry{
+    .use = kAB, .refusal = MulNoCarryRefusal, .line = MulNoCarryLine, .zeroBound = MulNoCarryZeroBound};
+constexpr TextGenerator WriteMulBySingleDigit{
+    .use = kAB, .line = MulBySingleDigitLine, .zeroBound = MulBySingleDigitZeroBound};
+constexpr TextGenerator WriteMulMultiDigit{.use = kAB, .line = MulMultiDigitLine, .zeroBound = MulMultiDigitZeroBound};
+constexpr TextGenerator WriteMulDecimal{.use = kAB, .line = MulDecimalLine, .zeroBound = DecimalPartsZeroBound};
+constexpr TextGenerator WriteMulDecimalByPowerOfTen{
+    .use = kAB, .line = MulDecimalByPowerOfTenLine, .zeroBound = DecimalPartsZeroBound};
+constexpr TextGenerator WriteMulNaturalByPowerOfTen{
+    .use = kA, .line = MulNaturalByPowerOfTenLine, .zeroBound = MulNaturalByPowerOfTenZeroBound};
+constexpr TextGenerator WriteDivBasic{
+    .use = kABZ, .refusal = DivBasicRefusal, .line = DivBasicLine, .zeroBound = DivBasicZeroBound};
+constexpr TextGenerator WriteDivAdvanced{.use = kABZ,
+                                        .refusal = DivAdvancedRefusal,
+                                        .prepare = DivAdvancedPrepare,
+                                        .line = DivAdvancedLine,
+                                        .zeroBound = DivAdvancedZeroBound};
+constexpr TextGenerator WriteDivDecimal{.use = kAB, .line = DivDecimalLine, .zeroBound = DecimalPartsZeroBound};
+constexpr TextGenerator WriteDivDecimalByPowerOfTen{
+    .use = kAB, .line = DivDecimalByPowerOfTenLine, .zeroBound = DecimalPartsZeroBound};
 
 constexpr std::array kKinds{
     KindGenerator{301, WriteMulTable},

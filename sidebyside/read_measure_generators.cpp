@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
+#include "sidebyside/measure_units.h"
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
@@ -35,6 +37,12 @@ const char* ReadNaturalRefusal(const SheetParams& p) {
     return "\"Sayılar en fazla kaç basamaklı olsun?\" en çok 1000 olabilir.";
 }
 
+// The length is drawn below A - A div 2, which is 0 only for A = 0.
+std::optional<UnusableValue> ReadNaturalZeroBound(const SheetParams& p) {
+    if (p.a == 0) return UnusableValue{UnusableValue::Field::A, {1, kLongestNumber}};
+    return std::nullopt;
+}
+
 void ReadNaturalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
     const std::int32_t half = p.a / 2;
     const std::int32_t length = random.RandomBelow(p.a - half) + half + 1;
@@ -52,6 +60,13 @@ const char* ReadDecimalRefusal(const SheetParams& p) {
     if (!longest(p.a) && !longest(p.b)) return nullptr;
     return "\"Sayının tam kısmı en fazla kaç basamaklı olsun?\" ve \"Sayının kesir kısmı en fazla kaç "
            "basamaklı olsun?\" en çok 1000 olabilir.";
+}
+
+// The lengths are drawn below A and below B.
+std::optional<UnusableValue> ReadDecimalZeroBound(const SheetParams& p) {
+    if (p.a == 0) return UnusableValue{UnusableValue::Field::A, {1, kLongestNumber}};
+    if (p.b == 0) return UnusableValue{UnusableValue::Field::B, {1, kLongestNumber}};
+    return std::nullopt;
 }
 
 void ReadDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
@@ -72,14 +87,46 @@ void ReadDecimalLine(const SheetParams& p, RandomSource& random, TextSheet& shee
 constexpr std::string_view kTenStops = "..........";
 constexpr std::string_view kFiveStops = ".....";
 
-// 601: the metric ladder mm ... km (ml ... kl, mg ... kg), index 1 to 7;
-// index 4 is the base symbol alone. The quantity word chooses the base
-// symbol (a), the number-kind word natural (b = 1) or decimal values.
-constexpr std::array<std::string_view, 8> kMetricPrefixes{"", "m", "c", "d", "", "da", "h", "k"};
+using measure_units::kMetricPrefixes;
+
+// The words of the lists of 601 and 602 and the values the generators read
+// them as; a text that is none of the words reads as the last one.
+struct Word {
+    std::string_view text;
+    std::int32_t value;
+};
+
+std::int32_t ValueOfWord(std::span<const Word> words, const std::string& text) {
+    for (const Word& word : words) {
+        if (word.text == text) return word.value;
+    }
+    return words.back().value;
+}
+
+// The word that reads as the value into `text`; false when none does.
+bool WordOfValue(std::span<const Word> words, std::int32_t value, std::string& text) {
+    for (const Word& word : words) {
+        if (word.value == value) {
+            text = word.text;
+            return true;
+        }
+    }
+    return false;
+}
+
+// 601: the metric ladder mm ... km (ml ... kl, mg ... kg). The quantity word
+// chooses the base symbol (a), the number-kind word natural (b = 1) or
+// decimal values.
+constexpr Word kQuantityWords[] = {{"Metre", 'm'}, {"Litre", 'l'}, {"Gram", 'g'}};
+constexpr Word kNumberKindWords[] = {{"Doğal Sayılı", 1}, {"Ondalık Sayı", 0}};
 
 void MeasureAdvancedWords(const SheetFields& fields, SheetParams& p) {
-    p.a = fields.a == "Metre" ? 'm' : fields.a == "Litre" ? 'l' : 'g';
-    p.b = fields.b == "Doğal Sayılı" ? 1 : 0;
+    p.a = ValueOfWord(kQuantityWords, fields.a);
+    p.b = ValueOfWord(kNumberKindWords, fields.b);
+}
+
+bool MeasureAdvancedTexts(const SheetParams& p, SheetFields& fields) {
+    return WordOfValue(kQuantityWords, p.a, fields.a) && WordOfValue(kNumberKindWords, p.b, fields.b);
 }
 
 // A value for a conversion to a smaller unit: below 100, 1000 or 10000,
@@ -135,13 +182,14 @@ void MeasureAdvancedLine(const SheetParams& p, RandomSource& random, TextSheet& 
 
 // 602: neighbouring units of cm, m, km or of g, kg, t, index 1 to 3; the
 // quantity word chooses the ladder (a = 1 for length).
-constexpr std::array<std::string_view, 4> kLengthUnits{"", "cm", "m", "km"};
-constexpr std::array<std::string_view, 4> kMassUnits{"", "g", "kg", "t"};
+constexpr Word kLadderWords[] = {{"Metre", 1}, {"Gram", 0}};
 
-void MeasureSimpleWords(const SheetFields& fields, SheetParams& p) { p.a = fields.a == "Metre" ? 1 : 0; }
+void MeasureSimpleWords(const SheetFields& fields, SheetParams& p) { p.a = ValueOfWord(kLadderWords, fields.a); }
+
+bool MeasureSimpleTexts(const SheetParams& p, SheetFields& fields) { return WordOfValue(kLadderWords, p.a, fields.a); }
 
 void MeasureSimpleLine(const SheetParams& p, RandomSource& random, TextSheet& sheet) {
-    const auto& units = p.a == 1 ? kLengthUnits : kMassUnits;
+    const auto& units = (p.a == 1 ? measure_units::kLengthLadder : measure_units::kMassLadder).units;
     const std::int32_t from = random.RandomBelow(3) + 1;
     std::int32_t to;
     do {
@@ -178,12 +226,12 @@ struct TimeConversion {
     std::int32_t factor;
 };
 
-constexpr std::string_view kSecond = "sn";
-constexpr std::string_view kMinute = "dk";
-constexpr std::string_view kHour = "sa";
-constexpr std::string_view kDay = cp1254::kGun;
-constexpr std::string_view kMonth = "ay";
-constexpr std::string_view kYear = cp1254::kYil;
+using measure_units::kDay;
+using measure_units::kHour;
+using measure_units::kMinute;
+using measure_units::kMonth;
+using measure_units::kSecond;
+using measure_units::kYear;
 
 // By pattern 1 ... 8: first and second draw 1; first 1, second 0; first 0.
 constexpr std::array<std::array<TimeConversion, 3>, 8> kTimeConversions{{
@@ -196,6 +244,17 @@ constexpr std::array<std::array<TimeConversion, 3>, 8> kTimeConversions{{
     {{{kDay, kHour, 0}, {kDay, kMinute, 0}, {kHour, kMinute, 0}}},
     {{{kMinute, kHour, 60}, {kMinute, kDay, 1440}, {kHour, kDay, 24}}},
 }};
+
+// The factors of the patterns to a larger unit are the pairs' own.
+static_assert([] {
+    for (const auto& pattern : kTimeConversions) {
+        for (const TimeConversion& c : pattern) {
+            if (c.factor != 0 && c.factor != measure_units::TimeFactorOf(c.to, c.from)) return false;
+            if (c.factor == 0 && measure_units::TimeFactorOf(c.from, c.to) == 0) return false;
+        }
+    }
+    return true;
+}());
 
 // What follows the value on each line, " <from>=.....<to>" and the line end,
 // by pattern and pair as above.
@@ -226,11 +285,17 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     sheet.Commit(sheet_text::ShortTextAt(out, kTimeLineTails[pattern - 1][pair]));
 }
 
-constexpr TextGenerator WriteReadNatural{{.a = true}, ReadNaturalRefusal, nullptr, ReadNaturalLine};
-constexpr TextGenerator WriteReadDecimal{{.a = true, .b = true}, ReadDecimalRefusal, nullptr, ReadDecimalLine};
-constexpr TextGenerator WriteMeasureAdvanced{{}, nullptr, nullptr, MeasureAdvancedLine, MeasureAdvancedWords};
-constexpr TextGenerator WriteMeasureSimple{{}, nullptr, nullptr, MeasureSimpleLine, MeasureSimpleWords};
-constexpr TextGenerator WriteMeasureTime{{}, nullptr, nullptr, MeasureTimeLine};
+constexpr TextGenerator WriteReadNatural{
+    .use = {.a = true}, .refusal = ReadNaturalRefusal, .line = ReadNaturalLine, .zeroBound = ReadNaturalZeroBound};
+constexpr TextGenerator WriteReadDecimal{.use = {.a = true, .b = true},
+                                        .refusal = ReadDecimalRefusal,
+                                        .line = ReadDecimalLine,
+                                        .zeroBound = ReadDecimalZeroBound};
+constexpr TextGenerator WriteMeasureAdvanced{
+    .line = MeasureAdvancedLine, .words = MeasureAdvancedWords, .texts = MeasureAdvancedTexts};
+constexpr TextGenerator WriteMeasureSimple{
+    .line = MeasureSimpleLine, .words = MeasureSimpleWords, .texts = MeasureSimpleTexts};
+constexpr TextGenerator WriteMeasureTime{.line = MeasureTimeLine};
 
 constexpr std::array kKinds{
     KindGenerator{501, WriteReadNatural},

@@ -6,6 +6,7 @@
 // "p1,q1<sign>p2,q2=", each written with one room check.
 
 #include <cstdint>
+#include <optional>
 
 #include "app/random_source.h"
 #include "sidebyside/text_sheet.h"
@@ -16,10 +17,30 @@ namespace tarvek::sheet_lines {
 // sheets' arithmetic are (a typed -2147483648 gives 2147483647).
 inline std::int32_t Wrapped(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
+// TenPower(d) is 0 below 0 and from 19 on: 18 is the largest digit count
+// that gives a bound.
+inline constexpr std::int32_t kMostDigits = 18;
+inline bool TenPowerIsZero(std::int64_t d) { return d < 0 || d > kMostDigits; }
+
 // One part of a decimal of at most |digits| digits: the digit count is drawn
 // first, then the value below 10 to that power.
 inline std::int32_t DecimalPart(RandomSource& random, std::int32_t digits) {
     return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1));
+}
+
+// The digit counts for which DecimalPart can meet a bound of 0: 0 itself,
+// and those that can draw a count above kMostDigits.
+inline bool DecimalPartCanFail(std::int32_t digits) {
+    const std::int64_t magnitude = digits < 0 ? -std::int64_t{digits} : digits;
+    return magnitude == 0 || magnitude > kMostDigits;
+}
+inline constexpr WorkingValues kDecimalPartDigits{1, kMostDigits};
+
+// The rule of the kinds whose A and B are the digit counts of decimal parts.
+inline std::optional<UnusableValue> DecimalPartsZeroBound(const SheetParams& p) {
+    if (DecimalPartCanFail(p.a)) return UnusableValue{UnusableValue::Field::A, kDecimalPartDigits};
+    if (DecimalPartCanFail(p.b)) return UnusableValue{UnusableValue::Field::B, kDecimalPartDigits};
+    return std::nullopt;
 }
 
 // "<sign>y=" and the line end.

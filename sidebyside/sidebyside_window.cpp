@@ -25,9 +25,10 @@
 #include "app/config.h"
 #include "app/error.h"
 #include "app/qt_text.h"
+#include "app/sheet_code.h"
 #include "app/window_frame.h"
 #include "sidebyside/catalogue.h"
-#include "sidebyside/text_kinds.h"
+#include "sidebyside/prepared_sheet.h"
 
 namespace tarvek {
 
@@ -148,7 +149,7 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     Label2 = MakeColouredLabel(client_, "Label2", texts::kFillIn, 8, 104, Qt::red);
     Edit1 = MakeEdit(client_, "Edit1", 8, 136, 65, 21);
     Edit1->setText(Q("0"));
-    Edit1->setMaxLength(9);
+    Edit1->setMaxLength(kCountFieldLength);
     Label3 = MakeColouredLabel(client_, "Label3", texts::kCount, 80, 136, Qt::darkBlue);
     ComboBox1 = MakeComboBox(client_, "ComboBox1", "0", 8, 168);
     Label4 = MakeColouredLabel(client_, "Label4", "Label4", 80, 168, Qt::darkBlue);
@@ -159,6 +160,10 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     Place(*CheckBox1, 56, 224, 17, 33);
     Label6 = MakeColouredLabel(client_, "Label6", "Label6", 80, 232, Qt::darkBlue);
     Label7 = MakeColouredLabel(client_, "Label7", "Label7", 24, 256, Qt::red);
+    // The note's four lines end above the button in the same face, with a
+    // pixel above them for the dot of its "İ".
+    Label7->setFont(narrower);
+    Label7->setContentsMargins(0, 1, 0, 0);
     Button1 = MakeButton(client_, "Button1", texts::kPrepare, 64, 304, 97, 25);
     Colour(Button1, QPalette::ButtonText, Qt::red);
     Button1->setDefault(true);
@@ -204,6 +209,10 @@ void TFormTarvekEski::BuildMenu() {
             ConnectGuarded(seam, action, &QAction::triggered, this, [this, &kind] { KindEntryClick(kind); });
         }
     }
+    kinds->addSeparator();
+    QAction* remake = kinds->addAction(Q(sidebyside_texts::kRemakeFromCode));
+    remake->setObjectName("Kodlayenidenhazrla1");
+    ConnectGuarded(seam, remake, &QAction::triggered, this, [this] { Kodlayenidenhazrla1Click(); });
     QMenu* help = MainMenu1->addMenu(Q(sidebyside_texts::kHelpMenu));
     help->setObjectName("Hakknda1");
     for (const HelpEntry& entry : HelpEntries()) {
@@ -279,30 +288,51 @@ void TFormTarvekEski::HelpEntryClick(const HelpEntry& help) {
     SetLabel(Label8, help.caption);
 }
 
-void TFormTarvekEski::Button1Click() {
+void TFormTarvekEski::Button1Click() { Prepare(context_.random); }
+
+void TFormTarvekEski::Kodlayenidenhazrla1Click() {
+    if (preparing_) return;
+    const std::string code = context_.seam.AskText(config::kPublisherCaption, sidebyside_texts::kAskCode, "");
+    if (code.find_first_not_of(" \t") == std::string::npos) return;
+    // A code that is wrong, damaged or of another window changes nothing.
+    const SheetRecipe recipe = DecodeSheetCode(code);
+    const SheetFields fields = TextSheetFields(recipe);
+
+    KindEntryClick(*FindKindEntry(recipe.kind));
+    Edit1->setText(Q(fields.count));
+    ComboBox1->setEditText(Q(fields.a));
+    ComboBox2->setEditText(Q(fields.b));
+    CheckBox1->setChecked(fields.option);
+    // The sheet is drawn on a copy, so the sheets made afterwards are the
+    // ones they would have been without the code.
+    RandomSource random;
+    random.SetState(recipe.state);
+    Prepare(random);
+}
+
+void TFormTarvekEski::Prepare(RandomSource& random) {
     if (preparing_) return;
     std::error_code folderError;
     const std::filesystem::path folder = std::filesystem::current_path(folderError);
     if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
-    const std::filesystem::path path = folder / kTextSheetName;
 
     // The note of an earlier sheet would vouch for a file this preparation
     // empties, also when it then fails or is stopped.
     Label7->hide();
-    if (!PrepareSheet(path.string())) return;
+    if (!PrepareSheet(folder, random)) return;
 
     Label7->show();
     SetLabel(Label7, sidebyside_texts::kDone);
     // Nothing is reported when no viewer opens the file.
-    context_.seam.OpenDocument(path.string());
+    context_.seam.OpenDocument((folder / kTextSheetName).string());
 }
 
-bool TFormTarvekEski::PrepareSheet(const std::string& path) {
-    const TextGenerator* generator = FindTextGenerator(kindCode_);
-    if (generator == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+bool TFormTarvekEski::PrepareSheet(const std::filesystem::path& folder, RandomSource& random) {
+    const KindEntry* kind = FindKindEntry(kindCode_);
+    if (kind == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
 
     const SheetFields fields{Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
-                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked()};
+                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*kind)};
     preparing_ = true;
     struct Done {
         bool& flag;
@@ -310,7 +340,7 @@ bool TFormTarvekEski::PrepareSheet(const std::string& path) {
     } done{preparing_};
     WindowProgress progress(this);
     try {
-        WriteTextSheet(*generator, fields, context_.random, path, &progress);
+        PrepareTextSheet(kindCode_, fields, random, folder, &progress);
     } catch (const PreparationCancelled&) {
         return false;
     }

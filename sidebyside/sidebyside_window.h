@@ -5,6 +5,7 @@
 // "Tarvek.txt", which the desktop then opens.
 
 #include <QMainWindow>
+#include <filesystem>
 #include <string>
 
 #include "app/app_context.h"
@@ -39,8 +40,13 @@ private:
     // Every help entry of the menu.
     void HelpEntryClick(const HelpEntry& help);
     void Button1Click();
-    // Writes the sheet of the chosen kind; false when the person cancelled.
-    bool PrepareSheet(const std::string& path);
+    // "Kodla yeniden hazırla…": the sheet of a code, made again.
+    void Kodlayenidenhazrla1Click();
+    // Writes the sheet of the chosen kind from the fields with its answers,
+    // drawn from `random`, shows the note and opens the sheet.
+    void Prepare(RandomSource& random);
+    // Writes the sheet and its answers; false when the person cancelled.
+    bool PrepareSheet(const std::filesystem::path& folder, RandomSource& random);
     void SetLabel(QLabel* label, const std::string& text);
 
     AppContext& context_;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/text_sheet.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -11,49 +10,36 @@
 
 namespace tarvek {
 
-TextSheet::TextSheet(const std::filesystem::path& path) : path_(path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) Fail("açılamadı", errno);
-    // The sheet keeps its own buffer; each chunk goes to the file as it is.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
-}
+// A sheet is no more than a scratch file that the next preparation
+// replaces: its bytes are not forced onto the disk before it takes the
+// previous sheet's place, which on a sheet of some gigabytes would hold the
+// window for seconds. A reader still sees the one sheet or the other whole.
+TextSheet::TextSheet(const std::filesystem::path& path) : file_(path, SafeFile::Sync::kNone) {}
 
-TextSheet::~TextSheet() {
-    // Left by an error: the lines written so far stay in the file.
-    if (file_ == nullptr) return;
-    std::fwrite(buffer_.data(), 1, used_, file_);
-    std::fclose(file_);
-}
+// A sheet left without Close was given up: the new file goes and the
+// previous sheet stays.
+TextSheet::~TextSheet() = default;
 
 namespace {
 
-// The system's reason for a failed file operation, in Turkish for the
-// failures a teacher can meet.
-std::string SystemReason(int error) {
-    switch (error) {
-        case ENOSPC: return "Diskte yer kalmadı.";
-        case EDQUOT: return "Disk kotası doldu.";
-        case EFBIG: return "Dosya izin verilen boyutu aştı.";
-        case EACCES:
-        case EPERM: return "Erişim izni yok.";
-        case EROFS: return "Disk yalnızca okunabilir.";
-        case ENOENT: return "Klasör bulunamadı.";
-        case ENOTDIR: return "Yolun bir parçası klasör değil.";
-        case EISDIR: return "Bu adda bir klasör var.";
-        case EIO: return "Giriş/çıkış hatası.";
-        default: return std::strerror(error);
+// A failure of the file itself, told apart from the errors of the sheet.
+template <typename Step>
+void Writing(Step step) {
+    try {
+        step();
+    } catch (const SheetWriteError&) {
+        throw;
+    } catch (const TarvekError& error) {
+        throw SheetWriteError(error.what());
     }
 }
 
 }  // namespace
 
-void TextSheet::Fail(const std::string& what, int error) {
-    throw TarvekError("\"" + path_.filename().string() + "\" dosyası " + what + ": " + SystemReason(error));
-}
-
 // Writes the first chunk and moves what ran past it to the front.
 void TextSheet::WriteChunk() {
-    if (std::fwrite(buffer_.data(), 1, kChunk, file_) != kChunk) Fail("yazılamadı", errno);
+    if (tap_ != nullptr) tap_->Bytes({buffer_.data(), kChunk});
+    Writing([&] { file_.Write(buffer_.data(), kChunk); });
     written_ += kChunk;
     used_ -= kChunk;
     std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
@@ -61,7 +47,8 @@ void TextSheet::WriteChunk() {
 
 void TextSheet::Flush() {
     if (used_ == 0) return;
-    if (std::fwrite(buffer_.data(), 1, used_, file_) != used_) Fail("yazılamadı", errno);
+    if (tap_ != nullptr) tap_->Bytes({buffer_.data(), used_});
+    Writing([&] { file_.Write(buffer_.data(), used_); });
     written_ += used_;
     used_ = 0;
 }
@@ -77,15 +64,10 @@ void TextSheet::PutLong(std::string_view bytes) {
 }
 
 void TextSheet::Close() {
-    if (file_ == nullptr) return;
+    if (closed_) return;
+    closed_ = true;
     Flush();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    const bool flushed = std::fflush(file) == 0;
-    const int flushError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!flushed) Fail("yazılamadı", flushError);
-    if (!closed) Fail("kapatılamadı", errno);
+    Writing([&] { file_.Commit(); });
 }
 
 namespace {
@@ -98,10 +80,44 @@ std::optional<std::int32_t> TryParse(const std::string& text) {
     }
 }
 
+// The sentence that names the typed value that made a bound 0; none when the
+// kind's rule names no value or its field has no name.
+std::optional<std::string> ZeroBoundMessage(const TextGenerator& generator, const SheetParams& typed,
+                                            const SheetFieldNames& names) {
+    if (generator.zeroBound == nullptr) return std::nullopt;
+    const std::optional<UnusableValue> unusable = generator.zeroBound(typed);
+    if (!unusable) return std::nullopt;
+    const bool isA = unusable->field == UnusableValue::Field::A;
+    const std::string& name = isA ? names.a : names.b;
+    if (name.empty()) return std::nullopt;
+    return UnusableValueMessage(name, isA ? typed.a : typed.b, unusable->works,
+                                unusable->condition != nullptr ? unusable->condition : "");
+}
+
+// The companion is closed before the sheet: a sheet whose companion could
+// not be written is not closed either.
+void Finish(TextSheet& sheet, SheetCompanion* companion) {
+    if (companion != nullptr) {
+        sheet.Flush();
+        companion->Close();
+    }
+    sheet.Close();
+}
+
+// After an error of the sheet's own the lines before it are kept; when they
+// cannot be written either, the error of the sheet is still the one the
+// teacher reads, and the previous files stay as they were.
+void FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
+    try {
+        Finish(sheet, companion);
+    } catch (const SheetWriteError&) {
+    }
+}
+
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
-                    const std::filesystem::path& path, SheetProgress* progress) {
+                    const std::filesystem::path& path, SheetProgress* progress, SheetCompanion* companion) {
     const FieldUse& use = generator.use;
 
     // Input that parses but could never give a sheet is refused before the
@@ -128,25 +144,47 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
     }
 
     TextSheet sheet(path);
-    SheetParams params;
-    if (use.a) params.a = StrToInt(fields.a);
-    if (use.b) params.b = StrToInt(fields.b);
-    if (generator.words != nullptr) generator.words(fields, params);
-    if (generator.prepare != nullptr) generator.prepare(params);
-    params.n = StrToInt(fields.count);
-    params.z = use.option && fields.option;
-
-    std::uint64_t nextStep = kProgressStepBytes;
-    for (std::int64_t i = 1; i <= params.n; ++i) {
-        generator.line(params, random, sheet);
-        if (progress == nullptr || sheet.Size() < nextStep) continue;
-        nextStep = (sheet.Size() / kProgressStepBytes + 1) * kProgressStepBytes;
-        if (!progress->Continue(i, params.n)) {
-            sheet.Close();
-            throw PreparationCancelled{};
-        }
+    if (companion != nullptr) {
+        companion->Open();
+        sheet.SetTap(companion);
     }
-    sheet.Close();
+    SheetParams params;
+    SheetParams typed;
+    try {
+        if (use.a) params.a = StrToInt(fields.a, fields.names.a);
+        if (use.b) params.b = StrToInt(fields.b, fields.names.b);
+        if (generator.words != nullptr) generator.words(fields, params);
+        typed = params;
+        typed.z = use.option && fields.option;
+        if (generator.prepare != nullptr) generator.prepare(params);
+        params.n = StrToInt(fields.count, fields.names.count);
+        params.z = typed.z;
+        if (companion != nullptr) companion->Begin({params.n, typed.a, typed.b, typed.z});
+
+        std::uint64_t nextStep = kProgressStepBytes;
+        for (std::int64_t i = 1; i <= params.n; ++i) {
+            generator.line(params, random, sheet);
+            if (progress == nullptr || sheet.Size() < nextStep) continue;
+            nextStep = (sheet.Size() / kProgressStepBytes + 1) * kProgressStepBytes;
+            if (!progress->Continue(i, params.n)) throw PreparationCancelled{};
+        }
+    } catch (const SheetWriteError&) {
+        throw;
+    } catch (const ZeroBoundError&) {
+        // The lines written before stay in the file, and so do their answers.
+        FinishAfterError(sheet, companion);
+        if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
+        throw;
+    } catch (const TarvekError&) {
+        // A field that is no number, or any other error of the sheet's own:
+        // what was written before it stays, with its answers.
+        FinishAfterError(sheet, companion);
+        throw;
+    } catch (const PreparationCancelled&) {
+        Finish(sheet, companion);
+        throw;
+    }
+    Finish(sheet, companion);
 }
 
 }  // namespace tarvek

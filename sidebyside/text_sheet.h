@@ -2,21 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text sheet file "Tarvek.txt" and the frame every side-by-side kind
-// shares: open and empty the file, convert A, then B, then N, write N lines,
-// close. Lines stream through a fixed buffer, so memory stays flat whatever
-// the count.
+// shares: start a new, empty sheet, convert A, then B, then N, write N
+// lines, close, and the new sheet takes the previous one's place. Lines
+// stream through a fixed buffer, so memory stays flat whatever the count.
 
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/error.h"
+#include "app/integer_text.h"
 #include "app/random_source.h"
+#include "app/safe_file.h"
 
 namespace tarvek {
 
@@ -161,11 +164,30 @@ inline char* LineEndAt(char* out) {
 
 }  // namespace sheet_text
 
-// An open text sheet. Every write failure (disk full, folder not writable)
-// raises an error carrying the system's reason.
+// Shown the bytes of a sheet on their way to its file, in order.
+class SheetTap {
+public:
+    virtual ~SheetTap() = default;
+    virtual void Bytes(std::string_view bytes) = 0;
+};
+
+// Raised when a sheet's bytes do not reach its file.
+struct SheetWriteError : TarvekError {
+    using TarvekError::TarvekError;
+};
+
+// An open text sheet. It is written as a new file that takes the place of
+// the previous sheet when it is closed; the previous sheet stays whole until
+// then, and stays for good when the sheet is left without being closed.
+// Every write failure (disk full, folder not writable) raises a
+// SheetWriteError carrying the system's reason, and the previous sheet is
+// kept.
 class TextSheet {
 public:
     explicit TextSheet(const std::filesystem::path& path);
+    // Left by an error other than a write failure (a field that does not
+    // convert, "Division by zero"), the lines written so far take the
+    // previous sheet's place, as when the sheet is closed.
     ~TextSheet();
     TextSheet(const TextSheet&) = delete;
     TextSheet& operator=(const TextSheet&) = delete;
@@ -195,7 +217,13 @@ public:
     void EndLine() { Commit(sheet_text::LineEndAt(Reserve<sheet_text::kLineEndRoom>())); }
     // The bytes put in so far, in the file or on their way to it.
     std::uint64_t Size() const { return written_ + used_; }
-    // Flushes and closes; raises an error when the data did not reach the file.
+    // From now on every byte is shown to the tap just before it goes to the
+    // file.
+    void SetTap(SheetTap* tap) { tap_ = tap; }
+    // Sends the buffered bytes to the file.
+    void Flush();
+    // Writes the rest and puts the sheet in the previous one's place; raises
+    // an error when the data did not reach the file.
     void Close();
 
 private:
@@ -206,15 +234,23 @@ private:
     static constexpr std::size_t kChunk = std::size_t{1} << 16;
 
     void WriteChunk();
-    void Flush();
     void PutLong(std::string_view bytes);
-    void Fail(const std::string& what, int error);
 
-    std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
+    SafeFile file_;
+    bool closed_ = false;
+    SheetTap* tap_ = nullptr;
     std::array<char, kChunk + kMostReserved> buffer_;
     std::size_t used_ = 0;
     std::uint64_t written_ = 0;
+};
+
+// The names a person knows the fields by, for the messages about what was
+// typed into them: the captions beside them, each on one line. A field
+// without a name gets messages that name none.
+struct SheetFieldNames {
+    std::string count;
+    std::string a;
+    std::string b;
 };
 
 // The texts of the window's fields as typed, and its check box.
@@ -223,6 +259,7 @@ struct SheetFields {
     std::string a;      // ComboBox1: A
     std::string b;      // ComboBox2: B
     bool option = false;  // CheckBox1: Z
+    SheetFieldNames names{};
 };
 
 // Which fields a kind reads.
@@ -240,9 +277,19 @@ struct SheetParams {
     bool z = false;
 };
 
+// A typed value that makes a bound of a kind's draws 0, and the values that
+// work instead.
+struct UnusableValue {
+    enum class Field { A, B } field;
+    WorkingValues works;
+    // Said first when the value can be used with the option ticked; may be
+    // nullptr.
+    const char* condition = nullptr;
+};
+
 // A side-by-side kind's generator, in three steps.
 struct TextGenerator {
-    FieldUse use;
+    FieldUse use{};
     // The message that refuses input whose draws could never end or would
     // overrun; nullptr to accept. Called with the converted values before the
     // file is touched; may be nullptr when every input is sound.
@@ -256,6 +303,14 @@ struct TextGenerator {
     // (compared, never converted) into the values, in the place of A and B's
     // conversion; may be nullptr.
     void (*words)(const SheetFields&, SheetParams&) = nullptr;
+    // With words: the texts of A and B that read as the values; false when a
+    // value is no word's.
+    bool (*texts)(const SheetParams&, SheetFields&) = nullptr;
+    // When a draw's bound has become 0 (or the preparing step divided by 0):
+    // which of the values as converted (before the preparing step) made it
+    // so. Values that can make a bound 0 only by chance count as well; A is
+    // told before B. nullptr for a kind whose bounds never become 0.
+    std::optional<UnusableValue> (*zeroBound)(const SheetParams&) = nullptr;
 };
 
 // How many bytes of lines are written between two calls of
@@ -276,8 +331,24 @@ public:
 // Raised when the person stops a preparation.
 struct PreparationCancelled {};
 
-// Runs the common frame for one kind and writes the sheet to path.
+// A file kept line for line with a sheet (its answers). The frame opens it
+// right after the sheet, tells it the values read before the first line,
+// shows it every byte of the sheet, and closes it just before the sheet:
+// also when an error or the person stops the sheet after some lines. When
+// the sheet cannot be closed (it could not be written), neither is it.
+class SheetCompanion : public SheetTap {
+public:
+    virtual void Open() = 0;
+    // The values as the fields gave them: N, Z, and A and B as converted (or
+    // as the words read), before any preparing step changed them.
+    virtual void Begin(const SheetParams& read) = 0;
+    virtual void Close() = 0;
+};
+
+// Runs the common frame for one kind and writes the sheet to path, and the
+// companion, when there is one, beside it.
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
-                    const std::filesystem::path& path, SheetProgress* progress = nullptr);
+                    const std::filesystem::path& path, SheetProgress* progress = nullptr,
+                    SheetCompanion* companion = nullptr);
 
 }  // namespace tarvek

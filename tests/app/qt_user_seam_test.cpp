@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/config.h"
 
@@ -82,12 +85,46 @@ TEST(QtUserSeam, ErrorsCarryTheErrorIcon) {
     QtUserSeam seam;
     SeenBox seen;
     AnswerNextBox(seen, QMessageBox::Ok);
-    seam.ShowError("Division by zero");
+    seam.ShowError("Girilen değerlerle alıştırma hazırlanamıyor.");
     ASSERT_TRUE(seen.seen);
-    EXPECT_EQ(seen.text, "Division by zero");
+    EXPECT_EQ(seen.text, "Girilen değerlerle alıştırma hazırlanamıyor.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.title, config::kApplicationTitle);
     EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+}
+
+// However long the text, and whether or not it has blanks, the error box
+// stays within the screen; a long text shows its beginning and its end, and
+// markup in it is shown as typed.
+TEST(QtUserSeam, AnErrorBoxStaysWithinTheScreen) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const std::string path = "/home/öğretmen/" + std::string(3000, 'x') + "/Tarvek.txt";
+    std::string words;
+    for (int i = 0; i < 5000; ++i) words += "sözcük ";
+    for (const std::string& text : {path, words, "<b>" + std::string(200, 'y') + "</b>", std::string(100000, 'i')}) {
+        QtUserSeam seam;
+        QSize size;
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            size = box->frameGeometry().size();
+            shown = box->text();
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        });
+        seam.ShowError(text);
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_LE(size.width(), screen.width());
+        EXPECT_LE(size.height(), screen.height());
+        EXPECT_EQ(format, Qt::PlainText);
+        shown.remove(QChar(0x200B));  // the places to wrap
+        const QString full = QString::fromStdString(text);
+        EXPECT_TRUE(shown.startsWith(full.left(100)));
+        EXPECT_TRUE(shown.endsWith(full.right(100)));
+        EXPECT_LE(shown.size(), 600);
+    }
 }
 
 TEST(QtUserSeam, YesNoQuestionShowsItsCaptionAndTheQuestionIcon) {
@@ -129,5 +166,47 @@ TEST(QtUserSeam, InputDialogConfirmedOrCancelled) {
     }
 }
 
+// Takes the addresses the desktop is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// The desktop gets the address of the file that was written, byte for byte,
+// also in a folder whose name is not UTF-8.
+TEST(QtUserSeam, OpenDocumentAsksForTheFileByItsBytes) {
+    const struct {
+        const char* path;
+        const char* address;
+    } cases[] = {
+        {"/home/ayse/Tarvek.txt", "file:///home/ayse/Tarvek.txt"},
+        {"/home/ayse/Öğretmen Şablonları/Tarvek.txt",
+         "file:///home/ayse/%C3%96%C4%9Fretmen%20%C5%9Eablonlar%C4%B1/Tarvek.txt"},
+        // "Şablon" in ISO-8859-9.
+        {"/home/ayse/\xDE" "ablon/Tarvek.txt", "file:///home/ayse/%DEablon/Tarvek.txt"},
+        {"/home/ayse/a#b?c%d/Tarvek.txt", "file:///home/ayse/a%23b%3Fc%25d/Tarvek.txt"},
+    };
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QtUserSeam seam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        catcher.urls.clear();
+        EXPECT_TRUE(seam.OpenDocument(c.path));
+        ASSERT_EQ(catcher.urls.size(), 1);
+        EXPECT_EQ(catcher.urls[0].toEncoded().toStdString(), c.address);
+        // What a desktop that decodes the address gets back.
+        EXPECT_EQ(QByteArray::fromPercentEncoding(catcher.urls[0].toEncoded().mid(7)).toStdString(), c.path);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+}
+
 }  // namespace
 }  // namespace tarvek
+
+#include "qt_user_seam_test.moc"

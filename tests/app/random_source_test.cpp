@@ -70,8 +70,10 @@ TEST(RandomSource, ZeroBoundRaisesAfterTheSixDraws) {
     try {
         a.RandomBelow(0);
         FAIL() << "no error";
-    } catch (const TarvekError& e) {
-        EXPECT_STREQ(e.what(), "Division by zero");
+    } catch (const ZeroBoundError& e) {
+        // The frame that knows the typed values names the one to blame; the
+        // error's own text says only that the values give no sheet.
+        EXPECT_STREQ(e.what(), "Girilen değerlerle alıştırma hazırlanamıyor.");
     }
     for (int i = 0; i < 6; ++i) b.Rand15();
     EXPECT_EQ(a.State(), b.State());

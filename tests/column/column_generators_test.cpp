@@ -337,14 +337,18 @@ TEST(ColumnDialogs, AskNumberRangeFallBackCancelAndBadText) {
         EXPECT_EQ(seam.askedTexts[0].prompt, "En büyük sayı kaç olsun?");
         EXPECT_EQ(seam.askedTexts[0].defaultText, "9");
     }
-    for (const char* bad : {"", "abc", "4.5", "5 ", "99999999999"}) {
+    for (const char* bad : {"", " ", "abc", "4.5", "5 ", "99999999999"}) {
         testing::ScriptedSeam seam;
         seam.textAnswers.push_back(std::string(bad));
+        const std::string typed(bad);
         try {
             AskNumber(seam, question);
             ADD_FAILURE() << "no error for '" << bad << "'";
         } catch (const TarvekError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()),
+                      typed.find_first_not_of(' ') == std::string::npos
+                          ? "\"En büyük sayı kaç olsun?\" boş bırakılamaz."
+                          : "\"En büyük sayı kaç olsun?\" için yazılan '" + typed + "' geçerli bir tam sayı değil.");
         }
     }
 }
@@ -501,16 +505,74 @@ TEST(ColumnDialogs, BadTextStopsBeforeLaterDialogsAndWritesNothing) {
     EXPECT_EQ(bench.columnPage.sign, "-");
 }
 
-TEST(ColumnDialogs, SubOneDigitWithTwoAndNoZerosIsADivisionByZero) {
-    GeneratorBench bench(ColumnSheet::Full);
-    try {
-        bench.Run(GenerateSubOneDigit, {"2"}, {false});
-        ADD_FAILURE() << "no error";
-    } catch (const TarvekError& e) {
-        EXPECT_STREQ(e.what(), "Division by zero");
+TEST(ColumnDialogs, SubOneDigitWithTwoAndNoZerosLeavesNoUpperOperand) {
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        GeneratorBench bench(sheet, 8);
+        RandomSource sixDrawsOn;
+        sixDrawsOn.SeedRand(8);
+        for (int i = 0; i < 6; ++i) sixDrawsOn.Rand15();
+        try {
+            bench.Run(GenerateSubOneDigit, {"2"}, {false});
+            ADD_FAILURE() << "no error";
+        } catch (const TarvekError& e) {
+            EXPECT_STREQ(e.what(), "İşlemlerde sıfır istenmiyorsa \"En büyük sayı kaç olsun?\" 2 olamaz; "
+                                   "en az 3 olmalıdır.");
+        }
+        // Stopped at its first draw, as the draw of a bound of 0 stops.
+        EXPECT_EQ(bench.random.State(), sixDrawsOn.State());
+        for (int k = 1; k <= 50; ++k) EXPECT_TRUE(bench.store.Upper[k].empty());
+        EXPECT_EQ(bench.columnPage.lineWidth, MakeColumnPage(sheet).lineWidth);  // the layout's line, untouched
     }
-    for (int k = 1; k <= 50; ++k) EXPECT_TRUE(bench.store.Upper[k].empty());
-    EXPECT_EQ(bench.columnPage.lineWidth, 50);  // the layout's line, untouched
+    // With zeros allowed, 2 gives a sheet.
+    GeneratorBench bench(ColumnSheet::Full);
+    bench.Run(GenerateSubOneDigit, {"2"}, {true});
+    EXPECT_EQ(bench.store.Upper[50], "1");
+}
+
+// Every message names the dialog it is about, and comes where the run
+// stops: the dialogs after it are not asked.
+TEST(ColumnDialogs, MessagesNameTheirDialogAndStopTheRunThere) {
+    const struct {
+        ColumnSheet sheet;
+        void (*generate)(ColumnRun&);
+        GeneratorBench::Answers texts;
+        std::vector<bool> yesNo;
+        const char* message;
+        std::vector<std::string> asked;  // the prompts, then the questions
+    } cases[] = {
+        {ColumnSheet::Full, GenerateAddOneDigit, {"bir"}, {true},
+         "\"En büyük sayı kaç olsun?\" için yazılan 'bir' geçerli bir tam sayı değil.",
+         {"En büyük sayı kaç olsun?"}},
+        {ColumnSheet::Half, GenerateMulManyDigitsSimple, {"3", "iki", "5"}, {},
+         "\"2. sayı en fazla kaç basamaklı olsun?\" için yazılan 'iki' geçerli bir tam sayı değil.",
+         {"1. sayı en fazla kaç basamaklı olsun?", "2. sayı en fazla kaç basamaklı olsun?"}},
+        {ColumnSheet::Full, GenerateMulByOneDigit, {"2", ""}, {},
+         "\"2. sayı en fazla kaç! olsun?\" boş bırakılamaz.",
+         {"1. sayı en fazla kaç basamaklı olsun?", "2. sayı en fazla kaç! olsun?"}},
+        {ColumnSheet::Half, GenerateDivBasic, {"4", "4,5"}, {true},
+         "\"Bölmenin sonucu (bölüm) en fazla kaç olsun?\" için yazılan '4,5' geçerli bir tam sayı değil.",
+         {"Bölen sayı en fazla kaç olsun?", "Bölmenin sonucu (bölüm) en fazla kaç olsun?"}},
+        {ColumnSheet::Full, GenerateDivAdvanced, {"3x"}, {true},
+         "\"Bölünen en fazla kaç basamaklı olsun?\" için yazılan '3x' geçerli bir tam sayı değil.",
+         {"Bölünen en fazla kaç basamaklı olsun?"}},
+        {ColumnSheet::Half, GenerateSubOneDigit, {"2"}, {false},
+         "İşlemlerde sıfır istenmiyorsa \"En büyük sayı kaç olsun?\" 2 olamaz; en az 3 olmalıdır.",
+         {"En büyük sayı kaç olsun?", "İşlemlerde sıfır bulunmasını ister misiniz?"}},
+    };
+    for (const auto& c : cases) {
+        GeneratorBench bench(c.sheet);
+        try {
+            bench.Run(c.generate, c.texts, c.yesNo);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const TarvekError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        std::vector<std::string> asked;
+        for (const auto& a : bench.seam.askedTexts) asked.push_back(a.prompt);
+        for (const auto& a : bench.seam.askedYesNo) asked.push_back(a.prompt);
+        EXPECT_EQ(asked, c.asked) << c.message;
+        for (int k = 1; k <= 50; ++k) EXPECT_TRUE(bench.store.Upper[k].empty() && bench.store.Lower[k].empty());
+    }
 }
 
 TEST(ColumnFeatures, DispatchComparesBothTextsExactly) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,38 +32,68 @@ struct PrintCase {
     double width, height;  // points
 };
 
-TEST(ColumnPrinting, YazdirPrintsOneSheetOfTheWindowsPaper) {
+std::unique_ptr<ColumnWindow> PreparedWindow(AppContext& context, const PrintCase& c) {
+    std::unique_ptr<ColumnWindow> window;
+    if (c.full) {
+        window = std::make_unique<TFormTarvekAltAltaTamSayfa>(context);
+    } else {
+        window = std::make_unique<TFormTarvekAltAlta>(context);
+    }
+    Choose(*window, "ComboBox1", c.operation);
+    Choose(*window, "ComboBox2", c.feature);
+    QTest::mouseClick(window->findChild<QPushButton*>("ButtonHazirla"), Qt::LeftButton);
+    return window;
+}
+
+std::string Panel(const QWidget& window) { return window.findChild<QLabel*>("Panel2")->text().toStdString(); }
+
+constexpr PrintCase kCases[] = {
+    {true, "Toplama", "Eldeli Toplama (Basit)", 595, 842},
+    {false, "Bölme", "Temel bölme (2-3. sınıf)", 420, 595},
+};
+
+TEST(ColumnPrinting, YazdirPrintsOneSheetOfTheWindowsPaperAndSaysWhere) {
     TARVEK_REQUIRE_TEST_PRINTER();
-    const PrintCase cases[] = {
-        {true, "Toplama", "Eldeli Toplama (Basit)", 595, 842},
-        {false, "Bölme", "Temel bölme (2-3. sınıf)", 420, 595},
-    };
-    for (const PrintCase& c : cases) {
+    for (const PrintCase& c : kCases) {
         SCOPED_TRACE(c.operation);
         testing::ScriptedSeam seam;
         RandomSource random;
         AppContext context{random, seam};
-        std::unique_ptr<ColumnWindow> window;
-        if (c.full) {
-            window = std::make_unique<TFormTarvekAltAltaTamSayfa>(context);
-        } else {
-            window = std::make_unique<TFormTarvekAltAlta>(context);
-        }
-        Choose(*window, "ComboBox1", c.operation);
-        Choose(*window, "ComboBox2", c.feature);
-        QTest::mouseClick(window->findChild<QPushButton*>("ButtonHazirla"), Qt::LeftButton);
+        const std::unique_ptr<ColumnWindow> window = PreparedWindow(context, c);
 
         const std::set<int> before = testing::FinishedJobs();
         QTest::mouseClick(window->findChild<QPushButton*>("ButtonYazdir"), Qt::LeftButton);
         EXPECT_TRUE(seam.errors.empty()) << (seam.errors.empty() ? "" : seam.errors[0]);
+        EXPECT_EQ(Panel(*window), "1 kopya \"PDF\" yazıcısına gönderildi.");
         const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
+        const testing::RemovedAtEnd cleanup(printed);
         ASSERT_EQ(printed.size(), 1u);
         const testing::PdfPages info = testing::PdfPageInfo(printed[0]);
         EXPECT_EQ(info.count, 1);
         EXPECT_NEAR(info.width, c.width, 1.5);
         EXPECT_NEAR(info.height, c.height, 1.5);
-        std::filesystem::remove(printed[0]);
     }
+}
+
+// A refused job is an error, and the window claims nothing.
+TEST(ColumnPrinting, ARefusingQueueIsAnErrorAndNoConfirmation) {
+    TARVEK_REQUIRE_TEST_PRINTER();
+    const testing::ServerRestoredAtEnd restore;
+    testing::OnTestServer("cupsreject PDF");
+    const std::set<int> before = testing::AllJobs();
+    for (const PrintCase& c : kCases) {
+        SCOPED_TRACE(c.operation);
+        testing::ScriptedSeam seam;
+        RandomSource random;
+        AppContext context{random, seam};
+        const std::unique_ptr<ColumnWindow> window = PreparedWindow(context, c);
+        const std::string own = Panel(*window);
+        QTest::mouseClick(window->findChild<QPushButton*>("ButtonYazdir"), Qt::LeftButton);
+        EXPECT_EQ(seam.errors, std::vector<std::string>{"Yazdırılamadı: \"PDF\" yazıcısı şu anda iş kabul etmiyor.\n"
+                                                        "Yazdırma hizmetinin bildirdiği: Rejecting Jobs"});
+        EXPECT_EQ(Panel(*window), own);
+    }
+    EXPECT_TRUE(testing::JobsSince(before).empty());
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <cmath>
+#include <optional>
 
 #include "column/column_generators.h"
+#include "column/column_keys.h"
 #include "page/page_output.h"
 #include "tests/column/column_test_support.h"
 #include "tests/page/pdf_tools.h"
@@ -246,6 +248,213 @@ TEST(ColumnRendering, DivisionBracketsAreClosed) {
             const double digitY = device(dividend.top, 50) + 0.6 * dpi * sheet.page->Cell(DividendCellName(k)).font.points / 72.0;
             EXPECT_FALSE(dark(barX - 5, digitY));
             EXPECT_FALSE(dark(barX + 5, digitY));
+        }
+    }
+}
+
+
+// ---------------------------------------------------------------------------
+// Answer keys, drawn for real.
+
+// The size a word was written in: pdftotext's box is the font's ascent and
+// descent.
+double PointsOf(const PdfWord& word) { return (word.yMax - word.yMin) / (2288.0 / 2048.0); }
+
+bool Overlap(const PdfWord& a, const PdfWord& b) {
+    return a.xMin < b.xMax - 0.05 && b.xMin < a.xMax - 0.05 && a.yMin < b.yMax - 0.05 && b.yMin < a.yMax - 0.05;
+}
+
+// A box of the page in PDF points.
+PdfWord Points(const Box& b, const std::string& name = "") {
+    return {name, XPoints(b.left / kPx), YPoints(b.top / kPx), XPoints((b.left + b.width) / kPx),
+            YPoints((b.top + b.height) / kPx)};
+}
+PdfWord BoxPoints(const WorksheetPage& page, const std::string& name) { return Points(page.Element(name).box, name); }
+
+// The words a text cell printed, each where the cell puts it: the text of
+// a right-aligned cell ends at its box's right edge (less its padding), a
+// left-aligned cell's text begins at its padding, its words one after the
+// other on its first line. pdftotext joins figures that stand close (a
+// minus sign and its product, a dividend and its divisor), so a word may
+// carry more than the cell's text: the text must open or close it, at its
+// place. Empty when the text is not there whole.
+std::vector<PdfWord> CellWords(const Rendered& r, const WorksheetPage& page, const std::string& name) {
+    const PageTextCell& cell = page.Cell(name);
+    const PdfWord box = BoxPoints(page, name);
+    const double padding = testing::TenthsToPoints(cell.padding);
+    const auto width = [&](const std::string& text) { return ArialTextWidth(text, cell.font.points) * 0.75; };
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from <= cell.text.size();) {
+        const std::size_t space = std::min(cell.text.find(' ', from), cell.text.size());
+        parts.push_back(cell.text.substr(from, space - from));
+        from = space + 1;
+    }
+    double left = cell.align == Align::Right ? box.xMax - padding - width(cell.text) : box.xMin + padding;
+    std::vector<PdfWord> found;
+    for (const std::string& part : parts) {
+        const double right = left + width(part);
+        const PdfWord* hit = nullptr;
+        for (const PdfWord& w : r.words) {
+            if (std::abs(w.yMin - box.yMin) > 0.5) continue;
+            if ((w.text.ends_with(part) && std::abs(w.xMax - right) < 0.3) ||
+                (w.text.starts_with(part) && std::abs(w.xMin - left) < 0.3)) {
+                hit = &w;
+            }
+        }
+        if (!hit) return {};
+        found.push_back({part, left, hit->yMin, right, hit->yMax});
+        left = right + width(" ");
+    }
+    return found;
+}
+
+// No two figures of the grid touch: every pair of inked boxes apart.
+void ExpectApart(const std::vector<PdfWord>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            EXPECT_FALSE(Overlap(Inked(words[i]), Inked(words[j]))) << words[i].text << " and " << words[j].text;
+        }
+    }
+}
+
+// The widest sheets each window makes, and its defaults.
+const SheetCase kWidestColumnSheets[] = {
+    {"full, six-digit addition", ColumnSheet::Full, GenerateAddMixedCarry, {"6"}},
+    {"full, five by four digits", ColumnSheet::Full, GenerateMulManyDigitsCarry, {"5", "4"}},
+    {"full, four digits times nine", ColumnSheet::Full, GenerateMulByOneDigit, {"4", "9"}},
+    {"full, subtraction", ColumnSheet::Full, GenerateSubBorrow, {"4"}},
+    {"half, nine-digit addition", ColumnSheet::Half, GenerateAddMixedCarry, {"9"}},
+    {"half, nine by nine digits", ColumnSheet::Half, GenerateMulManyDigitsCarry, {"9", "9"}},
+    {"half, nine digits times nine", ColumnSheet::Half, GenerateMulByOneDigit, {"9", "9"}},
+    {"half, nine-digit subtraction", ColumnSheet::Half, GenerateSubBorrow, {"9"}},
+    {"half, one-digit addition", ColumnSheet::Half, GenerateAddOneDigit, {}},
+};
+
+// Every answer of the column keys prints whole, right-aligned with its
+// operands, under its answer line and above the next row (or the footer
+// strip), clear of the problem to its left, and legible.
+TEST(ColumnKeyRendering, EveryAnswerPrintsWholeUnderItsProblem) {
+    for (const SheetCase& c : kWidestColumnSheets) {
+        SCOPED_TRACE(c.name);
+        Sheet sheet(c);
+        const WorksheetPage key = MakeColumnKeyPage(sheet.bench.columnPage, sheet.bench.store);
+        Rendered r;
+        r.Render(key, "column-key");
+        std::vector<PdfWord> grid;
+        for (int k = 1; k <= kColumnSlots; ++k) {
+            for (const std::string& cell : {UpperCellName(k), LowerCellName(k)}) {
+                const auto words = CellWords(r, key, cell);
+                ASSERT_EQ(words.size(), 1u) << cell;
+                grid.push_back(words.front());
+            }
+        }
+        for (int k = 1; k <= kColumnSlots; ++k) {
+            SCOPED_TRACE(k);
+            const auto words = CellWords(r, key, ColumnAnswerCellName(k));
+            ASSERT_EQ(words.size(), 1u) << key.Cell(ColumnAnswerCellName(k)).text << " does not print whole";
+            const PdfWord ink = Inked(words.front());
+            EXPECT_GE(PointsOf(words.front()), kSmallestPoints - 0.05);
+            const Box& line = key.Element(AnswerLineName(k)).box;
+            EXPECT_GT(ink.yMin, YPoints((line.top + line.height / 2) / kPx) + 1.5) << "on the answer line";
+            const double below =
+                k + 5 <= kColumnSlots ? Inked(grid[2 * (k + 5) - 2]).yMin : BoxPoints(key, "QRImage2").yMin;
+            EXPECT_LT(ink.yMax, below) << "on the next row or the footer strip";
+            const double left = k % 5 == 1 ? testing::TenthsToPoints(50) : XPoints(OperandRightEdge(c.sheet, k - 1));
+            EXPECT_GT(ink.xMin, left) << "beside the problem to the left";
+            grid.push_back(words.front());
+        }
+        for (int k = 1; k <= kColumnSlots; ++k) {
+            const PageLabel& sign = key.Label(SignLabelName(k));
+            const PdfWord* found = r.Near(sign.caption, XPoints(Left(key, SignLabelName(k))), false,
+                                          YPoints(Top(key, SignLabelName(k))));
+            ASSERT_NE(found, nullptr);
+            grid.push_back(*found);
+        }
+        ExpectApart(grid);
+    }
+}
+
+struct DivisionKeyCase {
+    SheetCase sheet;
+    int workingsAtLeast;  // problems that show their working
+    int workingsAtMost;
+};
+
+const DivisionKeyCase kDivisionKeySheets[] = {
+    {{"full, defaults", ColumnSheet::Full, GenerateDivAdvanced, {}}, 30, 30},
+    {{"full, three digits by one", ColumnSheet::Full, GenerateDivAdvanced, {"3", "1"}}, 20, 30},
+    {{"full, six digits by one", ColumnSheet::Full, GenerateDivAdvanced, {"6", "1"}}, 0, 30},
+    {{"full, six digits by four", ColumnSheet::Full, GenerateDivAdvanced, {"6", "4"}}, 1, 30},
+    {{"full, basic", ColumnSheet::Full, GenerateDivBasic, {"9", "9"}}, 30, 30},
+    {{"half, defaults", ColumnSheet::Half, GenerateDivAdvanced, {}}, 1, 34},
+    {{"half, three digits by one", ColumnSheet::Half, GenerateDivAdvanced, {"3", "1"}}, 1, 34},
+    {{"half, seven digits by three", ColumnSheet::Half, GenerateDivAdvanced, {"7", "3"}}, 0, 35},
+    {{"half, nine digits by one", ColumnSheet::Half, GenerateDivAdvanced, {"9", "1"}}, 0, 35},
+    {{"half, nine digits by eight", ColumnSheet::Half, GenerateDivAdvanced, {"9", "8"}}, 0, 35},
+    {{"half, basic", ColumnSheet::Half, GenerateDivBasic, {"9", "9"}}, 28, 35},
+};
+
+// Every figure of a division key prints whole where the key puts it,
+// legible, inside its problem's room (between the bars of the problems
+// beside it, from its row's top down to the next row or the footer strip),
+// no two figures touch, and no line or bar crosses a figure.
+TEST(DivisionKeyRendering, EveryFigurePrintsWholeInItsProblemsRoom) {
+    for (const DivisionKeyCase& c : kDivisionKeySheets) {
+        SCOPED_TRACE(c.sheet.name);
+        Sheet sheet(c.sheet);
+        const WorksheetPage key = MakeDivisionKeyPage(sheet.division, sheet.bench.store);
+        Rendered r;
+        r.Render(key, "division-key");
+        const int count = sheet.Count();
+        const double paperRight = testing::TenthsToPoints(SizeOf(key.PaperKind()).width);
+        const auto bar = [&](int k) { return BoxPoints(key, DividendCellName(k)).xMax; };
+        std::vector<PdfWord> grid;
+        std::vector<PdfWord> strokes;  // the bars and lines, one point wide
+        const double stroke = 1.0;
+        int workings = 0;
+        for (int k = 1; k <= count; ++k) {
+            SCOPED_TRACE(k);
+            std::vector<std::string> cells = {DividendCellName(k), DivisorCellName(k), QuotientCellName(k)};
+            for (const std::string& name : {RemainderCellName(k), RemainderValueCellName(k)}) {
+                if (key.Has(name)) cells.push_back(name);
+            }
+            workings += key.Has(StepProductName(k, 1)) ? 1 : 0;
+            for (int j = 1; key.Has(StepProductName(k, j)); ++j) {
+                for (const std::string& name : {StepMinusName(k, j), StepProductName(k, j), StepRestName(k, j)}) {
+                    cells.push_back(name);
+                }
+                const PdfWord line = BoxPoints(key, StepLineName(k, j));
+                const double middle = (line.yMin + line.yMax) / 2;
+                strokes.push_back({StepLineName(k, j), line.xMin, middle - stroke / 2, line.xMax, middle + stroke / 2});
+            }
+            const PdfWord dividend = BoxPoints(key, DividendCellName(k));
+            const PdfWord divisor = BoxPoints(key, DivisorCellName(k));
+            strokes.push_back({"bar", dividend.xMax - stroke, dividend.yMin, dividend.xMax, dividend.yMax});
+            const double divisorBarEnd = key.Has(DivisorBarName(k)) ? BoxPoints(key, DivisorBarName(k)).xMax : divisor.xMax;
+            strokes.push_back({"divisor bar", divisor.xMin, divisor.yMax - stroke, divisorBarEnd, divisor.yMax});
+
+            const PdfWord room{"room", k % 5 == 1 ? testing::TenthsToPoints(50) : bar(k - 1), dividend.yMin,
+                               k % 5 == 0 ? paperRight - testing::TenthsToPoints(50) : bar(k + 1),
+                               k + 5 <= count ? BoxPoints(key, DividendCellName(k + 5)).yMin
+                                              : BoxPoints(key, "QRImage4").yMin};
+            for (const std::string& name : cells) {
+                const auto words = CellWords(r, key, name);
+                ASSERT_FALSE(words.empty()) << name << " '" << key.Cell(name).text << "' does not print whole";
+                for (const PdfWord& w : words) {
+                    const PdfWord ink = Inked(w);
+                    EXPECT_GE(PointsOf(w), kSmallestPoints - 0.05) << w.text;
+                    EXPECT_TRUE(ink.xMin > room.xMin && ink.xMax < room.xMax && ink.yMin > room.yMin &&
+                                ink.yMax < room.yMax)
+                        << w.text << " outside its problem's room";
+                    grid.push_back(w);
+                }
+            }
+        }
+        EXPECT_GE(workings, c.workingsAtLeast);
+        EXPECT_LE(workings, c.workingsAtMost);
+        ExpectApart(grid);
+        for (const PdfWord& s : strokes) {
+            for (const PdfWord& w : grid) EXPECT_FALSE(Overlap(s, Inked(w))) << s.text << " crosses " << w.text;
         }
     }
 }

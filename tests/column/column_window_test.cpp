@@ -272,17 +272,19 @@ TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
     w.Choose("ComboBox2", "Onluk bozmadan çıkarma");
     w.seam.textAnswers = {std::string("üç")};
     QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
-    EXPECT_EQ(w.seam.errors, std::vector<std::string>{"'üç' is not a valid integer value"});
+    EXPECT_EQ(w.seam.errors, std::vector<std::string>{
+                                 "\"En fazla kaç basamaklı olsun?\" için yazılan 'üç' geçerli bir tam sayı değil."});
     EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
     for (int k = 1; k <= 50; ++k) EXPECT_TRUE(w.window->Problems().Upper[k].empty());
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "Hazırlayan: Ali");
     EXPECT_EQ(w.window->QuickRep1().lineWidth, 52);  // the earlier preparation's line
 }
 
-TEST(ColumnWindow, DivisionByZeroBeforeAnyPreparationLeavesBakDisabled) {
+TEST(ColumnWindow, AZeroBoundBeforeAnyPreparationLeavesBakDisabled) {
     HalfWindow w;
     w.Prepare("Çıkarma", "Tek Basamaklı Sayılarla", {"2"}, {false});
-    EXPECT_EQ(w.seam.errors, std::vector<std::string>{"Division by zero"});
+    EXPECT_EQ(w.seam.errors, std::vector<std::string>{"İşlemlerde sıfır istenmiyorsa \"En büyük sayı kaç olsun?\" "
+                                                      "2 olamaz; en az 3 olmalıdır."});
     EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "...............");
 }

@@ -67,11 +67,12 @@ TEST(FractionOutput, BakPreviewsThePreparedSheetAndLeavesTheWindowUsable) {
     EXPECT_TRUE(p.seam.errors.empty());
 }
 
-TEST(FractionOutput, YazdirWithoutAPrinterSaysSoAndKeepsThePreparedSheet) {
+TEST(FractionOutput, YazdirWithoutAPrintServerSaysSoAndKeepsThePreparedSheet) {
     Prepared p;
     const FractionProblemStore sheet = p.window.Problems();
     p.Click("ButtonKesirYazdir");
-    EXPECT_EQ(p.seam.errors, std::vector<std::string>{"Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."});
+    EXPECT_EQ(p.seam.errors, std::vector<std::string>{"Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                      "hizmet çalışmıyor olabilir."});
     EXPECT_TRUE(p.window.findChild<QPushButton*>("ButtonKesirYazdir")->isEnabled());
     EXPECT_EQ(p.window.Problems().Numerator1, sheet.Numerator1);
 }

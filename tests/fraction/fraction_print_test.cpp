@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 #include "fraction/fraction_window.h"
@@ -17,30 +22,94 @@
 namespace tarvek {
 namespace {
 
-TEST(FractionPrint, YazdirPrintsOneA4SheetWithoutAsking) {
-    TARVEK_REQUIRE_TEST_PRINTER();
+using namespace std::chrono_literals;
+
+struct Prepared {
     testing::ScriptedSeam seam;
     RandomSource random;
     AppContext context{random, seam};
-    TFormTarvekKesir window(context);
-    for (const auto& [list, index] : {std::pair{"ComboBox1", 1}, {"ComboBox2", 1}, {"ComboBox3", 2}}) {
-        auto* combo = window.findChild<QComboBox*>(list);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-    QTest::mouseClick(window.findChild<QPushButton*>("ButtonKesirHazirla"), Qt::LeftButton);
+    TFormTarvekKesir window{context};
 
+    Prepared() {
+        for (const auto& [list, index] : {std::pair{"ComboBox1", 1}, {"ComboBox2", 1}, {"ComboBox3", 2}}) {
+            auto* combo = window.findChild<QComboBox*>(list);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+        QTest::mouseClick(window.findChild<QPushButton*>("ButtonKesirHazirla"), Qt::LeftButton);
+    }
+    void Yazdir() { QTest::mouseClick(window.findChild<QPushButton*>("ButtonKesirYazdir"), Qt::LeftButton); }
+    std::string Panel() const { return window.findChild<QLabel*>("Panel2")->text().toStdString(); }
+};
+
+TEST(FractionPrint, YazdirPrintsOneA4SheetWithoutAskingAndSaysWhere) {
+    TARVEK_REQUIRE_TEST_PRINTER();
+    Prepared p;
     const std::set<int> before = testing::FinishedJobs();
-    QTest::mouseClick(window.findChild<QPushButton*>("ButtonKesirYazdir"), Qt::LeftButton);
-    EXPECT_TRUE(seam.errors.empty());
+    const std::uint64_t state = p.random.State();
+    p.Yazdir();
+    EXPECT_EQ(p.random.State(), state) << "printing draws nothing";
+    EXPECT_TRUE(p.seam.errors.empty());
+    EXPECT_EQ(p.Panel(), "1 kopya \"PDF\" yazıcısına gönderildi.");
     const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
+    const testing::RemovedAtEnd cleanup(printed);
     ASSERT_EQ(printed.size(), 1u);
     const testing::PdfPages info = testing::PdfPageInfo(printed[0]);
     EXPECT_EQ(info.count, 1);
     EXPECT_NEAR(info.width, 595, 1.5);
     EXPECT_NEAR(info.height, 842, 1.5);
-    EXPECT_TRUE(seam.askedTexts.empty() && seam.askedYesNo.empty());
-    std::filesystem::remove(printed[0]);
+    EXPECT_TRUE(p.seam.askedTexts.empty() && p.seam.askedYesNo.empty());
+}
+
+// Counts the paint events of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// With the print server frozen the window goes on painting while the job
+// waits, the note's "İptal" ends it, and the window says it was cancelled,
+// with no error and no job on the server.
+TEST(FractionPrint, AFrozenServerLeavesTheWindowResponsiveAndIsCancelled) {
+    TARVEK_REQUIRE_TEST_PRINTER();
+    Prepared p;
+    p.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+    const PaintCount count(p.window);
+    int paintsBefore = 0;
+    int paintsWhilePrinting = -1;
+    QTimer::singleShot(200, &p.window, [&] {
+        paintsBefore = count.paints;
+        p.window.update();
+    });
+    QTimer::singleShot(400, &p.window, [&] { paintsWhilePrinting = count.paints - paintsBefore; });
+
+    const testing::ServerRestoredAtEnd restore;
+    const std::set<int> before = testing::AllJobs();
+    testing::FreezeTestServer();
+    const testing::NoteWatch watch;
+    const std::uint64_t state = p.random.State();
+    p.Yazdir();
+    const auto ended = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.random.State(), state) << "printing draws nothing";
+
+    EXPECT_GT(paintsWhilePrinting, 0) << "the window did not paint while the job waited";
+    EXPECT_FALSE(watch.noteTooEarly);
+    EXPECT_EQ(watch.noteText, "Sayfa yazıcıya gönderiliyor…");
+    ASSERT_NE(watch.cancelled, std::chrono::steady_clock::time_point());
+    EXPECT_LT(ended - watch.cancelled, 1s);
+    EXPECT_TRUE(p.seam.errors.empty()) << (p.seam.errors.empty() ? "" : p.seam.errors[0]);
+    EXPECT_EQ(p.Panel(), "Yazdırma iptal edildi.");
+    EXPECT_TRUE(p.window.findChild<QPushButton*>("ButtonKesirYazdir")->isEnabled());
+    testing::ThawTestServer();
+    EXPECT_TRUE(testing::JobsSince(before).empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/error.h"
+#include "numbers/number_words.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -43,13 +44,6 @@ std::int64_t Power10(int e) {
     return v;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
 // Exact items from seed 2008, worked out apart from this program.
 TEST(NumberGenerators, ExactSheetsFromAFixedSeed) {
     const std::vector<std::pair<int, std::string>> reading3 = {{1, "25"}, {25, "59"}, {2, "726"}, {26, "840"},
@@ -72,24 +66,24 @@ TEST(NumberGenerators, ExactSheetsFromAFixedSeed) {
         const WritingSheet sheet = MakeWritingItems(4, s.items, s.context);
         EXPECT_EQ(sheet.instruction, "Aşağıdaki sayıları rakamla yazınız.");
         EXPECT_EQ(sheet.leftCellWidth, 330);
-        EXPECT_EQ(s.items.Item(1), "beş bin yedi yüz on ");
+        EXPECT_EQ(s.items.Item(1), "beş bin yedi yüz on");
         EXPECT_EQ(s.items.Item(2), "beş bin doksan iki");
-        EXPECT_EQ(s.items.Item(3), " bin sekiz yüz seksen dört");
-        EXPECT_EQ(s.items.Item(24), " bin yüz yetmiş dokuz");
+        EXPECT_EQ(s.items.Item(3), "bin sekiz yüz seksen dört");
+        EXPECT_EQ(s.items.Item(24), "yüz yetmiş dokuz");
         EXPECT_EQ(s.items.Item(26), "beş bin dört yüz altmış bir");
     }
     {
         Drawing s(2008);
         EXPECT_EQ(MakeWritingItems(7, s.items, s.context).leftCellWidth, 1000);
-        EXPECT_EQ(s.items.Item(1), "beş milyon yedi yüz on  bin altı yüz on beş");
-        EXPECT_EQ(s.items.Item(3), "bir milyon yetmiş dört bin yirmi yedi");
-        EXPECT_EQ(s.items.Item(4), "beş milyon iki yüz doksan sekiz bin seksen ");
+        EXPECT_EQ(s.items.Item(1), "beş milyon yedi yüz on bin altı yüz on beş");
+        EXPECT_EQ(s.items.Item(3), "yetmiş dört bin yirmi yedi");
+        EXPECT_EQ(s.items.Item(4), "beş milyon iki yüz doksan sekiz bin seksen");
     }
     {
         Drawing s(2008);
         MakeWritingItems(6, s.items, s.context);
-        EXPECT_EQ(s.items.Item(4), "beş yüz kırk  bin yetmiş dört");
-        EXPECT_EQ(s.items.Item(24), "üç yüz yirmi  bin dokuz");
+        EXPECT_EQ(s.items.Item(4), "beş yüz kırk bin yetmiş dört");
+        EXPECT_EQ(s.items.Item(24), "üç yüz yirmi bin dokuz");
     }
     {
         Drawing s(2008);
@@ -219,50 +213,34 @@ TEST(NumberGenerators, ReadingDigitsLeanToZeroAndLeadingZerosNeverBecomeOne) {
     EXPECT_NEAR(static_cast<double>(innerZeros) / inner, 0.271, 0.012);
 }
 
-TEST(NumberGenerators, WrittenNumbersAreWellFormed) {
-    const std::set<std::string> ones = {"bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
-    const std::set<std::string> tens = {"on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
-    const std::set<std::string> groups = {"bin", "milyon"};
-    const std::regex bottomRow(" bin ([a-zçğıöşü]+)?$");
+// Each item is the reading of exactly one number, of at most d digits; on the
+// bottom row of a sheet of 5 or 6 digits its tens and hundreds are 0.
+TEST(NumberGenerators, WrittenNumbersNameOneNumberEach) {
+    const std::set<std::string> ones = {"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
     for (int d = 1; d <= 9; ++d) {
+        std::set<std::size_t> lengths;
         for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
             Drawing s(seed);
             const WritingSheet sheet = MakeWritingItems(d, s.items, s.context);
             EXPECT_EQ(sheet.leftCellWidth, d >= 7 ? 1000 : 330);
             for (int k = 1; k <= 48; ++k) {
                 const std::string& item = s.items.Item(k);
-                const std::vector<std::string> w = Words(item);
-                ASSERT_FALSE(w.empty());
-                if (item == "sıfır") {
-                    EXPECT_LE(d, 3);
-                    continue;
-                }
-                const auto count = [&](const char* word) { return std::count(w.begin(), w.end(), word); };
-                EXPECT_EQ(count("bin"), d >= 4 ? 1 : 0) << item;
-                EXPECT_EQ(count("milyon"), d >= 7 ? 1 : 0) << item;
-                EXPECT_NE(w.front(), "milyon") << item;  // millions always have a number in front
-                for (std::size_t i = 0; i < w.size(); ++i) {
-                    const bool known = ones.contains(w[i]) || tens.contains(w[i]) || groups.contains(w[i]) ||
-                                       w[i] == "yüz";
-                    ASSERT_TRUE(known) << item;
-                    // A ones word ends its group.
-                    if (ones.contains(w[i]) && i + 1 < w.size()) {
-                        EXPECT_TRUE(groups.contains(w[i + 1]) || w[i + 1] == "yüz") << item;
-                        EXPECT_FALSE(w[i] == "bir" && w[i + 1] == "yüz") << item;
-                    }
-                    // "bin" is never "bir bin" unless tens or hundreds come before.
-                    if (w[i] == "bin" && i >= 1 && w[i - 1] == "bir") {
-                        ASSERT_GE(i, 2u) << item;
-                        EXPECT_TRUE(tens.contains(w[i - 2]) || w[i - 2] == "yüz") << item;
-                    }
-                }
+                const std::optional<std::string> number = NumberFromWords(item);
+                ASSERT_TRUE(number) << '"' << item << '"';
+                EXPECT_LE(number->size(), static_cast<std::size_t>(d)) << item;
+                lengths.insert(number->size());
                 if ((d == 5 || d == 6) && (k == 24 || k == 48)) {
-                    EXPECT_TRUE(std::regex_search(item, bottomRow)) << item;
+                    EXPECT_LT(std::stoll(*number) % 1000, 10) << item;
                 }
                 if (d == 1) {
                     EXPECT_TRUE(ones.contains(item)) << item;
                 }
             }
+        }
+        // The leading digit is drawn like any other, so shorter numbers come too.
+        EXPECT_TRUE(lengths.contains(static_cast<std::size_t>(d))) << d;
+        if (d > 1) {
+            EXPECT_TRUE(lengths.contains(static_cast<std::size_t>(d - 1))) << d;
         }
     }
 }

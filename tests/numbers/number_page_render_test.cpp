@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number page drawn for real: with the longest items that any sheet can
-// hold, every word of every item shows, on its own row, inside the room of
-// its column, in one and in two columns.
+// The number page and its answer key drawn for real: with the longest items
+// that any sheet can hold, and their longest answers, every word of every
+// item and answer shows, on its own line, inside the room of its column, in
+// one and in two columns.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "numbers/number_generators.h"
+#include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
 #include "numbers/number_words.h"
 #include "numbers/page_text_measure.h"
@@ -67,6 +69,14 @@ std::string WidestWrittenNumber(int d) {
     return NumberWordsText(d, false, groups);
 }
 
+// The number of d digits whose reading is widest.
+std::string WidestReadNumber(int d) {
+    const int widest[3] = {WidestDigit(OnesWords), WidestDigit(TensWords), WidestDigit(HundredsWords)};
+    std::string digits;
+    for (int place = d - 1; place >= 0; --place) digits += static_cast<char>('0' + widest[place % 3]);
+    return digits;
+}
+
 std::string Repeated(const std::string& part, const char* separator, int times) {
     std::string text = part;
     for (int i = 1; i < times; ++i) text.append(separator).append(part);
@@ -77,7 +87,7 @@ std::string Repeated(const std::string& part, const char* separator, int times) 
 // wide, and numbers reach 10^d).
 std::string LongestItem(const std::string& kind, int d) {
     const std::string top = "1" + std::string(static_cast<std::size_t>(d), '0');
-    if (kind == "Sayı Okuma") return std::string(static_cast<std::size_t>(d), '8');
+    if (kind == "Sayı Okuma") return WidestReadNumber(d);  // digits are all equally wide
     if (kind == "Sayı Yazma") return WidestWrittenNumber(d);
     if (kind == "Karşılaştırma") return Repeated(top, " ..... ", 2);
     if (kind == "Sayı Yuvarlama") return std::string(static_cast<std::size_t>(d), '8') + "   (yüzbinler)";
@@ -148,6 +158,79 @@ std::vector<Sheet> Sheets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberPage, LongestItemsTest, ::testing::ValuesIn(Sheets()));
+
+// The instruction that asks for the longest answers of each kind: an even
+// list of numbers that are all even has all five marked.
+const char* InstructionOf(const std::string& kind) {
+    if (kind == "Sayı Okuma") return kReadingInstruction;
+    if (kind == "Sayı Yazma") return kWritingInstruction;
+    if (kind == "Karşılaştırma") return kComparisonInstruction;
+    if (kind == "Sıralama") return kOrderingInstructions[0];
+    if (kind == "Tek ve Çift Sayılar") return kOddEvenInstructions[0];
+    return kRoundingInstruction;
+}
+
+class LongestAnswersTest : public ::testing::TestWithParam<Sheet> {};
+
+TEST_P(LongestAnswersTest, EveryWordOfTheKeyShowsInsideItsCell) {
+    const Sheet& sheet = GetParam();
+    WorksheetPage page = MakeNumberPage();
+    NumberItems items;
+    for (int k = 1; k <= 48; ++k) items.Item(k) = LongestItem(sheet.kind, sheet.d);
+    SetInstruction(page, InstructionOf(sheet.kind));
+    if (std::string(sheet.kind) == "Sayı Yazma" && sheet.d >= 7) SetLeftCellWidth(page, kWideLeftCells);
+    FillNumberPage(page, items, sheet.columns);
+    FitItemFonts(page, PageTextMeasure());
+    const WorksheetPage key = MakeNumberKeyPage(page, items, "Ali Yılmaz", PageTextMeasure());
+
+    const std::filesystem::path pdf = testing::FreshFolder("number-key-render") / "key.pdf";
+    WritePagePdf(key, pdf.string());
+    const std::vector<PdfWord> words = testing::PdfWords(pdf);
+    const QImage image = RenderPageImage(key, kImageDpi);
+
+    // Every cell that holds text: its words, whose middles lie in it, are
+    // its text's words, whole, inside its room and not covered.
+    std::size_t placed = 0;
+    int answers = 0;
+    for (const PageElement& element : key.Elements()) {
+        const auto* cell = std::get_if<PageTextCell>(&element.body);
+        if (cell == nullptr || cell->text.empty() || element.name == kInstructionCell) continue;
+        answers += element.name.starts_with("Answer");
+        const double left = TenthsToPoints(kLeftMargin + element.box.left);
+        const double right =
+            TenthsToPoints(kLeftMargin + std::min(element.box.left + element.box.width, key.BandWidth()));
+        const double top = TenthsToPoints(kTopMargin + element.box.top);
+        const double bottom = TenthsToPoints(kTopMargin + element.box.top + element.box.height);
+        std::vector<std::string> found;
+        for (const PdfWord& w : words) {
+            const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2;
+            if (x < left || x > right || y < top || y > bottom) continue;
+            found.push_back(w.text);
+            EXPECT_GE(w.xMin, left - kTolerance) << element.name << " word " << w.text;
+            EXPECT_LE(w.xMax, right + kTolerance) << element.name << " word " << w.text;
+            EXPECT_GE(w.yMin, top - 2 * kTolerance) << element.name << " word " << w.text;
+            EXPECT_TRUE(InkInside(image, w)) << element.name << " word " << w.text << " is covered";
+        }
+        EXPECT_EQ(found, Words(cell->text)) << element.name;
+        placed += found.size();
+    }
+    const bool comparison = std::string(sheet.kind) == "Karşılaştırma";
+    EXPECT_EQ(answers, comparison ? 0 : std::string(sheet.columns) == kOneColumn ? 24 : 48);
+    // And no word is anywhere else but in the furniture: above the
+    // instruction's lower edge or below the footer picture's upper edge.
+    const Box& instruction = key.Element(kInstructionCell).box;
+    const double furnitureAbove = TenthsToPoints(kTopMargin + instruction.top + instruction.height);
+    const double furnitureBelow = TenthsToPoints(kTopMargin + key.Element("QRImage2").box.top);
+    std::size_t furniture = 0;
+    for (const PdfWord& w : words) {
+        const double y = (w.yMin + w.yMax) / 2;
+        furniture += y < furnitureAbove || y > furnitureBelow;
+    }
+    EXPECT_EQ(placed + furniture, words.size());
+    std::filesystem::remove_all(pdf.parent_path());
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberKey, LongestAnswersTest, ::testing::ValuesIn(Sheets()));
 
 }  // namespace
 }  // namespace tarvek

@@ -323,15 +323,17 @@ TEST_F(NumberWindowTest, BakOpensAPreviewBesideTheWindow) {
     EXPECT_TRUE(seam.errors.empty());
 }
 
-// This test sees a machine without printers: the first copy fails, and the
-// failure is shown once instead of once a copy.
-TEST_F(NumberWindowTest, WithoutAPrinterYazdirSaysSoOnce) {
+// This test sees a machine without a print server: the first copy fails,
+// and the failure is shown once instead of once a copy, with how many
+// copies were printed.
+TEST_F(NumberWindowTest, WithoutAPrintServerYazdirSaysSoOnce) {
     Pick("ComboBox1", "Sayı Okuma");
     Click("ButtonHazirla");
     Pick("ComboBox4", "5");
     Click("ButtonYazdir");
-    ASSERT_EQ(seam.errors.size(), 1u);
-    EXPECT_EQ(seam.errors[0].rfind("Yazdırılamadı", 0), 0u) << seam.errors[0];
+    EXPECT_EQ(seam.errors, std::vector<std::string>{"Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                    "hizmet çalışmıyor olabilir.\n\n"
+                                                    "İstenen 5 kopyadan hiçbiri yazıcıya gönderilmedi."});
     EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
 }
 

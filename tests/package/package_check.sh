@@ -88,7 +88,7 @@ step_contents() {
     local depends names
     depends=$(dpkg-deb -f "$deb" Depends)
     names=" $(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//' | xargs) "
-    for p in "${runtime_packages[@]}" libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libjpeg62-turbo; do
+    for p in "${runtime_packages[@]}" libqt6core6 libqt6gui6 libqt6widgets6 libcups2 libjpeg62-turbo; do
         [[ $names == *" $p "* ]] || fail "Depends lacks $p: $depends"
     done
     local ldd_out

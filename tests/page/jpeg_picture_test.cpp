@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "app/error.h"
 #include "page/jpeg_picture.h"
@@ -59,6 +63,89 @@ TEST(JpegPicture, DamagedDataIsAnErrorNotACrash) {
             EXPECT_STREQ(error.what(), "Sayfanın resmi bozuk olduğu için okunamadı.");
         }
     }
+}
+
+// A grey picture encoded by libjpeg: baseline, or progressive in the scans
+// given.
+std::vector<unsigned char> EncodeGrey(int width, int height, const std::vector<jpeg_scan_info>& scans = {}) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>((x * 7 + y * 3) % 256);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    std::free(buffer);
+    jpeg_destroy_compress(&info);
+    return bytes;
+}
+
+// The DC coefficients in one scan, then each AC coefficient in a scan of
+// its own; with `refined`, each AC coefficient in two: all its bits but the
+// lowest, then the lowest.
+std::vector<jpeg_scan_info> OneScanPerCoefficient(bool refined) {
+    std::vector<jpeg_scan_info> scans{{1, {0}, 0, 0, 0, 0}};
+    for (int k = 1; k < 64; ++k) scans.push_back({1, {0}, k, k, 0, refined ? 1 : 0});
+    if (refined) {
+        for (int k = 1; k < 64; ++k) scans.push_back({1, {0}, k, k, 1, 0});
+    }
+    return scans;
+}
+
+bool Decodes(const std::vector<unsigned char>& jpeg) {
+    try {
+        DecodeJpeg(jpeg);
+        return true;
+    } catch (const TarvekError&) {
+        return false;
+    }
+}
+
+// Every scan of a progressive picture is a pass over the whole picture:
+// a stream of more scans than any encoder writes is refused.
+TEST(JpegPicture, APictureOfTooManyScansIsRefused) {
+    const std::vector<unsigned char> sixtyFour = EncodeGrey(64, 48, OneScanPerCoefficient(false));
+    const RgbPicture picture = DecodeJpeg(sixtyFour);
+    EXPECT_EQ(picture.width, 64);
+    EXPECT_EQ(picture.height, 48);
+    EXPECT_FALSE(Decodes(EncodeGrey(64, 48, OneScanPerCoefficient(true)))) << "127 scans";
+}
+
+// The size is taken from the header, before the decoder makes anything for
+// the picture: up to four million pixels, far more than any page picture.
+TEST(JpegPicture, APictureLargerThanTheCapIsRefused) {
+    EXPECT_TRUE(Decodes(EncodeGrey(2048, 2048)));
+    EXPECT_FALSE(Decodes(EncodeGrey(2048, 2049)));
+    EXPECT_FALSE(Decodes(EncodeGrey(2049, 2048, OneScanPerCoefficient(false))));
+
+    // A progressive stream whose header claims 65535 × 65535 pixels.
+    std::vector<unsigned char> claiming = EncodeGrey(64, 48, OneScanPerCoefficient(false));
+    bool patched = false;
+    for (std::size_t i = 0; i + 8 < claiming.size() && !patched; ++i) {
+        if (claiming[i] != 0xFF || claiming[i + 1] != 0xC2) continue;
+        for (std::size_t b = i + 5; b < i + 9; ++b) claiming[b] = 0xFF;
+        patched = true;
+    }
+    ASSERT_TRUE(patched);
+    EXPECT_FALSE(Decodes(claiming));
 }
 
 }  // namespace

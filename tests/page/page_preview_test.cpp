@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/error.h"
@@ -194,8 +196,10 @@ TEST_F(PreviewTest, SavingCancelledOrFailingAndPrintingWithoutPrinter) {
     seam.savePaths.push_back("/klasor-yok/sayfa.pdf");
     Trigger(*preview, "ActionSavePdf");
     Trigger(*preview, "ActionPrint");
-    EXPECT_EQ(seam.errors, (std::vector<std::string>{"PDF dosyası yazılamadı: /klasor-yok/sayfa.pdf",
-                                                     "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı."}));
+    EXPECT_EQ(seam.errors, (std::vector<std::string>{"\"/klasor-yok\" klasöründeki \"sayfa.pdf\" dosyası "
+                                                     "yazılamadı: Klasör bulunamadı.",
+                                                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                     "hizmet çalışmıyor olabilir."}));
     EXPECT_EQ(Status(*preview), "");
     EXPECT_EQ(OpenPreview(), preview) << "errors leave the preview open";
 
@@ -295,6 +299,62 @@ TEST_F(PreviewTest, PagesThroughTheSheetAndItsKeyAndSavesTheOneShown) {
     std::filesystem::remove_all(folder);
 }
 
+// A name typed without ".pdf" gets it, as the desktop's save dialogs do;
+// the name then is one the dialog did not ask about, so replacing a file of
+// that name is asked first.
+TEST_F(PreviewTest, ANameTypedWithoutThePdfSuffixGetsIt) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    const std::filesystem::path folder = FreshFolder("preview-suffix");
+    const struct {
+        const char* typed;
+        const char* saved;
+    } names[] = {
+        {"sayfa", "sayfa.pdf"},           {"büyük.PDF", "büyük.PDF"},   {"karışık.Pdf", "karışık.Pdf"},
+        {"3.sınıf", "3.sınıf.pdf"},       {"notlar.txt", "notlar.txt.pdf"}, {"pdf", "pdf.pdf"},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.typed);
+        seam.savePaths.push_back((folder / name.typed).string());
+        Trigger(*preview, "ActionSavePdf");
+        EXPECT_EQ(testing::PdfPageInfo(folder / name.saved).count, 1);
+        if (std::string(name.typed) != name.saved) {
+            EXPECT_FALSE(std::filesystem::exists(folder / name.typed));
+        }
+        EXPECT_EQ(Status(*preview).toStdString(), "PDF dosyası kaydedildi: " + (folder / name.saved).string());
+    }
+    EXPECT_TRUE(seam.askedYesNo.empty()) << "no file of the suffixed names was there";
+
+    // "eski.pdf" is there: typed as "eski", replacing it is asked.
+    const auto previous = [&] {
+        std::ofstream(folder / "eski.pdf", std::ios::binary) << "eski";
+    };
+    previous();
+    seam.savePaths.push_back((folder / "eski").string());
+    seam.yesNoAnswers.push_back(false);
+    Trigger(*preview, "ActionSavePdf");
+    ASSERT_EQ(seam.askedYesNo.size(), 1u);
+    EXPECT_EQ(seam.askedYesNo[0].caption, "PDF olarak kaydet");
+    EXPECT_EQ(seam.askedYesNo[0].prompt, "\"eski.pdf\" adlı bir dosya zaten var. Üzerine yazılsın mı?");
+    EXPECT_EQ(std::filesystem::file_size(folder / "eski.pdf"), 4u) << "answered no: the file stays";
+    EXPECT_EQ(Status(*preview), "");
+
+    seam.savePaths.push_back((folder / "eski").string());
+    seam.yesNoAnswers.push_back(true);
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(testing::PdfPageInfo(folder / "eski.pdf").count, 1);
+
+    // Typed with its suffix, the dialog has asked already.
+    previous();
+    seam.savePaths.push_back((folder / "eski.pdf").string());
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(seam.askedYesNo.size(), 2u);
+    EXPECT_EQ(testing::PdfPageInfo(folder / "eski.pdf").count, 1);
+    EXPECT_TRUE(seam.errors.empty());
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {
     PreviewPage(page, seam, nullptr);
     PagePreviewWindow* preview = OpenPreview();
@@ -305,13 +365,38 @@ TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {
     EXPECT_FALSE(preview->ShowsKey());
 }
 
-TEST(PageOutputWithoutPrinter, PrintingSaysThereIsNoPrinter) {
+TEST(PageOutputWithoutPrinter, PrintingSaysThePrintServerCannotBeReached) {
     try {
         PrintPage(MakePageSkeleton(PageKind::Fraction));
-        FAIL() << "printed without a printer";
+        FAIL() << "printed without a print server";
     } catch (const TarvekError& error) {
-        EXPECT_STREQ(error.what(), "Yazdırılamadı: bu bilgisayarda kurulu bir yazıcı bulunamadı.");
+        EXPECT_STREQ(error.what(),
+                     "Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; hizmet çalışmıyor olabilir.");
     }
+}
+
+// The sheet goes to the print server through a temporary file: a temporary
+// folder where none can be made is an error before any server is asked.
+TEST(PageOutputWithoutPrinter, PrintingWithoutATemporaryFileSaysSo) {
+    const std::filesystem::path notAFolder = FreshFolder("print-scratch") / "dosya";
+    { std::ofstream(notAFolder) << "bir dosya"; }
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    std::string error;
+    try {
+        PrintPage(MakePageSkeleton(PageKind::Fraction));
+    } catch (const TarvekError& e) {
+        error = e.what();
+    }
+    if (previous != nullptr) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(error, "Yazdırılamadı: yazdırılacak belge için geçici dosya açılamadı (" + notAFolder.string() +
+                         "): Not a directory");
+    std::filesystem::remove_all(notAFolder.parent_path());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QRawFont>
@@ -218,6 +219,45 @@ private:
     QImage image_;
 };
 
+// A text that fits its cell on paper stays on one line at every resolution,
+// also where the device draws the font a few per cent wider (a whole number
+// of its pixels: 6.5 points at 72 dpi are 7 pixels), and ends at the cell's
+// right edge.
+TEST(CellRendering, ATextThatFitsOnPaperIsNeverWrappedOnACoarseDevice) {
+    QImage paper(1, 1, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(47244);
+    paper.setDotsPerMeterY(47244);
+    const struct {
+        double points;
+        int dpi;
+    } cases[] = {{6.5, 72}, {7.5, 72}, {6.5, 96}, {8, 96}, {6, 150}, {7, 150}, {7, 100}, {16, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.points << " pt at " << c.dpi << " dpi");
+        const PageFont font{"Arial", c.points};
+        const QString text = QStringLiteral("183712684");
+        const double width = QFontMetricsF(ToQFont(font), &paper).horizontalAdvance(text) * 254.0 / 1200 + 0.5;
+        const Box box{400, 400, width, 3 * c.points * 254.0 / 72};
+        WorksheetPage page = TestPage();
+        page.AddCell("Dividend", box, Cell(text.toStdString(), Align::Right, {}, font));
+        const QImage image = RenderPageImage(page, c.dpi);
+        const auto pixel = [&](double left, double top) {
+            return qGray(image.pixel(qRound((100 + left) * c.dpi / 254.0), qRound((50 + top) * c.dpi / 254.0)));
+        };
+        const auto inked = [&](double left, double right, double top, double bottom) {
+            for (double y = top; y < bottom; y += 254.0 / c.dpi)
+                for (double x = left; x < right; x += 254.0 / c.dpi)
+                    if (pixel(x, y) < 200) return true;
+            return false;
+        };
+        const double line = c.points * 1.15 * 254.0 / 72;
+        EXPECT_TRUE(inked(box.left, box.left + box.width, box.top, box.top + line)) << "the text shows";
+        EXPECT_FALSE(inked(box.left - 100, box.left + box.width + 100, box.top + line, box.top + box.height))
+            << "no second line";
+        EXPECT_FALSE(inked(box.left + box.width + 254.0 / c.dpi, box.left + box.width + 100, box.top, box.top + line))
+            << "nothing past the right edge";
+    }
+}
+
 TEST(CellRendering, FrameLinesLieInsideTheBoxAndShowWithoutText) {
     WorksheetPage page = TestPage();
     page.AddCell("All", Box{200, 200, 400, 300}, Cell("", Align::Left, {true, true, true, true}));
@@ -409,7 +449,8 @@ TEST(PageOutput, AnUnwritablePdfPathIsAnError) {
         WritePagePdf(TestPage(), "/klasor-yok/sayfa.pdf");
         FAIL() << "no error";
     } catch (const TarvekError& error) {
-        EXPECT_STREQ(error.what(), "PDF dosyası yazılamadı: /klasor-yok/sayfa.pdf");
+        EXPECT_STREQ(error.what(),
+                     "\"/klasor-yok\" klasöründeki \"sayfa.pdf\" dosyası yazılamadı: Klasör bulunamadı.");
     }
 }
 

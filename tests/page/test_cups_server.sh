@@ -7,14 +7,20 @@
 #   test_cups_server.sh start FOLDER   -- writes FOLDER/cupsd.pid, or
 #                                         FOLDER/unavailable with the reason
 #   test_cups_server.sh stop FOLDER
+#   test_cups_server.sh reset FOLDER   -- undoes what a test changed: the
+#       server runs (started again if it was stopped, woken if it was
+#       frozen), "PDF" is its only queue and its default, takes jobs and is
+#       enabled, and no job is pending
 set -u
 action=$1
 dir=$2
+export CUPS_SERVER="$dir/cups.sock"
 
 stop() {
   if [ -f "$dir/cupsd.pid" ]; then
     pid=$(cat "$dir/cupsd.pid")
     kill "$pid" 2>/dev/null
+    kill -CONT "$pid" 2>/dev/null
     i=0
     while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
     kill -9 "$pid" 2>/dev/null
@@ -28,9 +34,46 @@ unavailable() {
   exit 0
 }
 
+# Adds the printer "PDF" and makes it the default. A server that has just
+# started may still turn administration away: try for a few seconds before
+# giving up.
+add_pdf_printer() {
+  i=0
+  until lpadmin -p PDF -E -v cups-pdf:/ -P "$dir/ppd/PDF-with-margins.ppd" 2>"$dir/log/lpadmin.err" &&
+        lpadmin -d PDF 2>>"$dir/log/lpadmin.err"; do
+    i=$((i + 1))
+    if [ $i -gt 50 ]; then
+      stop
+      unavailable "the PDF printer could not be set up: $(tr '\n' ' ' < "$dir/log/lpadmin.err")"
+    fi
+    sleep 0.1
+  done
+}
+
+running() {
+  [ -f "$dir/cupsd.pid" ] && kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null
+}
+
 if [ "$action" = stop ]; then
   stop
   exit 0
+fi
+
+if [ "$action" = reset ] && running; then
+  kill -CONT "$(cat "$dir/cupsd.pid")"
+  i=0
+  until lpstat -r >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && { echo "the test CUPS server does not answer" >&2; exit 1; }
+    sleep 0.1
+  done
+  cancel -a 2>/dev/null
+  for queue in $(lpstat -e); do
+    [ "$queue" = PDF ] || lpadmin -x "$queue"
+  done
+  lpstat -e | grep -qx PDF || add_pdf_printer
+  cupsenable PDF && cupsaccept PDF && lpadmin -d PDF
+  exit
 fi
 
 mkdir -p "$dir"
@@ -78,7 +121,6 @@ echo "NextJobId $(( ($(date +%s) % 100000) * 10000 + $$ % 10000 + 1000 ))" > "$d
 
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
 echo $! > "$dir/cupsd.pid"
-export CUPS_SERVER="$dir/cups.sock"
 i=0
 until lpstat -r >/dev/null 2>&1; do
   i=$((i + 1))
@@ -95,16 +137,5 @@ awk '/^\*ImageableArea / && match($0, /"0 0 [0-9.]+ [0-9.]+"/) {
        split(substr($0, RSTART + 1, RLENGTH - 2), a, " ")
        $0 = substr($0, 1, RSTART - 1) "\"12 12 " (a[3] - 12) " " (a[4] - 12) "\"" }
      { print }' "$ppd" > "$dir/ppd/PDF-with-margins.ppd"
-# A server that has just started may still turn administration away: try
-# for a few seconds before giving up.
-i=0
-until lpadmin -p PDF -E -v cups-pdf:/ -P "$dir/ppd/PDF-with-margins.ppd" 2>"$dir/log/lpadmin.err" &&
-      lpadmin -d PDF 2>>"$dir/log/lpadmin.err"; do
-  i=$((i + 1))
-  if [ $i -gt 50 ]; then
-    stop
-    unavailable "the PDF printer could not be set up: $(tr '\n' ' ' < "$dir/log/lpadmin.err")"
-  fi
-  sleep 0.1
-done
+add_pdf_printer
 echo "Test CUPS server running, PID $(cat "$dir/cupsd.pid"), socket $CUPS_SERVER"

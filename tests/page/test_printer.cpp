@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/page/test_printer.h"
 
+#include <cups/cups.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <cstdio>
-#include <sstream>
 #include <thread>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "page/print_notes.h"
 #include "tests/page/pdf_tools.h"
 
 namespace tarvek::testing {
@@ -19,6 +25,7 @@ namespace tarvek::testing {
 namespace {
 
 const std::filesystem::path kServerFolder = TARVEK_TEST_CUPS_DIR;
+const std::filesystem::path kServerScript = TARVEK_TEST_CUPS_SCRIPT;
 
 // Before main, so that the printing system meets the test server first.
 const bool kUsesTestServer = [] { return setenv("CUPS_SERVER", (kServerFolder / "cups.sock").c_str(), 1) == 0; }();
@@ -27,6 +34,27 @@ const bool kUsesTestServer = [] { return setenv("CUPS_SERVER", (kServerFolder / 
 std::filesystem::path OutputFolder() {
     const passwd* user = getpwuid(getuid());
     return std::filesystem::path(user ? user->pw_dir : "/root") / "PDF";
+}
+
+// The jobs of every queue in the listing, only those printed to the end
+// when `printedOnly`.
+std::set<int> Jobs(int which, bool printedOnly) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, which);
+    std::set<int> numbers;
+    for (int i = 0; i < count; ++i) {
+        if (!printedOnly || jobs[i].state == IPP_JSTATE_COMPLETED) numbers.insert(jobs[i].id);
+    }
+    cupsFreeJobs(count, jobs);
+    return numbers;
+}
+
+pid_t ServerProcess() {
+    std::ifstream file(kServerFolder / "cupsd.pid");
+    pid_t pid = 0;
+    file >> pid;
+    EXPECT_GT(pid, 0) << "no test server process";
+    return pid > 0 ? pid : -1;
 }
 
 std::filesystem::path JobFile(int job) {
@@ -48,15 +76,73 @@ std::string TestPrinterUnavailable() {
     return {};
 }
 
-std::set<int> FinishedJobs() {
-    const std::string listing = CommandOutput("lpstat -W completed -o PDF 2>/dev/null");
-    std::set<int> jobs;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
-        int job = 0;
-        if (std::sscanf(line.c_str(), "PDF-%d ", &job) == 1) jobs.insert(job);
+std::set<int> FinishedJobs() { return Jobs(CUPS_WHICHJOBS_COMPLETED, true); }
+
+std::set<int> AllJobs() { return Jobs(CUPS_WHICHJOBS_ALL, false); }
+
+std::set<int> JobsSince(const std::set<int>& before) {
+    std::set<int> since;
+    for (const int job : AllJobs()) {
+        if (!before.contains(job)) since.insert(job);
     }
-    return jobs;
+    return since;
+}
+
+std::string JobTitle(int job) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::string title;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == job && jobs[i].title != nullptr) title = jobs[i].title;
+    }
+    cupsFreeJobs(count, jobs);
+    return title;
+}
+
+void OnTestServer(const std::string& command) {
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    EXPECT_EQ(status, 0) << command;
+}
+
+ServerRestoredAtEnd::~ServerRestoredAtEnd() {
+    const std::string reset = ShellQuoted(kServerScript) + " reset " + ShellQuoted(kServerFolder);
+    EXPECT_EQ(std::system((reset + " >/dev/null 2>&1").c_str()), 0) << "the test server was not put back";
+}
+
+void StopTestServer() {
+    const std::string stop = ShellQuoted(kServerScript) + " stop " + ShellQuoted(kServerFolder);
+    EXPECT_EQ(std::system((stop + " >/dev/null 2>&1").c_str()), 0);
+}
+
+void FreezeTestServer() { EXPECT_EQ(kill(ServerProcess(), SIGSTOP), 0); }
+
+void ThawTestServer() {
+    EXPECT_EQ(kill(ServerProcess(), SIGCONT), 0);
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::system("lpstat -r >/dev/null 2>&1") != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "the test server does not answer again";
+            return;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+NoteWatch::NoteWatch() {
+    QObject::connect(&ticker_, &QTimer::timeout, [this] { ++ticks; });
+    ticker_.start(50);
+    QTimer::singleShot(kPrintNoteDelayMs - 200, &ticker_,
+                       [this] { noteTooEarly = QApplication::activeModalWidget() != nullptr; });
+    QTimer::singleShot(kPrintNoteDelayMs + 500, &ticker_, [this] {
+        QWidget* note = QApplication::activeModalWidget();
+        if (note == nullptr || note->objectName() != "PrintNote") return;
+        noteText = note->findChild<QLabel*>("PrintNoteText")->text().toStdString();
+        QPushButton* cancel = note->findChild<QPushButton*>("ButtonIptal");
+        cancelText = cancel->text().toStdString();
+        cancelled = std::chrono::steady_clock::now();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
 }
 
 std::vector<std::filesystem::path> PrintedSince(const std::set<int>& before) {
@@ -64,7 +150,7 @@ std::vector<std::filesystem::path> PrintedSince(const std::set<int>& before) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(100ms);
-        if (!CommandOutput("lpstat -o PDF 2>/dev/null").empty()) continue;
+        if (!CommandOutput("lpstat -o 2>/dev/null").empty()) continue;
         std::vector<std::filesystem::path> files;
         bool complete = true;
         for (const int job : FinishedJobs()) {

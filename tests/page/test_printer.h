@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -26,13 +28,62 @@ std::string TestPrinterUnavailable();
         }                                                                                          \
     } while (false)
 
-// The numbers of the jobs the test server has finished.
+// The numbers of the jobs the test server has printed to the end.
 std::set<int> FinishedJobs();
+// The numbers of every job the test server knows, in any state.
+std::set<int> AllJobs();
+// The jobs, in any state, that the server has now and had not in `before`.
+std::set<int> JobsSince(const std::set<int>& before);
+// The name a job was given; empty when the server does not know the job.
+std::string JobTitle(int job);
+
+// Runs an administration command (cupsreject, lpadmin ...) on the test
+// server; fails the test when it fails.
+void OnTestServer(const std::string& command);
+
+// The test server is put back as it was when this ends, also when the test
+// fails early: running and answering, "PDF" its only queue and its
+// default, taking jobs and enabled, no job pending.
+class ServerRestoredAtEnd {
+public:
+    ServerRestoredAtEnd() = default;
+    ServerRestoredAtEnd(const ServerRestoredAtEnd&) = delete;
+    ServerRestoredAtEnd& operator=(const ServerRestoredAtEnd&) = delete;
+    ~ServerRestoredAtEnd();
+};
+
+// The server stopped (not running at all) and frozen (SIGSTOP: its socket
+// takes connections, it answers nothing); both last until the
+// ServerRestoredAtEnd ends.
+void StopTestServer();
+void FreezeTestServer();
+// Wakes a frozen server and waits until it answers again.
+void ThawTestServer();
 
 // Waits until no job is pending and every job finished since `before` has
 // left its PDF file; returns those files in job order (as many as there
 // were jobs, whatever the count the test expects).
 std::vector<std::filesystem::path> PrintedSince(const std::set<int>& before);
+
+// Watches a print that is held up, from the event loop it runs: counts the
+// loop's turns (a timer of 50 ms), looks for the note shortly before it is
+// due (there must be none yet), and half a second after it is due reads
+// the note and clicks its "İptal". Made just before the print starts.
+class NoteWatch {
+public:
+    NoteWatch();
+    NoteWatch(const NoteWatch&) = delete;
+    NoteWatch& operator=(const NoteWatch&) = delete;
+
+    int ticks = 0;
+    bool noteTooEarly = true;
+    std::string noteText;    // empty when no note showed
+    std::string cancelText;  // the text of its button
+    std::chrono::steady_clock::time_point cancelled;  // when İptal was clicked
+
+private:
+    QTimer ticker_;
+};
 
 // Removes the printed files when the test ends, also when it fails early.
 class RemovedAtEnd {

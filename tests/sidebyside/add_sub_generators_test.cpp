@@ -251,8 +251,8 @@ TEST(AddSubSheets, EdgesOfTheAcceptedInput) {
     }
 }
 
-// Whatever integers are typed, every kind ends: a sheet, "Division by zero"
-// or a refusal, never a crash, a hang or a line with a sign.
+// Whatever integers are typed, every kind ends: a sheet, a bound of 0 or a
+// refusal, never a crash, a hang or a line with a sign.
 TEST(AddSubSheets, AnyTypedIntegerEnds) {
     const std::vector<std::string> values = {"-2147483648", "-1000000", "-12", "-11", "-10", "-9", "-3", "-2", "-1",
                                              "0", "1", "2", "9", "10", "11", "12", "18", "19", "2147483647"};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"
 
 namespace tarvek {
@@ -75,9 +76,32 @@ TEST(Catalogue, EveryGeneratorReadsTheFieldsItsRowShows) {
             }
             EXPECT_EQ(g.generator.use.option, kind->option != nullptr) << g.code;
             EXPECT_EQ(FindTextGenerator(g.code), &g.generator);
+            // Its lines have answers, and a code gives back its words.
+            EXPECT_NE(FindLineAnswer(g.code), nullptr) << g.code;
+            EXPECT_EQ(g.generator.texts != nullptr, g.generator.words != nullptr) << g.code;
         }
     }
     for (const KindEntry& kind : KindEntries()) EXPECT_NE(FindTextGenerator(kind.code), nullptr) << kind.code;
+}
+
+// Messages name a field by its caption on one line.
+TEST(Catalogue, FieldNamesAreTheCaptionsOnOneLine) {
+    EXPECT_EQ(OneLine(" Sayılar en fazla\n kaç basamaklı olsun?"), "Sayılar en fazla kaç basamaklı olsun?");
+    EXPECT_EQ(OneLine("Bir işlemde en fazla \nkaç sayı bulunsun?"), "Bir işlemde en fazla kaç sayı bulunsun?");
+    EXPECT_EQ(OneLine(" \n\t "), "");
+    for (const KindEntry& kind : KindEntries()) {
+        const SheetFieldNames names = FieldNamesOf(kind);
+        EXPECT_EQ(names.count, "Alıştırma sayısı");
+        for (const auto& [field, name] : {std::pair{&kind.a, names.a}, std::pair{&kind.b, names.b}}) {
+            SCOPED_TRACE(std::to_string(kind.code) + ": " + name);
+            EXPECT_EQ(name.empty(), !field->Shown());
+            if (!field->Shown()) continue;
+            EXPECT_EQ(name.find_first_of("\n\t"), std::string::npos);
+            EXPECT_EQ(name.find("  "), std::string::npos);
+            EXPECT_NE(name.front(), ' ');
+            EXPECT_NE(name.back(), ' ');
+        }
+    }
 }
 
 TEST(Catalogue, HelpEntries) {

@@ -5,6 +5,7 @@
 // with small helpers that take a line apart into its numbers and its shape.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cctype>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/random_source.h"
+#include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 #include "tests/support/test_folders.h"
@@ -33,16 +35,20 @@ public:
 
     void Fill(const std::string& bytes) const { std::ofstream(Sheet(), std::ios::binary) << bytes; }
 
-    // The sheet of the kind with the random source seeded by `seed`: its bytes.
+    // The sheet of the kind with the random source seeded by `seed`: its
+    // bytes. The fields carry the names the window gives them.
     std::string Write(int code, const SheetFields& fields, std::uint32_t seed) const {
         RandomSource random;
         random.SeedRand(seed);
         const TextGenerator* generator = FindTextGenerator(code);
-        if (generator == nullptr) {
+        const KindEntry* kind = FindKindEntry(code);
+        if (generator == nullptr || kind == nullptr) {
             ADD_FAILURE() << "no generator for kind " << code;
             return {};
         }
-        WriteTextSheet(*generator, fields, random, Sheet());
+        SheetFields named = fields;
+        named.names = FieldNamesOf(*kind);
+        WriteTextSheet(*generator, named, random, Sheet());
         return Bytes();
     }
 
@@ -105,5 +111,28 @@ inline std::vector<std::int64_t> Numbers(const std::string& line) {
     }
     return numbers;
 }
+
+// Text from one code page into another, through the system's iconv.
+inline std::string Converted(const std::string& text, const char* from, const char* to) {
+    iconv_t converter = iconv_open(to, from);
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "no conversion from " << from << " to " << to;
+        return {};
+    }
+    std::string in = text;
+    std::string out(4 * text.size() + 4, '\0');
+    char* inAt = in.data();
+    char* outAt = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    if (iconv(converter, &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1)) {
+        ADD_FAILURE() << "not convertible from " << from << ": " << text;
+    }
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+inline std::string Cp1254(const std::string& utf8) { return Converted(utf8, "UTF-8", "WINDOWS-1254"); }
+inline std::string Utf8(const std::string& cp1254) { return Converted(cp1254, "WINDOWS-1254", "UTF-8"); }
 
 }  // namespace tarvek::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -301,6 +302,59 @@ TEST(MulDivExactSheets, EveryKindByteForByte) {
     }
 }
 
+// 403 draws its numbers as 306 does, but a divisor of 0,0 has its two parts
+// drawn again while both are 0. The model draws the lines by the rule, with
+// that redraw or, as the kind once did, without it.
+std::string DecimalDivisions(std::uint32_t seed, std::int32_t a, std::int32_t b, int lines, bool redraw) {
+    RandomSource random;
+    random.SeedRand(seed);
+    const auto part = [&random](std::int32_t digits) { return random.RandomBelow(TenPower(random.RandomBelow(digits) + 1)); };
+    std::string bytes;
+    for (int i = 0; i < lines; ++i) {
+        const std::int32_t p1 = part(a);
+        const std::int32_t q1 = part(b);
+        std::int32_t p2;
+        std::int32_t q2;
+        do {
+            p2 = part(a);
+            q2 = part(b);
+        } while (redraw && p2 == 0 && q2 == 0);
+        bytes += std::to_string(p1) + "," + std::to_string(q1) + "\xF7" + std::to_string(p2) + "," +
+                 std::to_string(q2) + "=\r\n";
+    }
+    return bytes;
+}
+
+constexpr const char* kZeroDivisor = "\xF7" "0,0=";
+
+TEST(MulDivDecimalDivision, ADivisorOfZeroIsDrawnAgain) {
+    SheetFolder folder;
+    const std::vector<std::string> lines = SplitLines(folder.Write(403, {"300", "1", "1"}, 5));
+    const std::vector<std::string> before = SplitLines(DecimalDivisions(5, 1, 1, 300, false));
+    ASSERT_EQ(lines.size(), 300u);
+    // Line 136 of this sheet divided 0,0 by 0,0; the lines before it stay.
+    EXPECT_EQ(before[135], "0,0\xF7" "0,0=");
+    EXPECT_TRUE(std::equal(lines.begin(), lines.begin() + 135, before.begin()));
+    EXPECT_EQ(lines[135].find(kZeroDivisor), std::string::npos) << lines[135];
+    EXPECT_EQ(lines, SplitLines(DecimalDivisions(5, 1, 1, 300, true)));
+
+    int changed = 0;
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        for (const auto& [a, b] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}}) {
+            const std::string sheet = folder.Write(403, {"200", std::to_string(a), std::to_string(b)}, seed);
+            EXPECT_EQ(sheet.find(kZeroDivisor), std::string::npos) << seed;
+            // A sheet that never drew a zero divisor is as it was.
+            const std::string old = DecimalDivisions(seed, a, b, 200, false);
+            if (old.find(kZeroDivisor) == std::string::npos) {
+                EXPECT_EQ(sheet, old) << seed;
+            } else {
+                ++changed;
+            }
+        }
+    }
+    EXPECT_GT(changed, 0);
+}
+
 // Input whose draws could never end, or whose numbers would not fit, is
 // refused before the file is touched.
 struct Refusal {
@@ -356,23 +410,42 @@ TEST(MulDivRefusals, TheLargestSoundValuesAreAccepted) {
     EXPECT_EQ(SplitLines(folder.Write(402, {"20", "2", "2147483647", true}, 3)).size(), 20u);
 }
 
-// A zero bound raises "Division by zero" at the first line: the file, emptied
-// when it was opened, stays empty.
-TEST(MulDivZeroBounds, DivisionByZeroLeavesAnEmptyFile) {
-    const std::vector<std::pair<int, SheetFields>> cases = {
-        {301, {"5", "1", ""}},       {302, {"5", "1", ""}},      {303, {"5", "1", "1"}}, {304, {"5", "3", "1"}},
-        {305, {"5", "1", "3"}},  {305, {"5", "3", "1"}}, {306, {"5", "0", "2"}}, {308, {"5", "-1", ""}},
-        {401, {"5", "1", "5"}},  {402, {"5", "0", "3"}}, {402, {"5", "-3", "2"}},
+// A zero bound stops the sheet at the first line: the file, emptied when it
+// was opened, stays empty, and the message names the typed value.
+TEST(MulDivZeroBounds, AZeroBoundLeavesAnEmptyFile) {
+    const struct {
+        int code;
+        SheetFields fields;
+        const char* message;
+    } cases[] = {
+        {301, {"5", "1", ""}, "\"Çarpım tablosunda en büyük sayı kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {302, {"5", "1", ""}, "\"Çarpılan sayıların en büyük değeri kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {303, {"5", "1", "1"},
+         "\"1. sayı en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 6 arasında bir sayı olmalıdır."},
+        {304, {"5", "3", "1"}, "\"2. sayının değeri en fazla kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {305, {"5", "1", "3"},
+         "\"1. sayı en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 18 arasında bir sayı olmalıdır."},
+        {305, {"5", "3", "1"},
+         "\"2. sayı en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 18 arasında bir sayı olmalıdır."},
+        {306, {"5", "0", "2"},
+         "\"Sayıların tam kısmı en fazla kaç basamaklı olsun?\" 0 olamaz; 1 ile 18 arasında bir sayı olmalıdır."},
+        {308, {"5", "-1", ""},
+         "\"Doğal sayı en fazla kaç basamaklı olsun?\" -1 olamaz; 0 ile 18 arasında bir sayı olmalıdır."},
+        {401, {"5", "1", "5"}, "\"Bölen sayı en fazla kaç olsun?\" 1 olamaz; en az 2 olmalıdır."},
+        {402, {"5", "0", "3"},
+         "\"Bölünen en fazla kaç basamaklı olsun?\" 0 olamaz; 2 ile 9 arasında bir sayı olmalıdır."},
+        {402, {"5", "-3", "2"},
+         "\"Bölünen en fazla kaç basamaklı olsun?\" -3 olamaz; 2 ile 9 arasında bir sayı olmalıdır."},
     };
     SheetFolder folder;
-    for (const auto& [code, fields] : cases) {
-        SCOPED_TRACE("kind " + std::to_string(code) + " A=" + fields.a + " B=" + fields.b);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.code) + " A=" + c.fields.a + " B=" + c.fields.b);
         folder.Fill("eski ödev\r\n");
         try {
-            folder.Write(code, fields, 1);
+            folder.Write(c.code, c.fields, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
-            EXPECT_STREQ(e.what(), "Division by zero");
+            EXPECT_STREQ(e.what(), c.message);
         }
         EXPECT_EQ(folder.Bytes(), "");
     }
@@ -390,14 +463,15 @@ TEST(MulDivZeroBounds, DivisorDigitsModuloZeroFailBeforeTheCount) {
             folder.Write(402, {count, "0", "4", true}, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
-            EXPECT_STREQ(e.what(), "Division by zero");
+            EXPECT_STREQ(e.what(), "\"Bölünen en fazla kaç basamaklı olsun?\" 0 olamaz; "
+                                   "2 ile 9 arasında bir sayı olmalıdır.");
         }
         EXPECT_EQ(folder.Bytes(), "");
     }
 }
 
 // Every choice a teacher can make from the lists writes its sheet; only the
-// lowest items whose bound is 0 stop with "Division by zero".
+// lowest items whose bound is 0 stop, naming the item chosen.
 TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
     struct Offer {
         int code;
@@ -426,7 +500,7 @@ TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
                         EXPECT_FALSE(zeroBound) << "no error";
                     } catch (const TarvekError& e) {
                         EXPECT_TRUE(zeroBound) << e.what();
-                        EXPECT_STREQ(e.what(), "Division by zero");
+                        EXPECT_NE(std::string(e.what()).find("\" 1 olamaz; "), std::string::npos) << e.what();
                     }
                 }
             }
@@ -438,13 +512,13 @@ TEST(MulDivOfferedItems, EveryListChoiceWritesItsSheet) {
 TEST(MulDivConversion, FieldsAreConvertedInTheOrderABCount) {
     struct Case {
         SheetFields fields;
-        const char* named;
+        const char* message;
     };
     const Case cases[] = {
-        {{"x", "y", "z"}, "y"},
-        {{"x", "5", "z"}, "z"},
-        {{"x", "5", "3"}, "x"},
-        {{"", "5", "3"}, ""},
+        {{"x", "y", "z"}, "\"Bölünen en fazla kaç basamaklı olsun?\" için yazılan 'y' geçerli bir tam sayı değil."},
+        {{"x", "5", "z"}, "\"Bölen en fazla kaç basamaklı olsun?\" için yazılan 'z' geçerli bir tam sayı değil."},
+        {{"x", "5", "3"}, "\"Alıştırma sayısı\" için yazılan 'x' geçerli bir tam sayı değil."},
+        {{"", "5", "3"}, "\"Alıştırma sayısı\" boş bırakılamaz."},
     };
     SheetFolder folder;
     for (const Case& c : cases) {
@@ -453,7 +527,7 @@ TEST(MulDivConversion, FieldsAreConvertedInTheOrderABCount) {
             folder.Write(402, c.fields, 1);
             ADD_FAILURE() << "no error";
         } catch (const TarvekError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.named) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
         EXPECT_EQ(folder.Bytes(), "");
     }

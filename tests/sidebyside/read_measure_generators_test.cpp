@@ -136,7 +136,8 @@ TEST(ReadingZeroBounds, DivisionByZeroKeepsWhatWasWritten) {
         folder.Write(502, SheetFields{"5", "4", "0"}, 1);
         ADD_FAILURE() << "no error";
     } catch (const TarvekError& e) {
-        EXPECT_STREQ(e.what(), "Division by zero");
+        EXPECT_STREQ(e.what(), "\"Sayının kesir kısmı en fazla kaç basamaklı olsun?\" 0 olamaz; "
+                               "1 ile 1000 arasında bir sayı olmalıdır.");
     }
     const std::string bytes = folder.Bytes();
     ASSERT_GE(bytes.size(), 2u);
@@ -456,14 +457,16 @@ TEST(ReadMeasureFrame, WordsAreNeverConvertedNumbersAreInTheOrderABCount) {
     struct Case {
         int code;
         SheetFields fields;
-        const char* named;
+        const char* message;
     };
     const Case cases[] = {
-        {601, {"?", "Metre", "x"}, "?"},
-        {602, {"", "Gram", "x"}, ""},
-        {603, {"3a", "x", "y"}, "3a"},
-        {501, {"?", "1 5", "x"}, "1 5"},
-        {502, {"?", "3", "x"}, "x"},
+        {601, {"?", "Metre", "x"}, "\"Alıştırma sayısı\" için yazılan '?' geçerli bir tam sayı değil."},
+        {602, {"", "Gram", "x"}, "\"Alıştırma sayısı\" boş bırakılamaz."},
+        {603, {"3a", "x", "y"}, "\"Alıştırma sayısı\" için yazılan '3a' geçerli bir tam sayı değil."},
+        {501, {"?", "1 5", "x"},
+         "\"Sayılar en fazla kaç basamaklı olsun?\" için yazılan '1 5' geçerli bir tam sayı değil."},
+        {502, {"?", "3", "x"},
+         "\"Sayının kesir kısmı en fazla kaç basamaklı olsun?\" için yazılan 'x' geçerli bir tam sayı değil."},
     };
     for (const Case& c : cases) {
         folder.Fill("eski ödev\r\n");
@@ -471,7 +474,7 @@ TEST(ReadMeasureFrame, WordsAreNeverConvertedNumbersAreInTheOrderABCount) {
             folder.Write(c.code, c.fields, 1);
             ADD_FAILURE() << "no error for " << c.code;
         } catch (const TarvekError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.named) + "' is not a valid integer value");
+            EXPECT_EQ(std::string(e.what()), c.message);
         }
         EXPECT_EQ(folder.Bytes(), "");
     }

@@ -20,11 +20,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/error.h"
+#include "app/sheet_code.h"
 #include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/scripted_seam.h"
@@ -34,9 +41,16 @@ namespace tarvek {
 namespace {
 
 const char* const kNote =
-    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız.";
+    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız."
+    "\n  Cevaplar: Tarvek Cevap.txt";
 
 QString U(const std::string& text) { return QString::fromStdString(text); }
+
+// The message of a sheet that could not be written in the folder.
+std::string InFolder(const std::filesystem::path& folder, const std::string& reason,
+                     const std::string& file = "Tarvek.txt") {
+    return "\"" + folder.string() + "\" klasöründeki \"" + file + "\" dosyası yazılamadı: " + reason;
+}
 
 // The window in a working folder of its own.
 class SideBySide : public ::testing::Test {
@@ -55,6 +69,28 @@ protected:
         return child;
     }
     QLabel* Label(const char* name) { return Get<QLabel>(name); }
+    std::filesystem::path AnswerFile() const { return folder_.Sheet().parent_path() / kAnswerSheetName; }
+    std::string Answers() const {
+        std::ifstream in(AnswerFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The code on the first line of the answer file.
+    std::string Code() const {
+        const std::string answers = Answers();
+        const std::string prefix = "Sayfa kodu: ";
+        EXPECT_TRUE(answers.starts_with(prefix));
+        return answers.substr(prefix.size(), answers.find("\r\n") - prefix.size());
+    }
+    // Enters a code through "Kodla yeniden hazırla…"; nullopt cancels.
+    void EnterCode(const std::optional<std::string>& code) {
+        seam_.textAnswers.push_back(code);
+        Choose("Kodlayenidenhazrla1");
+    }
+    std::vector<std::string> FieldTexts() {
+        return {Get<QLineEdit>("Edit1")->text().toStdString(), Get<QComboBox>("ComboBox1")->currentText().toStdString(),
+                Get<QComboBox>("ComboBox2")->currentText().toStdString(),
+                Get<QCheckBox>("CheckBox1")->isChecked() ? "ticked" : "not ticked"};
+    }
     void Choose(const char* itemName) { Get<QAction>(itemName)->trigger(); }
     void Choose(int code) { Choose(FindKindEntry(code)->name); }
     void Fill(const char* count, const char* a, const char* b, bool option) {
@@ -135,6 +171,10 @@ TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
     EXPECT_EQ(bar->actions()[1]->text(), "&Yardım");
     std::vector<std::string> entries;
     for (QAction* group : Get<QMenu>("N1")->actions()) {
+        if (group->menu() == nullptr) {
+            entries.push_back(group->isSeparator() ? "---" : group->text().toStdString());
+            continue;
+        }
         entries.push_back(group->text().toStdString() + ":");
         for (QAction* item : group->menu()->actions()) entries.push_back(item->objectName().toStdString());
     }
@@ -149,7 +189,8 @@ TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
                            "Ondalklsaylarilearpma1", "Ondalksaylar101001000ilearpma1", "Bölme:",
                            "Temelblmebalangveya23snf1", "leriblme345snf1", "Ondalksaylarileblme1",
                            "Ondalksaylar101001000ileblme1", "Ölçüler:", "Basit1", "leriseviye1", "Zaman1",
-                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1"}));
+                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1", "---", "Kodla yeniden hazırla…"}));
+    EXPECT_EQ(Get<QAction>("Kodlayenidenhazrla1")->text(), "Kodla yeniden hazırla…");
     EXPECT_EQ(Get<QAction>("N20denkksaylarilekarma1")->text(), "20'den küçük sayılar ile çıkarma");
     std::vector<std::string> help;
     for (QAction* item : Get<QMenu>("Hakknda1")->actions()) help.push_back(item->text().toStdString());
@@ -260,10 +301,136 @@ TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
     // vouched for has been emptied.
     Fill("x", "3", "", false);
     Prepare();
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"'x' is not a valid integer value"});
+    EXPECT_EQ(seam_.errors,
+              std::vector<std::string>{"\"Alıştırma sayısı\" için yazılan 'x' geçerli bir tam sayı değil."});
     EXPECT_EQ(folder_.Bytes(), "");
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_EQ(seam_.opened.size(), 2u);
+}
+
+TEST_F(SideBySide, EveryPreparationWritesItsAnswersBeside) {
+    Choose(401);
+    Fill("6", "9", "9", true);
+    const std::uint64_t start = random_.State();
+    Prepare();
+    const std::vector<std::string> sheet = testing::SplitLines(folder_.Bytes());
+    const std::vector<std::string> answers = testing::SplitLines(Answers());
+    ASSERT_EQ(sheet.size(), 6u);
+    ASSERT_EQ(answers.size(), 7u);
+    EXPECT_EQ(DecodeSheetCode(Code()), (SheetRecipe{SheetWindow::SideBySide, 401, start, {6, 9, 9, 1}}));
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        EXPECT_TRUE(answers[i + 1].starts_with(sheet[i])) << answers[i + 1];
+        EXPECT_GT(answers[i + 1].size(), sheet[i].size());
+    }
+    EXPECT_EQ(Label("Label7")->text(), kNote);
+
+    // A field that is no number empties both.
+    Fill("x", "9", "9", true);
+    Prepare();
+    EXPECT_EQ(folder_.Bytes(), "");
+    EXPECT_EQ(Answers(), "");
+}
+
+// A code makes its sheet again, as its kind's menu entry and fields would,
+// drawn on a copy of the random source: the sheets made afterwards are the
+// ones they would have been without it.
+TEST_F(SideBySide, ACodeMakesItsSheetAgain) {
+    Choose(601);
+    Fill("12", "Litre", "Ondalık Sayı", false);
+    Prepare();
+    const std::string sheet = folder_.Bytes();
+    const std::string answers = Answers();
+    const std::string code = Code();
+
+    Choose(104);
+    Fill("5", "3", "2", false);
+    Prepare();
+    const std::uint64_t before = random_.State();
+    seam_.opened.clear();
+    // Typed as a teacher might: small letters, without the dashes.
+    std::string typed;
+    for (const char c : code) {
+        if (c != '-') typed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    EnterCode(typed);
+    EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    ASSERT_FALSE(seam_.askedTexts.empty());
+    EXPECT_EQ(seam_.askedTexts.back().caption, "Tarvek");
+    EXPECT_EQ(seam_.askedTexts.back().prompt,
+              "Yeniden hazırlanacak ödevin sayfa kodunu yazınız.\nKod, Tarvek Cevap.txt dosyasının ilk satırındadır.");
+    EXPECT_EQ(seam_.askedTexts.back().defaultText, "");
+    EXPECT_EQ(folder_.Bytes(), sheet);
+    EXPECT_EQ(Answers(), answers);
+    EXPECT_EQ(window_->KindCode(), 601);
+    EXPECT_EQ(Label("Label1")->text(), U(FindKindEntry(601)->description));
+    EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"12", "Litre", "Ondalık Sayı", "not ticked"}));
+    EXPECT_EQ(Get<QComboBox>("ComboBox1")->count(), 3);
+    EXPECT_EQ(Label("Label7")->text(), kNote);
+    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    EXPECT_EQ(random_.State(), before);
+
+    // The next sheet from the fields is the one the source would have given.
+    Prepare();
+    testing::SheetFolder expected;
+    RandomSource model;
+    model.SetState(before);
+    WriteTextSheet(*FindTextGenerator(601), {"12", "Litre", "Ondalık Sayı", false}, model, expected.Sheet());
+    EXPECT_EQ(folder_.Bytes(), expected.Bytes());
+    EXPECT_NE(folder_.Bytes(), sheet);
+}
+
+TEST_F(SideBySide, AWrongCodeChangesNothing) {
+    Choose(101);
+    Fill("5", "3", "", true);
+    Prepare();
+    const std::string sheet = folder_.Bytes();
+    const std::string answers = Answers();
+    std::string damaged = Code();
+    damaged[2] = damaged[2] == '7' ? '8' : '7';
+    Fill("7", "4", "", false);
+    const std::uint64_t state = random_.State();
+    const auto refusal = [](const std::string& code) {
+        try {
+            TextSheetFields(DecodeSheetCode(code));
+        } catch (const TarvekError& e) {
+            return std::string(e.what());
+        }
+        return std::string("accepted");
+    };
+    const std::string codes[] = {
+        "bu bir kod değil",
+        damaged,
+        EncodeSheetCode({SheetWindow::Fraction, 3, 5, {1, 2}}),
+        EncodeSheetCode({SheetWindow::SideBySide, 107, 5, {1, 2, 3, 0}}),
+    };
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        const std::string message = refusal(code);
+        ASSERT_NE(message, "accepted");
+        seam_.errors.clear();
+        seam_.opened.clear();
+        EnterCode(code);
+        EXPECT_EQ(seam_.errors, std::vector<std::string>{message});
+        EXPECT_EQ(folder_.Bytes(), sheet);
+        EXPECT_EQ(Answers(), answers);
+        EXPECT_EQ(window_->KindCode(), 101);
+        EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"7", "4", "", "not ticked"}));
+        EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_TRUE(seam_.opened.empty());
+        EXPECT_EQ(random_.State(), state);
+    }
+    EXPECT_EQ(refusal(codes[2]), "Bu kod, \"Kesirler\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca "
+                                 "\"Yan Yana!\" sayfalarının kodları kullanılabilir.");
+
+    // Cancelled, or nothing typed: nothing happens and nothing is said.
+    seam_.errors.clear();
+    for (const std::optional<std::string>& none : {std::optional<std::string>{}, std::optional<std::string>{"  "}}) {
+        EnterCode(none);
+        EXPECT_TRUE(seam_.errors.empty());
+        EXPECT_EQ(folder_.Bytes(), sheet);
+        EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"7", "4", "", "not ticked"}));
+    }
 }
 
 TEST_F(SideBySide, ACountOfZeroOrLessEmptiesTheFileAndStillShowsTheNote) {
@@ -293,9 +460,16 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
         const char* error;
         const char* left;  // the file afterwards
     } cases[] = {
-        {101, "", "3", false, "'' is not a valid integer value", ""},
-        {101, "5", "on", false, "'on' is not a valid integer value", ""},
-        {201, "5", "2", false, "Division by zero", ""},
+        {101, "", "3", false, "\"Alıştırma sayısı\" boş bırakılamaz.", ""},
+        {101, "5", "on", false, "\"Sayıların en büyük değeri\" için yazılan 'on' geçerli bir tam sayı değil.", ""},
+        {201, "5", "2", false,
+         "Sayılarda sıfır bulunmayacaksa \"En büyük sayı kaç olsun?\" 2 olamaz; en az 3 olmalıdır.", ""},
+        // The captions "Sayılar en fazla kaç \nbasamaklı olsun?" and
+        // " Sayılar en fazla\n kaç basamaklı olsun?", each on one line.
+        {203, "5", "1", false,
+         "\"Sayılar en fazla kaç basamaklı olsun?\" 1 olamaz; 2 ile 10 arasında bir sayı olmalıdır.", ""},
+        {501, "5", "dört", false,
+         "\"Sayılar en fazla kaç basamaklı olsun?\" için yazılan 'dört' geçerli bir tam sayı değil.", ""},
         // Refused before the file is touched.
         {101, "5", "0", false, "Sayılarda sıfır olmayacaksa \"Sayıların en büyük değeri\" en az 1 olmalıdır.",
          previous},
@@ -320,7 +494,9 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
     seam_.errors.clear();
     Fill("5", "3", "", false);
     Prepare();
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var."});
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(std::filesystem::current_path(),
+                                                              "Bu adda sıradan bir dosya değil, bir klasör var; "
+                                                              "ona dokunulmadı.")});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_TRUE(seam_.opened.empty());
 }
@@ -328,30 +504,62 @@ TEST_F(SideBySide, ErrorsShowNoNoteAndOpenNothing) {
 TEST_F(SideBySide, AFolderThatCannotBeWrittenShowsTheReasonAndNoNote) {
     Choose(101);
     Fill("5", "3", "", false);
+    std::filesystem::path unwritablePath;
     {
         testing::UnwritableFolder unwritable;
+        unwritablePath = unwritable.path();
         std::filesystem::current_path(unwritable.path());
         Prepare();
     }
     // Back as the process's own user: the folder of the test is its alone.
     std::filesystem::current_path(folder_.Sheet().parent_path());
-    EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası açılamadı: Erişim izni yok."});
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(unwritablePath, "Erişim izni yok.")});
     EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
     EXPECT_TRUE(seam_.opened.empty());
 }
 
-TEST_F(SideBySide, AFullDiskShowsTheReasonAndNoNote) {
-    // Tarvek.txt as a link to /dev/full: it opens, and every write fails.
-    std::filesystem::create_symlink("/dev/full", folder_.Sheet());
+TEST_F(SideBySide, ALinkNamedLikeTheSheetIsLeftAloneAndReported) {
+    // A teacher's document linked as Tarvek.txt.
+    const auto folder = std::filesystem::current_path();
+    std::ofstream(folder / "belge.txt", std::ios::binary) << "öğretmenin belgesi";
+    std::filesystem::create_symlink("belge.txt", folder_.Sheet());
     Choose(101);
-    for (const char* count : {"5", "100000"}) {
+    Fill("5", "3", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(folder,
+                                                              "Bu adda sıradan bir dosya değil, bir sembolik "
+                                                              "bağlantı var; ona dokunulmadı.")});
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(seam_.opened.empty());
+    EXPECT_EQ(std::filesystem::read_symlink(folder_.Sheet()), "belge.txt");
+    EXPECT_EQ(folder_.Bytes(), "öğretmenin belgesi");
+}
+
+TEST_F(SideBySide, AWriteFailureShowsTheReasonKeepsThePreviousSheetAndShowsNoNote) {
+    // A short sheet fails as it is closed, at a limit of 0 bytes, and the
+    // sheet is the first to meet it; a long one fails while it is written,
+    // at a limit of 1000 bytes, which its answers, longer than its lines,
+    // reach first.
+    Choose(101);
+    const struct {
+        const char* count;
+        int limit;
+        const char* file;
+    } cases[] = {{"5", 0, "Tarvek.txt"}, {"100000", 1000, "Tarvek Cevap.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
         seam_.errors.clear();
-        Fill(count, "3", "", false);
-        Prepare();
-        EXPECT_EQ(seam_.errors, std::vector<std::string>{"\"Tarvek.txt\" dosyası yazılamadı: Diskte yer kalmadı."})
-            << count;
-        EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get())) << count;
-        EXPECT_TRUE(seam_.opened.empty()) << count;
+        folder_.Fill("eski\r\n");
+        Fill(c.count, "3", "", false);
+        {
+            const testing::FileSizeLimit limit(c.limit);
+            Prepare();
+        }
+        EXPECT_EQ(seam_.errors, std::vector<std::string>{InFolder(std::filesystem::current_path(),
+                                                                  "Dosya izin verilen boyutu aştı.", c.file)});
+        EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+        EXPECT_TRUE(seam_.opened.empty());
+        EXPECT_EQ(folder_.Bytes(), "eski\r\n");
     }
 }
 
@@ -419,7 +627,10 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     // Stopped at a progress step, after whole lines.
     const std::string bytes = folder_.Bytes();
     EXPECT_GE(bytes.size(), kProgressStepBytes);
-    EXPECT_FALSE(testing::SplitLines(bytes).empty());
+    const auto lines = testing::SplitLines(bytes);
+    EXPECT_GT(lines.size(), 0u);
+    // The answers stop with the sheet.
+    EXPECT_EQ(testing::SplitLines(Answers()).size(), lines.size() + 1);
     EXPECT_EQ(window_->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
 }
 

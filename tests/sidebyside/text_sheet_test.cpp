@@ -5,14 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <array>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +16,7 @@
 #include "app/error.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
+#include "tests/support/test_folders.h"
 
 namespace tarvek {
 namespace {
@@ -27,11 +24,15 @@ namespace {
 using testing::SplitLines;
 using testing::SheetFolder;
 
+// The message of the kind's sheet, with the fields named as the window names
+// them.
 std::string ErrorOf(int code, const SheetFields& fields, const std::filesystem::path& path) {
     RandomSource random;
     random.SeedRand(1);
+    SheetFields named = fields;
+    named.names = FieldNamesOf(*FindKindEntry(code));
     try {
-        WriteTextSheet(*FindTextGenerator(code), fields, random, path);
+        WriteTextSheet(*FindTextGenerator(code), named, random, path);
     } catch (const TarvekError& e) {
         return e.what();
     }
@@ -44,13 +45,13 @@ TEST(TextSheetFrame, FieldsConvertInTheOrderABNAndLeaveAnEmptyFile) {
         SheetFields fields;
         const char* message;
     } cases[] = {
-        {104, {"z9", "a1", "b2", false}, "'a1' is not a valid integer value"},
-        {104, {"z9", "3", "b2", false}, "'b2' is not a valid integer value"},
-        {104, {"z9", "3", "2", false}, "'z9' is not a valid integer value"},
-        {104, {"", "3", "2", false}, "'' is not a valid integer value"},
+        {104, {"z9", "a1", "b2", false}, "\"1. sayının basamak sayısı\" için yazılan 'a1' geçerli bir tam sayı değil."},
+        {104, {"z9", "3", "b2", false}, "\"2. sayının basamak sayısı\" için yazılan 'b2' geçerli bir tam sayı değil."},
+        {104, {"z9", "3", "2", false}, "\"Alıştırma sayısı\" için yazılan 'z9' geçerli bir tam sayı değil."},
+        {104, {"", "3", "2", false}, "\"Alıştırma sayısı\" boş bırakılamaz."},
         // A refusable A does not hide a count that is no number.
-        {101, {"beş", "0", "", false}, "'beş' is not a valid integer value"},
-        {201, {"5", " ", "", false}, "' ' is not a valid integer value"},
+        {101, {"beş", "0", "", false}, "\"Alıştırma sayısı\" için yazılan 'beş' geçerli bir tam sayı değil."},
+        {201, {"5", " ", "", false}, "\"En büyük sayı kaç olsun?\" boş bırakılamaz."},
     };
     for (const auto& c : cases) {
         SheetFolder folder;
@@ -122,29 +123,46 @@ TEST(TextSheetFile, ShortTextsAreCopiedToTheirSize) {
 // or left by an error.
 TEST(TextSheetFile, LongSheetsPassThroughTheBufferWhole) {
     const std::size_t pieceSizes[] = {1, 255, 256, 257, 4096, 65535, 65536, 65537, 200000};
-    for (const bool closed : {true, false}) {
-        SheetFolder folder;
-        std::string expected;
-        {
-            TextSheet sheet(folder.Sheet());
-            for (int round = 0; round < 3; ++round) {
-                for (const std::size_t size : pieceSizes) {
-                    for (int i = 0; i < 2000; ++i) {
-                        sheet.Int(i);
-                        sheet.EndLine();
-                        expected += std::to_string(i) + "\r\n";
-                    }
-                    const std::string piece(size, static_cast<char>('a' + size % 26));
-                    sheet.Put(piece);
-                    expected += piece;
+    SheetFolder folder;
+    std::string expected;
+    {
+        TextSheet sheet(folder.Sheet());
+        for (int round = 0; round < 3; ++round) {
+            for (const std::size_t size : pieceSizes) {
+                for (int i = 0; i < 2000; ++i) {
+                    sheet.Int(i);
+                    sheet.EndLine();
+                    expected += std::to_string(i) + "\r\n";
                 }
+                const std::string piece(size, static_cast<char>('a' + size % 26));
+                sheet.Put(piece);
+                expected += piece;
             }
-            if (closed) sheet.Close();
         }
-        const std::string bytes = folder.Bytes();
-        ASSERT_EQ(bytes.size(), expected.size()) << closed;
-        EXPECT_TRUE(bytes == expected) << closed;
+        sheet.Close();
     }
+    const std::string bytes = folder.Bytes();
+    ASSERT_EQ(bytes.size(), expected.size());
+    EXPECT_TRUE(bytes == expected);
+}
+
+// A sheet given up without Close, as an error that nobody handles leaves
+// it, takes nothing's place: the previous sheet stays and no scratch file
+// is left in the folder.
+TEST(TextSheetFile, ASheetLeftWithoutClosingLeavesThePreviousOne) {
+    SheetFolder folder;
+    folder.Fill("eski\r\n");
+    {
+        TextSheet sheet(folder.Sheet());
+        for (int i = 0; i < 100000; ++i) {
+            sheet.Int(i);
+            sheet.EndLine();
+        }
+    }
+    EXPECT_EQ(folder.Bytes(), "eski\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Sheet().parent_path())) ++entries;
+    EXPECT_EQ(entries, 1);
 }
 
 TEST(TextSheetFrame, HiddenFieldsAreNotRead) {
@@ -167,17 +185,16 @@ TEST(TextSheetFrame, NoLinesForACountOfZeroOrLess) {
     }
 }
 
-TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
+TEST(TextSheetFrame, AZeroBoundKeepsTheLinesWrittenBefore) {
     // Digit counts up to 20 reach TenPower(19) = 0 at the fourth line of seed 4.
     SheetFolder folder;
-    RandomSource random;
-    random.SeedRand(4);
     EXPECT_THROW(
         {
             try {
-                WriteTextSheet(*FindTextGenerator(106), {"50", "20", "20", false}, random, folder.Sheet());
+                folder.Write(106, {"50", "20", "20", false}, 4);
             } catch (const TarvekError& e) {
-                EXPECT_STREQ(e.what(), "Division by zero");
+                EXPECT_STREQ(e.what(), "\"Sayıların tam kısmı en çok kaç basamaklı olsun?\" 20 olamaz; "
+                                       "1 ile 18 arasında bir sayı olmalıdır.");
                 throw;
             }
         },
@@ -185,37 +202,81 @@ TEST(TextSheetFrame, DivisionByZeroKeepsTheLinesWrittenBefore) {
     EXPECT_EQ(folder.Bytes(), "242,406830+763,93=\r\n38,255458+52,0=\r\n20088569,404+3465,3178=\r\n");
 
     // The lowest item of the list for 201 without zeros: at the first line.
-    EXPECT_EQ(ErrorOf(201, {"10", "2", "", false}, folder.Sheet()), "Division by zero");
+    EXPECT_EQ(ErrorOf(201, {"10", "2", "", false}, folder.Sheet()),
+              "Sayılarda sıfır bulunmayacaksa \"En büyük sayı kaç olsun?\" 2 olamaz; en az 3 olmalıdır.");
     EXPECT_EQ(folder.Bytes(), "");
 }
 
-TEST(TextSheetFrame, AFolderThatCannotHoldTheFileIsReported) {
-    SheetFolder folder;
-    std::filesystem::create_directory(folder.Sheet());  // a folder named Tarvek.txt
-    EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, folder.Sheet()),
-              "\"Tarvek.txt\" dosyası açılamadı: Bu adda bir klasör var.");
-    // Root may write anywhere, but not below a plain file.
-    const auto below = folder.Sheet().parent_path() / "plain" / kTextSheetName;
-    std::ofstream(folder.Sheet().parent_path() / "plain") << "x";
-    EXPECT_EQ(ErrorOf(101, {"5", "5", "", false}, below),
-              "\"Tarvek.txt\" dosyası açılamadı: Yolun bir parçası klasör değil.");
-}
-
-// In a child process: the file may grow to 100000 bytes only.
-[[noreturn]] void WriteBeyondTheSizeLimit(const std::filesystem::path& path) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    limit.rlim_cur = limit.rlim_max = 100000;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string error = ErrorOf(101, {"999999", "9", "", false}, path);
-    std::fprintf(stderr, "%s\n", error.c_str());
-    std::exit(error == "\"Tarvek.txt\" dosyası yazılamadı: Dosya izin verilen boyutu aştı." ? 0 : 1);
-}
-
-TEST(TextSheetFrame, AFileSizeLimitIsReported) {
-    SheetFolder folder;
-    EXPECT_EXIT(WriteBeyondTheSizeLimit(folder.Sheet()), ::testing::ExitedWithCode(0), "");
-    EXPECT_LE(std::filesystem::file_size(folder.Sheet()), 100000u);
+// A sheet is written as a new file that takes the previous sheet's place
+// when the preparation ends: whole, or cut short by an error of the sheet or
+// by the teacher with the lines written so far. Only a refusal before the
+// file is touched, or a failure of the writing itself, keeps the previous
+// sheet. No other file is left in the folder.
+TEST(TextSheetFrame, EachEndOfAPreparationLeavesTheSheetItShould) {
+    struct Stop : SheetProgress {
+        bool Continue(std::int64_t, std::int64_t) override { return false; }
+    };
+    static constexpr auto kLine = [](const SheetParams&, RandomSource&, TextSheet& sheet) {
+        sheet.Put("7+1=");
+        sheet.EndLine();
+    };
+    const TextGenerator plain{.use = {}, .line = kLine};
+    const TextGenerator refusing{.use = {}, .refusal = [](const SheetParams&) { return "reddedildi"; }, .line = kLine};
+    const TextGenerator failingAtTheThirdLine{
+        .use = {},
+        .line = [](const SheetParams& params, RandomSource& random, TextSheet& sheet) {
+            static int lines = 0;
+            if (++lines == 3) throw TarvekError("üçüncü satırda hata");
+            kLine(params, random, sheet);
+        },
+    };
+    const std::string previous = "old sheet\r\n";
+    const struct {
+        const char* what;
+        const TextGenerator& generator;
+        const char* count;
+        bool stop;
+        long fileLimit;  // -1: none
+        bool raises;
+        std::string left;  // empty with `stop`: some whole lines, fewer than asked
+    } cases[] = {
+        {"complete", plain, "3", false, -1, false, "7+1=\r\n7+1=\r\n7+1=\r\n"},
+        {"count that does not convert", plain, "üç", false, -1, true, ""},
+        {"error of the sheet", failingAtTheThirdLine, "5", false, -1, true, "7+1=\r\n7+1=\r\n"},
+        {"refused", refusing, "3", false, -1, true, previous},
+        {"stopped", plain, "100000000", true, -1, true, ""},
+        {"write failure", plain, "3", false, 0, true, previous},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SheetFolder folder;
+        folder.Fill(previous);
+        RandomSource random;
+        Stop stop;
+        bool raised = false;
+        try {
+            std::optional<testing::FileSizeLimit> limit;
+            if (c.fileLimit >= 0) limit.emplace(static_cast<rlim_t>(c.fileLimit));
+            WriteTextSheet(c.generator, {c.count, "", "", false}, random, folder.Sheet(), c.stop ? &stop : nullptr);
+        } catch (const TarvekError&) {
+            raised = true;
+        } catch (const PreparationCancelled&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, c.raises);
+        if (c.stop) {
+            const std::size_t lines = SplitLines(folder.Bytes()).size();
+            EXPECT_GT(lines, 0u);
+            EXPECT_LT(lines, 100000000u);
+        } else {
+            EXPECT_EQ(folder.Bytes(), c.left);
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Sheet().parent_path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{kTextSheetName});
+    }
 }
 
 class StopAfter : public SheetProgress {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every window test: the offscreen platform unless another is
-// set, a private runtime folder, and the program's application object.
+// set, a private runtime folder, the program's signal settings and its
+// application object.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/safe_file.h"
 #include "app/tarvek_application.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
+    tarvek::IgnoreWriteSignals();
     ::testing::InitGoogleTest(&argc, argv);
     tarvek::TarvekApplication app(argc, argv);
     return RUN_ALL_TESTS();

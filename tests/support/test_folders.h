@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Folders for tests that write files, and one that cannot be written.
+// Folders for tests that write files, one that cannot be written, and a
+// limit on the size of the files written.
+
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -36,6 +39,21 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// Files of this process may not grow beyond `bytes` while the object lives:
+// a write past the limit fails with EFBIG, as on a disk that has just filled
+// up. The signal that would end the process meanwhile is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
 };
 
 }  // namespace tarvek::testing

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Text read from outside the program (files a teacher chooses, the names of
+// files) as Unicode code points, and back to UTF-8.
+
+#include <bit>
+#include <string>
+#include <string_view>
+
+namespace tarvek {
+
+// What stands for bytes that the encoding being read cannot read.
+inline constexpr char32_t kNotText = 0xFFFFFFFF;
+
+// The code points of UTF-8 bytes. A byte that begins no well-formed
+// sequence (a stray continuation byte, a cut sequence, an overlong form, a
+// surrogate, a value above U+10FFFF) is one kNotText.
+std::u32string Utf8CodePoints(std::string_view bytes);
+
+// The code points of UTF-16 bytes in the given order. An unpaired surrogate
+// and an odd last byte are each one kNotText.
+std::u32string Utf16CodePoints(std::string_view bytes, std::endian order);
+
+// The code points of Windows-1254 bytes; the seven bytes the code page leaves
+// without a character (0x81, 0x8D to 0x90, 0x9D and 0x9E) are kNotText.
+std::u32string Windows1254CodePoints(std::string_view bytes);
+
+// UTF-8 of code points; kNotText and what is no Unicode character become
+// U+FFFD.
+std::string Utf8Text(std::u32string_view text);
+
+// A file's name (or path) as the system gives it, as UTF-8 text to show:
+// itself when it is UTF-8, else read as Windows-1254.
+std::string TextOfFileName(std::string_view bytes);
+
+// A character that shows as blank space: the blank, the tab, the no-break
+// spaces, the spaces of fixed widths, the zero-width space and the
+// byte-order mark.
+bool IsBlank(char32_t c);
+
+// The text with blanks around it dropped and every run of blanks in it made
+// one blank " ".
+std::u32string Tidied(std::u32string_view text);
+
+}  // namespace tarvek

@@ -1,0 +1,360 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "column/column_keys.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "column/column_answers.h"
+
+namespace tarvek {
+
+namespace {
+
+// Everything below in page pixels, from the content area's corner.
+
+// The answer of a column problem starts this far below its answer line's
+// top: the line runs through the middle of its 5-pixel box, and even the
+// thick pen ends above this.
+constexpr double kAnswerBelowLine = 4;
+// A minus sign of the working stands this far left of its partial dividend.
+constexpr double kMinusGap = 2;
+// The line under a product keeps this far from the product's digits above
+// it and the difference's below.
+constexpr double kRuleGap = 2.5;
+// The quotient starts this far below the bar under the divisor.
+constexpr double kQuotientBelowBar = 1;
+// Elements may reach into the side margins, but keep 5 mm of the paper's
+// edge clear, where printers do not print.
+constexpr double kPaperEdgeKept = 50;  // 0.1 mm
+// A frame line is one point wide.
+constexpr double kFramePixels = 96.0 / 72.0;
+
+double Px(double tenths) { return tenths / kTenthsPerPagePixel; }
+Box TenthsBox(double left, double top, double width, double height) {
+    return Box{left * kTenthsPerPagePixel, top * kTenthsPerPagePixel, width * kTenthsPerPagePixel,
+               height * kTenthsPerPagePixel};
+}
+
+double Width(const std::string& text, double points) { return ArialTextWidth(text, points); }
+// At screen resolutions a text comes out a few per cent wider than its
+// design width (the font's size is rounded to whole pixels): a cell's box
+// holds its text with room to spare, so that it never wraps.
+double BoxWidth(const std::string& text, double points) { return Width(text, points) * 1.1 + 2; }
+// A cell of one line shows it when the line's base line lies inside it.
+double LineBox(double points) { return ArialAscent(points) + 1; }
+
+PageTextCell TextCell(std::string text, double points, Align align) {
+    return PageTextCell{std::move(text), PageFont{"Arial", points}, align, {}, false, 0};
+}
+
+// A cell or line a key adds, in page pixels.
+struct Piece {
+    std::string name;
+    Box box;
+    std::variant<PageTextCell, PageLine> body;
+};
+
+void AddPiece(WorksheetPage& page, const Piece& piece) {
+    const Box& b = piece.box;
+    std::visit([&](const auto& body) { page.Add(piece.name, TenthsBox(b.left, b.top, b.width, b.height), body); },
+               piece.body);
+}
+
+// A one-line cell whose text ends at right, its box no wider than most.
+Piece RightAligned(std::string name, const std::string& text, double points, double right, double top,
+                   double most = std::numeric_limits<double>::max()) {
+    const double width = std::min(BoxWidth(text, points), most);
+    return Piece{std::move(name), Box{right - width, top, width, LineBox(points)},
+                 TextCell(text, points, Align::Right)};
+}
+
+// ---------------------------------------------------------------------------
+// Column key
+
+// The lowest picture of the page: the footer strip.
+PageElement* FooterPicture(WorksheetPage& page) {
+    PageElement* footer = nullptr;
+    for (const PageElement& element : page.Elements()) {
+        if (std::holds_alternative<PagePicture>(element.body) && (!footer || element.box.top > footer->box.top)) {
+            footer = &page.Element(element.name);
+        }
+    }
+    return footer;
+}
+
+// ---------------------------------------------------------------------------
+// Division key
+
+// Where problem k of a filled division page stands.
+struct DivisionPlace {
+    double top;            // of the dividend cell: the row's top
+    double bar;            // the dividend cell's right edge: the division's bar
+    double digitsRight;    // where the dividend's last digit ends
+    double digitsLeft;     // where its first digit begins
+    double divisorRight;   // the divisor cell's right edge, where its bar ends
+    double divisorBottom;  // the divisor cell's bottom, where its bar lies
+    double padding;        // inside the divisor cell, before its digits
+    double bottom;         // how far down the problem's room reaches
+};
+
+// The cells and lines of one problem's answer, added to the page once the
+// answer is known to fit.
+struct Plan {
+    std::vector<Piece> pieces;
+    double left = 0;      // the leftmost edge
+    double right = 0;     // the rightmost edge
+    double bottom = 0;    // the lowest edge
+    double barRight = 0;  // how far the bar under the divisor should reach
+};
+
+// In the quotient's place: right of the bar, where the divisor's digits
+// begin.
+Piece UnderTheBar(std::string name, const std::string& text, double points, const DivisionPlace& place, double top) {
+    return Piece{std::move(name), Box{place.bar + place.padding, top, BoxWidth(text, points), LineBox(points)},
+                 TextCell(text, points, Align::Left)};
+}
+
+void Extend(Plan& plan, const Piece& piece) {
+    const Box& b = piece.box;
+    plan.left = plan.pieces.empty() ? b.left : std::min(plan.left, b.left);
+    plan.right = plan.pieces.empty() ? b.left + b.width : std::max(plan.right, b.left + b.width);
+    plan.bottom = std::max(plan.bottom, b.top + b.height);
+    plan.pieces.push_back(piece);
+}
+
+// The working under the dividend, in the page's font, and the quotient
+// under the bar.
+Plan Working(int k, const LongDivision& division, const DivisionPlace& place, double points) {
+    const double digit = Width("0", points);
+    const int places = static_cast<int>(division.dividend.size());
+    const auto placeRight = [&](int p) { return place.digitsRight - (places - 1 - p) * digit; };
+    const auto placeLeft = [&](int p) { return placeRight(p) - digit; };
+    const double ascent = ArialAscent(points);
+    const double digitTop = ascent - ArialDigitHeight(points);  // below a cell's top
+
+    Plan plan;
+    Extend(plan, UnderTheBar(QuotientCellName(k), division.quotient, points, place,
+                             place.divisorBottom + kQuotientBelowBar));
+    plan.barRight = plan.right;
+    // Each line of figures starts where the one above ends.
+    double top = place.top + LineBox(points);
+    for (std::size_t i = 0; i < division.steps.size(); ++i) {
+        const DivisionStep& step = division.steps[i];
+        const int j = static_cast<int>(i) + 1;
+        // The minus sign after the product, whose box may reach under it.
+        Extend(plan, RightAligned(StepProductName(k, j), step.product, points, placeRight(step.lastPlace), top));
+        Extend(plan, RightAligned(StepMinusName(k, j), "-", points, placeLeft(step.firstPlace) - kMinusGap, top));
+        // The line under the product, as far from the product's digits as
+        // from the difference's; drawn after the difference's cell, whose
+        // box it crosses.
+        const double lineTop = top + ascent + kRuleGap;
+        const double restTop = lineTop + kFramePixels + kRuleGap - digitTop;
+        Extend(plan, RightAligned(StepRestName(k, j), step.rest, points, placeRight(step.restLastPlace), restTop));
+        const double lineLeft = placeLeft(step.firstPlace);
+        Extend(plan, Piece{StepLineName(k, j), Box{lineLeft, lineTop, placeRight(step.lastPlace) - lineLeft, kFramePixels},
+                           PageLine{1}});
+        top = restTop + LineBox(points);
+    }
+    return plan;
+}
+
+// "q, kalan r" in the quotient's place on one line, or on two ("q," and
+// "kalan r"), or on three ("q,", "kalan" and "r").
+Plan Answer(int k, const LongDivision& division, const DivisionPlace& place, double points, int lines) {
+    const std::vector<std::string> texts =
+        lines == 1 ? std::vector<std::string>{DivisionAnswerText(division)}
+        : lines == 2 ? std::vector<std::string>{QuotientPart(division), RemainderPart(division)}
+                     : std::vector<std::string>{QuotientPart(division), kRemainderWord, division.remainder};
+    const std::string names[] = {QuotientCellName(k), RemainderCellName(k), RemainderValueCellName(k)};
+    Plan plan;
+    double top = place.divisorBottom + kQuotientBelowBar;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Extend(plan, UnderTheBar(names[i], texts[i], points, place, top));
+        top += LineBox(points);
+    }
+    plan.barRight = place.bar + 2 * place.padding + Width(division.quotient, points);
+    return plan;
+}
+
+// The largest answer, from the page's font down, that keeps left of right
+// and inside the problem's room: on one line or two at each size, and only
+// if no size will do, on three.
+std::optional<Plan> FitAnswer(int k, const LongDivision& division, const DivisionPlace& place, double points,
+                              double right) {
+    for (const auto& lineCounts : {std::vector<int>{1, 2}, std::vector<int>{3}}) {
+        for (double p = points; p >= kSmallestPoints; p -= 0.5) {
+            for (const int lines : lineCounts) {
+                Plan plan = Answer(k, division, place, p, lines);
+                if (plan.right <= right && plan.bottom <= place.bottom) return plan;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void AddPlan(WorksheetPage& page, const Plan& plan, const DivisionPlace& place, double barLimit, int k) {
+    for (const Piece& piece : plan.pieces) AddPiece(page, piece);
+    const double barRight = std::min(plan.barRight, barLimit);
+    if (barRight > place.divisorRight) {
+        page.AddLine(DivisorBarName(k),
+                     TenthsBox(place.divisorRight, place.divisorBottom - kFramePixels, barRight - place.divisorRight,
+                               kFramePixels),
+                     1);
+    }
+}
+
+}  // namespace
+
+std::string ColumnAnswerCellName(int k) { return "Answer" + std::to_string(k); }
+std::string QuotientCellName(int k) { return "Quotient" + std::to_string(k); }
+std::string RemainderCellName(int k) { return "Remainder" + std::to_string(k); }
+std::string RemainderValueCellName(int k) { return "RemainderValue" + std::to_string(k); }
+std::string DivisorBarName(int k) { return "DivisorBar" + std::to_string(k); }
+std::string StepMinusName(int k, int j) { return "Step" + std::to_string(k) + "." + std::to_string(j) + "Minus"; }
+std::string StepProductName(int k, int j) { return "Step" + std::to_string(k) + "." + std::to_string(j) + "Product"; }
+std::string StepLineName(int k, int j) { return "Step" + std::to_string(k) + "." + std::to_string(j) + "Line"; }
+std::string StepRestName(int k, int j) { return "Step" + std::to_string(k) + "." + std::to_string(j) + "Rest"; }
+
+WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemStore& store) {
+    ColumnPage key = column;
+    FillColumnPage(key, store);
+    WorksheetPage& page = key.page;
+    SetAnswerKeyHeading(page, ColumnPageKind(key.sheet), "");
+    const ColumnAnswerList answers = ColumnAnswers(store, ColumnOperationOfSign(key.sign));
+
+    // The operands' font, or smaller when an answer would reach too near
+    // the problem to its left, or the paper's edge; its box keeps to that
+    // reach too, giving up the room to spare where there is none.
+    const double leftMost = -Px(page.PageMargins().left - kPaperEdgeKept);
+    const auto reach = [&](int k) {
+        const int right = OperandRightEdge(key.sheet, k);
+        return std::min<double>(ColumnProblemReach(key.sheet), right - leftMost);
+    };
+    const auto fits = [&](double p) {
+        for (int k = 1; k <= kColumnSlots; ++k) {
+            if (Width(answers[k], p) + kTextGap > reach(k)) return false;
+        }
+        return true;
+    };
+    double points = page.Cell(UpperCellName(1)).font.points;
+    while (points > kSmallestPoints && !fits(points)) points -= 0.5;
+
+    double lowest = 0;
+    for (int k = 1; k <= kColumnSlots; ++k) {
+        if (answers[k].empty()) continue;
+        const double top = Px(page.Element(AnswerLineName(k)).box.top) + kAnswerBelowLine;
+        AddPiece(page,
+                 RightAligned(ColumnAnswerCellName(k), answers[k], points, OperandRightEdge(key.sheet, k), top, reach(k)));
+        lowest = std::max(lowest, top + LineBox(points));
+    }
+    // The strip is drawn centred in its box: a box that starts lower keeps
+    // the strip's middle and loses as much of its top as of its bottom.
+    if (PageElement* footer = FooterPicture(page)) {
+        const double overlap = lowest + kTextGap - Px(footer->box.top);
+        if (overlap > 0) {
+            footer->box.top += overlap * kTenthsPerPagePixel;
+            footer->box.height -= overlap * kTenthsPerPagePixel;
+        }
+    }
+    return page;
+}
+
+WorksheetPage MakeDivisionKeyPage(const DivisionPage& division, const ColumnProblemStore& store) {
+    DivisionPage key = division;
+    FillDivisionPage(key, store);
+    WorksheetPage& page = key.page;
+    SetAnswerKeyHeading(page, DivisionPageKind(key.sheet), "");
+    const int count = DivisionProblemCount(key.sheet);
+    const DivisionAnswerList answers = DivisionAnswers(store, count);
+    const double points = page.Cell(DividendCellName(1)).font.points;
+
+    // The room of the last row ends at the furniture below it: everything
+    // on the page that is not a problem.
+    std::unordered_set<std::string> grid;
+    for (int k = 1; k <= count; ++k) {
+        grid.insert(DividendCellName(k));
+        grid.insert(DivisorCellName(k));
+    }
+    const auto furnitureBelow = [&](double y) {
+        double top = std::numeric_limits<double>::max();
+        for (const PageElement& element : page.Elements()) {
+            if (!grid.contains(element.name) && Px(element.box.top) > y) top = std::min(top, Px(element.box.top));
+        }
+        return top;
+    };
+
+    std::vector<DivisionPlace> places(count + 1);
+    for (int k = 1; k <= count; ++k) {
+        const Box dividend = page.Element(DividendCellName(k)).box;
+        const Box divisor = page.Element(DivisorCellName(k)).box;
+        const PageTextCell& dividendCell = page.Cell(DividendCellName(k));
+        DivisionPlace& p = places[k];
+        p.top = Px(dividend.top);
+        p.bar = Px(dividend.left + dividend.width);
+        p.digitsRight = Px(dividend.left + dividend.width - dividendCell.padding);
+        p.digitsLeft = p.digitsRight - Width(dividendCell.text, points);
+        p.divisorRight = Px(divisor.left + divisor.width);
+        p.divisorBottom = Px(divisor.top + divisor.height);
+        p.padding = Px(page.Cell(DivisorCellName(k)).padding);
+        p.bottom = k + 5 <= count ? Px(page.Element(DividendCellName(k + 5)).box.top) - kProblemGap
+                                  : furnitureBelow(p.top) - kTextGap;
+    }
+    const double contentRight = Px(page.BandWidth());
+    const double leftMost = -Px(page.PageMargins().left - kPaperEdgeKept);
+    const double rightMost = contentRight + Px(page.PageMargins().right - kPaperEdgeKept);
+
+    // An answer keeps left of the problem to its right (its digits, or its
+    // working's minus signs), or on the last problem of a row left of the
+    // paper's edge; where nothing stands under the next dividend, an answer
+    // that has no other room may go on under it.
+    std::vector<std::optional<Plan>> plans(count + 1);
+    std::vector<bool> working(count + 1, false);
+    const auto lastInRow = [&](int k) { return k % 5 == 0 || k == count; };
+    const auto right = [&](int k) {
+        if (lastInRow(k)) return rightMost;
+        return (working[k + 1] ? plans[k + 1]->left : places[k + 1].digitsLeft) - kProblemGap;
+    };
+    const auto farRight = [&](int k) {
+        return lastInRow(k) || working[k + 1] ? right(k) : places[k + 1].digitsRight - kProblemGap;
+    };
+
+    // The working where it fits, its minus signs clear of the divisor to
+    // the left; row by row from the right, as each keeps clear of the next.
+    for (int k = count; k >= 1; --k) {
+        if (!answers[k]) continue;
+        const double left = k % 5 == 1 ? leftMost : places[k - 1].divisorRight + kProblemGap;
+        Plan plan = Working(k, *answers[k], places[k], points);
+        if (plan.bottom <= places[k].bottom && plan.left >= left && plan.right <= right(k)) {
+            plans[k] = std::move(plan);
+            working[k] = true;
+        }
+    }
+    // Elsewhere "q, kalan r": in the problem's own room at any size, else
+    // on under the next dividend. A quotient too long for both takes the
+    // room of the next problem's working, which then gives its answer alone.
+    for (int k = 1; k <= count; ++k) {
+        if (!answers[k] || working[k]) continue;
+        plans[k] = FitAnswer(k, *answers[k], places[k], points, right(k));
+        if (!plans[k]) plans[k] = FitAnswer(k, *answers[k], places[k], points, farRight(k));
+        if (!plans[k] && !lastInRow(k) && working[k + 1]) {
+            working[k + 1] = false;
+            plans[k + 1].reset();
+            plans[k] = FitAnswer(k, *answers[k], places[k], points, right(k));
+            if (!plans[k]) plans[k] = FitAnswer(k, *answers[k], places[k], points, farRight(k));
+        }
+        // Nothing the generators make comes here: the smallest font.
+        if (!plans[k]) plans[k] = Answer(k, *answers[k], places[k], kSmallestPoints, 3);
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (plans[k]) AddPlan(page, *plans[k], places[k], right(k), k);
+    }
+    return page;
+}
+
+}  // namespace tarvek
