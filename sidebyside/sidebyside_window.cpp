@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,9 +19,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "app/config.h"
 #include "app/error.h"
@@ -87,9 +91,10 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
 }
 
 // Shows a progress dialog with a cancel button once a preparation has run for
-// half a second, and keeps the program painted while it runs. Called after
-// every 64 KiB of lines, a few milliseconds apart at most, so the clock is
-// read rarely and "İptal" is taken within kRepaintEveryMs and that.
+// half a second, and keeps the program painted while it runs and while its
+// files are closed. Told after every 64 KiB of lines, a few milliseconds
+// apart at most, so the clock is read rarely and "İptal" is taken within
+// kRepaintEveryMs and that.
 class WindowProgress : public SheetProgress {
 public:
     explicit WindowProgress(QWidget* owner) : owner_(owner) { clock_.start(); }
@@ -115,6 +120,25 @@ public:
         dialog_->setValue(static_cast<int>(linesWritten));
         QCoreApplication::processEvents();
         return !dialog_->wasCanceled();
+    }
+
+    // The files are closed on a thread of their own while the program keeps
+    // painting; what the person does meanwhile waits until they are closed,
+    // as it would have waited for the window.
+    void Finishing(const std::function<void()>& finish) override {
+        QEventLoop waiting;
+        std::exception_ptr failure;
+        std::thread closing([&] {
+            try {
+                finish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        closing.join();
+        if (failure) std::rethrow_exception(failure);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "sidebyside/text_sheet.h"
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "app/error.h"
@@ -114,6 +115,15 @@ void FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
     }
 }
 
+// The closing of the files, through the progress when there is one.
+void Closing(SheetProgress* progress, const std::function<void()>& finish) {
+    if (progress != nullptr) {
+        progress->Finishing(finish);
+    } else {
+        finish();
+    }
+}
+
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
@@ -172,19 +182,19 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         throw;
     } catch (const ZeroBoundError&) {
         // The lines written before stay in the file, and so do their answers.
-        FinishAfterError(sheet, companion);
+        Closing(progress, [&] { FinishAfterError(sheet, companion); });
         if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
         throw;
     } catch (const TarvekError&) {
         // A field that is no number, or any other error of the sheet's own:
         // what was written before it stays, with its answers.
-        FinishAfterError(sheet, companion);
+        Closing(progress, [&] { FinishAfterError(sheet, companion); });
         throw;
     } catch (const PreparationCancelled&) {
-        Finish(sheet, companion);
+        Closing(progress, [&] { Finish(sheet, companion); });
         throw;
     }
-    Finish(sheet, companion);
+    Closing(progress, [&] { Finish(sheet, companion); });
 }
 
 }  // namespace tarvek

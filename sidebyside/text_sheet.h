@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -317,15 +318,22 @@ struct TextGenerator {
 // SheetProgress::Continue.
 inline constexpr std::uint64_t kProgressStepBytes = std::uint64_t{1} << 16;
 
-// Told after the line that takes the sheet past each further
-// kProgressStepBytes bytes: by the bytes, not by the lines, so that it is
-// told as often while a sheet of thousand-digit lines is written as while
-// one of short lines is. Returns false to stop the preparation (the lines
-// written so far stay in the file).
+// What a preparation tells the one who started it.
 class SheetProgress {
 public:
     virtual ~SheetProgress() = default;
+    // Told after the line that takes the sheet past each further
+    // kProgressStepBytes bytes: by the bytes, not by the lines, so that it
+    // is told as often while a sheet of thousand-digit lines is written as
+    // while one of short lines is. Returns false to stop the preparation
+    // (the lines written so far stay in the file).
     virtual bool Continue(std::int64_t linesWritten, std::int64_t lineCount) = 0;
+    // Runs the closing of the files once the lines are written, or stopped:
+    // a large sheet taking the place of another large one keeps the file
+    // system busy for up to a second or more there. It touches nothing but
+    // the files; an error it raises is raised here. This default runs it at
+    // once.
+    virtual void Finishing(const std::function<void()>& finish) { finish(); }
 };
 
 // Raised when the person stops a preparation.

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -326,6 +327,67 @@ TEST(TextSheetFrame, ProgressFollowsTheBytesAndStoppingKeepsWholeLines) {
             EXPECT_GE(bytes[told], mark) << "call " << step;
             EXPECT_LT(bytes[told - 1], mark) << "call " << step;
         }
+    }
+}
+
+// Notes what the sheet file held when the closing began and after it.
+class WatchedClosing : public SheetProgress {
+public:
+    explicit WatchedClosing(const SheetFolder& folder, int stopAt = 0) : folder_(folder), stopAt_(stopAt) {}
+    bool Continue(std::int64_t, std::int64_t) override { return ++steps_ != stopAt_; }
+    void Finishing(const std::function<void()>& finish) override {
+        ++closings;
+        before = folder_.Bytes();
+        finish();
+        after = folder_.Bytes();
+    }
+    int closings = 0;
+    std::string before;
+    std::string after;
+
+private:
+    const SheetFolder& folder_;
+    int steps_ = 0;
+    int stopAt_;
+};
+
+// However a preparation ends, its files are closed once, through the
+// progress: the previous sheet is in place until then, the new one after.
+TEST(TextSheetFrame, TheFilesAreClosedThroughTheProgress) {
+    const struct {
+        const char* name;
+        int code;
+        SheetFields fields;
+        int stopAt;
+        bool closes;
+    } cases[] = {
+        {"finished", 202, {"30000", "", "", false}, 0, true},
+        {"stopped", 202, {"999999999", "", "", false}, 2, true},
+        {"no number", 201, {"5", "x", "", false}, 0, true},
+        {"a bound of 0", 101, {"5", "-1", "", true}, 0, true},
+        {"refused", 104, {"5", "0", "0", false}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetFolder folder;
+        folder.Fill("eski\r\n");
+        WatchedClosing closing(folder, c.stopAt);
+        RandomSource random;
+        random.SeedRand(5);
+        try {
+            WriteTextSheet(*FindTextGenerator(c.code), c.fields, random, folder.Sheet(), &closing);
+        } catch (const TarvekError&) {
+        } catch (const PreparationCancelled&) {
+        }
+        if (!c.closes) {
+            EXPECT_EQ(closing.closings, 0);
+            EXPECT_EQ(folder.Bytes(), "eski\r\n") << "refused before the file is touched";
+            continue;
+        }
+        EXPECT_EQ(closing.closings, 1);
+        EXPECT_EQ(closing.before, "eski\r\n");
+        EXPECT_EQ(closing.after, folder.Bytes());
+        EXPECT_NE(closing.after, "eski\r\n");
     }
 }
 
