@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -27,6 +28,7 @@ struct Figures {
     double median = 0;
     double fastest = 0;
     double slowest = 0;
+    std::int64_t runs = 0;
     std::string label;
 };
 
@@ -39,6 +41,7 @@ public:
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Figures& figures = figures_[{run.run_name.function_name, run.run_name.args}];
             if (run.aggregate_name == "median") figures.median = seconds;
+            figures.runs = run.repetitions;
             if (run.aggregate_name == "fastest") figures.fastest = seconds;
             if (run.aggregate_name == "slowest") figures.slowest = seconds;
             if (!run.report_label.empty()) figures.label = run.report_label;
@@ -91,8 +94,8 @@ private:
         }
         if (rows.empty()) return;
         const Scale scale = ScaleFor(*rows.front().first, comparison);
-        std::printf("\n%s\n%s, median of %d runs [fastest-slowest]\n", comparison.title.c_str(), scale.unit.c_str(),
-                    kRepetitions);
+        std::printf("\n%s\n%s, median of %lld runs [fastest-slowest]\n", comparison.title.c_str(), scale.unit.c_str(),
+                    static_cast<long long>(rows.front().first->runs));
         std::printf("%-28s %-28s %-28s %7s %7s", "", comparison.measured.c_str(), comparison.reference.c_str(),
                     "ratio", "fastest");
         if (!comparison.floor.empty()) std::printf("  %s", comparison.floor.c_str());
@@ -113,15 +116,15 @@ private:
 
 }  // namespace
 
-benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark) {
-    return benchmark->Repetitions(kRepetitions)
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark, int repetitions) {
+    return benchmark->Repetitions(repetitions)
         ->ComputeStatistics("fastest", Fastest)
         ->ComputeStatistics("slowest", Slowest)
         ->ReportAggregatesOnly();
 }
 
-benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* benchmark) {
-    return Repeated(benchmark->Unit(benchmark::kMillisecond)->Iterations(1));
+benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* benchmark, int repetitions) {
+    return Repeated(benchmark->Unit(benchmark::kMillisecond)->Iterations(1), repetitions);
 }
 
 bool AddComparison(Comparison comparison) {

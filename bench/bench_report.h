@@ -20,12 +20,13 @@ namespace tarvek::bench {
 
 inline constexpr int kRepetitions = 7;
 
-// Sets up a benchmark as described above: kRepetitions runs, each of
+// Sets up a benchmark as described above: `repetitions` runs, each of
 // Google Benchmark's own number of iterations.
-benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark);
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* benchmark, int repetitions = kRepetitions);
 // The same for a benchmark that takes milliseconds or more: one iteration a
 // run, timed in milliseconds.
-benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* benchmark);
+benchmark::internal::Benchmark* RepeatedOnce(benchmark::internal::Benchmark* benchmark,
+                                             int repetitions = kRepetitions);
 
 // A row of the comparison table: the runs of `measured` against those of
 // `reference` (benchmark function names) with the same arguments; `floor`

@@ -152,8 +152,14 @@ void Start(benchmark::State& state, const char* program) {
 void BM_StartProgram(benchmark::State& state) { Start(state, kProgram); }
 void BM_StartMinimal(benchmark::State& state) { Start(state, kMinimal); }
 
-BENCHMARK(BM_StartProgram)->Arg(0)->Arg(1)->UseManualTime()->Apply([](auto* b) { tarvek::bench::RepeatedOnce(b); });
-BENCHMARK(BM_StartMinimal)->Arg(0)->Arg(1)->UseManualTime()->Apply([](auto* b) { tarvek::bench::RepeatedOnce(b); });
+// A start takes some tens of milliseconds: more runs even out the machine.
+constexpr int kStarts = 21;
+BENCHMARK(BM_StartProgram)->Arg(0)->Arg(1)->UseManualTime()->Apply([](auto* b) {
+    tarvek::bench::RepeatedOnce(b, kStarts);
+});
+BENCHMARK(BM_StartMinimal)->Arg(0)->Arg(1)->UseManualTime()->Apply([](auto* b) {
+    tarvek::bench::RepeatedOnce(b, kStarts);
+});
 
 const bool kCompared = tarvek::bench::AddComparison(
     {"Start-up: exec to the first window mapped, against a minimal Qt Widgets program", "BM_StartProgram",
