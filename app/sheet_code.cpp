@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sheet_code.h"
 
-#include <array>
 
 #include "app/error.h"
+#include "app/text_encoding.h"
 
 namespace tarvek {
 
@@ -89,25 +89,6 @@ int DigitOf(char32_t c) {
     return c < 0x80 && at != std::string_view::npos ? static_cast<int>(at) : -2;
 }
 
-// The code points of UTF-8 text; a broken sequence gives U+FFFD.
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) {
-            points.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
 }  // namespace
 
 std::string EncodeSheetCode(const SheetRecipe& recipe) {
@@ -146,7 +127,7 @@ SheetRecipe DecodeSheetCode(std::string_view code) {
     std::vector<std::uint8_t> bytes;
     std::uint32_t pending = 0;
     int bits = 0;
-    for (const char32_t c : CodePoints(code)) {
+    for (const char32_t c : Utf8CodePoints(code)) {
         const int digit = DigitOf(c);
         if (digit == -1) continue;
         if (digit < 0) throw TarvekError(kNotACode);

@@ -6,14 +6,15 @@
 // the guarded way to connect a control to a handler, and the builders of the
 // controls the windows place on it.
 
+#include <QComboBox>
 #include <QObject>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <utility>
 
 #include "app/action_guard.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,15 +48,52 @@ QLabel* MakePublisherPanel(QWidget* parent, int width, PublisherFontSize size);
 // its captions itself.
 QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, int x, int y);
 
-// A caption at x, y, sized to its text.
+// A caption at x, y, sized to its text (FitToText).
 QLabel* MakeFittedLabel(QWidget* parent, const char* name, const std::string& text, int x, int y);
 
-// A list that offers only its items, empty.
-QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
+// Sizes a caption to its text, keeping its top-left corner, with room above
+// the first line and below the last for the marks that reach past the
+// font's line: the dot of an İ, in small sizes of the face that stands in
+// for "MS Sans Serif", rises above it and would be cut off.
+void FitToText(QLabel& label);
+
+// A list that offers only its items. An item wider than the closed list is
+// shown cut short with "…" (never cut through a letter), and is then the
+// list's tool tip in full; the open list is as wide as its longest item.
+class ChoiceList : public QComboBox {
+public:
+    explicit ChoiceList(QWidget* parent);
+
+    // The text the closed list shows for its current item.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showPopup() override;
+
+private:
+    void UpdateToolTip();
+};
+
+// Lets the list open as wide as its longest item, however narrow its box.
+void WidenOpenList(QComboBox& list);
+
+// A ChoiceList at x, y with size w x h, empty.
+ChoiceList* MakeList(QWidget* parent, const char* name, int x, int y, int w, int h);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h);
+
+// Makes Alt and the underlined letter of the window's menus and buttons work
+// on the Turkish and the US layout alike. Qt matches a mnemonic by the key
+// code the layout gives for the letter, and the two i's give different
+// codes: only the Turkish Shift+i gives İ (U+0130); i and ı on the Turkish
+// layout, and i on the US one, give I. So an underlined İ answers to Alt+I
+// as well, and an underlined I (or i, ı) to Alt+İ. Call it once the window's
+// menus and buttons are made.
+void AddTurkishMnemonicKeys(QWidget& window);
 
 // The item a list shows, as the program keeps its texts.
 std::string TextOf(const QComboBox* list);

@@ -51,7 +51,7 @@ void FitCaptions(std::initializer_list<CaptionRoom> captions) {
     }
     for (const CaptionRoom& c : captions) {
         c.label->setFont(font);
-        c.label->adjustSize();
+        FitToText(*c.label);
     }
 }
 

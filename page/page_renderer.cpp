@@ -42,6 +42,7 @@ public:
         return QRectF(QPointF((originX_ + box.left) * perTenthX_, (originY_ + box.top) * perTenthY_),
                       QSizeF(box.width * perTenthX_, box.height * perTenthY_));
     }
+    double Width(double tenths) const { return tenths * perTenthX_; }
     // The width of a stroke of the given points, never thinner than one pixel.
     double StrokePixels(double points) const { return std::max(1.0, points * perPointY_); }
 
@@ -226,15 +227,42 @@ struct SingleLine {
     }
 };
 
-void DrawLabel(PageCanvas& canvas, const Box& box, const PageLabel& label) {
+// A caption too wide for its room is drawn smaller, but not below this size
+// (nor below its own, when that is smaller still).
+constexpr double kSmallestLabelPoints = 6;
+// How much smaller each further try is, when the size that the widths
+// promise is still a little too wide.
+constexpr double kShrinkStepPoints = 0.1;
+
+// The room a label's caption may take, in device pixels.
+double LabelRoom(const SheetScale& scale, const WorksheetPage& page, const PageElement& element,
+                 const PageLabel& label) {
+    return scale.Width(label.room.value_or(page.BandWidth() - element.box.left));
+}
+
+void DrawLabel(PageCanvas& canvas, const WorksheetPage& page, const PageElement& element, const PageLabel& label) {
     DeviceFont& font = canvas.Font(label.font);
-    const SingleLine text(TextForFont(label.caption, font.Font()), font.Font(), canvas.painter.device());
-    QRectF rect = canvas.scale.Rect(box);
-    rect.setWidth(text.line.isValid() ? text.line.horizontalAdvance() : 0);
-    canvas.Ground(rect);
-    if (!text.line.isValid()) return;
-    text.line.draw(&canvas.painter, rect.topLeft());
-    canvas.ink.Add(TextInk(text.line, text.layout.text(), rect.topLeft(), font));
+    const SingleLine caption(TextForFont(label.caption, font.Font()), font.Font(), canvas.painter.device());
+    const double width = caption.line.isValid() ? caption.line.horizontalAdvance() : 0;
+    QRectF rect = canvas.scale.Rect(element.box);
+    if (width <= LabelRoom(canvas.scale, page, element, label)) {
+        // In its own size, as LayOutLabel lays it out, shaped once.
+        rect.setWidth(width);
+        canvas.Ground(rect);
+        if (!caption.line.isValid()) return;
+        caption.line.draw(&canvas.painter, rect.topLeft());
+        canvas.ink.Add(TextInk(caption.line, caption.layout.text(), rect.topLeft(), font));
+        return;
+    }
+    // Too wide for its room: smaller, or cut short.
+    const DrawnLabel drawn = LayOutLabel(page, element, *canvas.painter.device());
+    canvas.Ground(drawn.rect);
+    canvas.painter.setFont(drawn.font);
+    canvas.painter.drawText(QPointF(drawn.rect.left(), drawn.rect.top() + drawn.baseline), drawn.text);
+    const QFontMetricsF metrics(drawn.font, canvas.painter.device());
+    const double reach = metrics.height() / 4;
+    canvas.ink.Add(QRectF(drawn.rect.left(), drawn.rect.top(), drawn.rect.width(), drawn.baseline + metrics.descent())
+                       .adjusted(-reach, -reach, reach, reach));
 }
 
 void DrawFrame(PageCanvas& canvas, const QRectF& rect, const FrameLines& frame) {
@@ -275,7 +303,7 @@ double DeviceWidening(const QString& text, const QFont& font, const QPaintDevice
 // shows every line and grows downward to hold them.
 void DrawCell(PageCanvas& canvas, const Box& box, const PageTextCell& cell) {
     const QRectF designed = canvas.scale.Rect(box);
-    const double padding = canvas.scale.Rect(Box{0, 0, cell.padding, 0}).width();
+    const double padding = canvas.scale.Width(cell.padding);
     DeviceFont& font = canvas.Font(cell.font);
     QString text = TextForFont(cell.text, font.Font());
     text.remove(QLatin1Char('\r'));
@@ -336,6 +364,37 @@ void DrawPicture(PageCanvas& canvas, const Box& box, const PagePicture& picture)
 
 }  // namespace
 
+DrawnLabel LayOutLabel(const WorksheetPage& page, const PageElement& element, const QPaintDevice& device) {
+    const PageLabel& label = std::get<PageLabel>(element.body);
+    const SheetScale scale(device, page);
+    const double room = LabelRoom(scale, page, element, label);
+    QFont font = ToQFont(label.font);
+    QString text = TextForFont(label.caption, font);
+    QFontMetricsF metrics(font, &device);
+    // Every size keeps the baseline of the designed one, so a smaller
+    // caption still stands on one line with its neighbours.
+    const double baseline = metrics.ascent();
+    double width = metrics.horizontalAdvance(text);
+    if (width > room) {
+        const double smallest = std::min(kSmallestLabelPoints, label.font.points);
+        double points = std::max(smallest, label.font.points * room / width);
+        for (;;) {
+            font.setPointSizeF(points);
+            metrics = QFontMetricsF(font, &device);
+            width = metrics.horizontalAdvance(text);
+            if (width <= room || points <= smallest) break;
+            points = std::max(smallest, points - kShrinkStepPoints);
+        }
+        if (width > room) {
+            text = metrics.elidedText(text, Qt::ElideRight, room);
+            width = metrics.horizontalAdvance(text);
+        }
+    }
+    QRectF rect = scale.Rect(element.box);
+    rect.setWidth(width);
+    return DrawnLabel{rect, font, text, baseline};
+}
+
 QFont ToQFont(const PageFont& font) {
     QFont result(Q(font.family));
     result.setPointSizeF(font.points);
@@ -389,7 +448,7 @@ void DrawPage(QPainter& painter, const WorksheetPage& page) {
         std::visit(
             [&](const auto& body) {
                 using Kind = std::decay_t<decltype(body)>;
-                if constexpr (std::is_same_v<Kind, PageLabel>) DrawLabel(canvas, element.box, body);
+                if constexpr (std::is_same_v<Kind, PageLabel>) DrawLabel(canvas, page, element, body);
                 if constexpr (std::is_same_v<Kind, PageTextCell>) DrawCell(canvas, element.box, body);
                 if constexpr (std::is_same_v<Kind, PageLine>) DrawLine(canvas, element.box, body);
                 if constexpr (std::is_same_v<Kind, PagePicture>) DrawPicture(canvas, element.box, body);

@@ -4,12 +4,14 @@
 // Draws a worksheet page on any painter: printer, PDF writer or image.
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <string>
 
 #include "page/worksheet_page.h"
 
 class QImage;
+class QPaintDevice;
 class QPainter;
 
 namespace tarvek {
@@ -19,6 +21,19 @@ namespace tarvek {
 // logical resolution gives the scale, so every device draws the same geometry.
 // Nothing is clipped to the content area or to a printable area.
 void DrawPage(QPainter& painter, const WorksheetPage& page);
+
+// How a label is drawn on a device: its ground, as wide as the caption
+// takes, in device pixels from the paper's corner; the font, smaller than
+// the label's own when the caption needs it to fit the label's room; the
+// text, cut short with "…" when even the smallest size is too wide; and the
+// baseline's distance below the ground's top.
+struct DrawnLabel {
+    QRectF rect;
+    QFont font;
+    QString text;
+    double baseline;
+};
+DrawnLabel LayOutLabel(const WorksheetPage& page, const PageElement& element, const QPaintDevice& device);
 
 // The Qt font of a page font; its point sizes are physical points on any device.
 QFont ToQFont(const PageFont& font);

@@ -3,6 +3,7 @@
 #include "page/page_skeletons.h"
 
 #include "app/config.h"
+#include "app/sheet_code.h"
 
 namespace tarvek {
 
@@ -17,9 +18,13 @@ struct PageFrame {
     double bandWidth;
 };
 
+// A furniture label: its left edge and its room, the width its caption may
+// take (up to the next label's left less kLabelGap, or up to the content
+// area's right edge for the last label of a line), both in 0.1 mm.
 struct PlacedLabel {
     const char* name;
     double left;
+    double room;
 };
 
 struct PlacedPicture {
@@ -28,11 +33,19 @@ struct PlacedPicture {
     double width, height;  // 0 x 0: auto size, the natural size of the picture
 };
 
+// The sheet code's label: small, in the footer area, where it covers
+// nothing of the page (see kPages).
+struct PlacedCode {
+    double left, top;
+    double room;
+};
+
 struct Furniture {
     PlacedLabel adiSoyadi, sinifi, nu;
     PlacedPicture header, footer;
     PlacedLabel teacher, date, publisher;
     double lineTop;
+    PlacedCode code;
 };
 
 struct PageRow {
@@ -43,33 +56,50 @@ struct PageRow {
 constexpr Margins kStandardMargins{50, 50, 100, 100};
 constexpr Margins kFractionMargins{50, 50, 20, 50};
 constexpr double kLabelHeight = 52.9;
+// Kept free between a label's room and the next label.
+constexpr double kLabelGap = 20;
+constexpr const char* kSheetCodeName = "SheetCode";
+// Small, and plain so that no letter of the code is mistaken for another;
+// one line of it is 23.5 high.
+const PageFont kSheetCodeFont{"Arial", 6};
+constexpr double kSheetCodeHeight = 23.5;
 
-// One row a page, in the order of PageKind.
+// One row a page, in the order of PageKind. The sheet code stands above the
+// date, in the white right part of the footer strip, in the middle of its
+// height: the half-page column sheet is full from its pupil line to its
+// footer, and the answer keys use the room above the footer. On A5 its room
+// reaches 5 mm into the right margin, so that the longest codes fit.
 constexpr PageRow kPages[] = {
     {{"QuickRep1", Paper::A4, kStandardMargins, "DetailBand1", 2894.5, 1899.7},
-     {{"QRLabel55", 105.8}, {"QRLabel56", 1121.8}, {"QRLabel57", 1502.8},
+     {{"QRLabel55", 105.8, 996.0}, {"QRLabel56", 1121.8, 361.0}, {"QRLabel57", 1502.8, 396.9},
       {"QRImage1", 21.2, 58.2, 1886.5, 66.1}, {"QRImage2", 0, 2730.5, 1886.5, 87.3},
-      {"QRLabel53", 148.2}, {"QRLabel54", 1079.5}, {"QRLabel52", 1566.3}, 2815.2}},
+      {"QRLabel53", 148.2, 911.3}, {"QRLabel54", 1079.5, 466.8}, {"QRLabel52", 1566.3, 333.4}, 2815.2,
+      {1079.5, 2762.4, 820.2}}},
     {{"QuickRep2", Paper::A4, kStandardMargins, "DetailBand1", 2873.4, 1899.7},
-     {{"QRLabel58", 105.8}, {"QRLabel59", 1121.8}, {"QRLabel60", 1502.8},
+     {{"QRLabel58", 105.8, 996.0}, {"QRLabel59", 1121.8, 361.0}, {"QRLabel60", 1502.8, 396.9},
       {"QRImage3", 0, 52.9, 1907.6, 66.1}, {"QRImage4", 0, 2730.5, 1886.5, 87.3},
-      {"QRLabel51", 148.2}, {"QRLabel61", 1079.5}, {"QRLabel62", 1566.3}, 2815.2}},
+      {"QRLabel51", 148.2, 911.3}, {"QRLabel61", 1079.5, 466.8}, {"QRLabel62", 1566.3, 333.4}, 2815.2,
+      {1079.5, 2762.4, 820.2}}},
     {{"QuickRep1", Paper::A5, kStandardMargins, "DetailBand1", 2026.7, 1277.9},
-     {{"QRLabel58", 63.5}, {"QRLabel59", 762.0}, {"QRLabel60", 1058.3},
+     {{"QRLabel58", 63.5, 678.5}, {"QRLabel59", 762.0, 276.3}, {"QRLabel60", 1058.3, 219.6},
       {"QRImage1", 0, 47.6, 0, 0}, {"QRImage2", 0, 1905.0, 0, 0},
-      {"QRLabel53", 42.3}, {"QRLabel54", 656.2}, {"QRLabel52", 910.2}, 1971.1}},
+      {"QRLabel53", 42.3, 593.9}, {"QRLabel54", 656.2, 234.0}, {"QRLabel52", 910.2, 367.7}, 1971.1,
+      {656.2, 1926.3, 671.7}}},
     {{"QuickRep2", Paper::A5, kStandardMargins, "DetailBand2", 2005.5, 1277.9},
-     {{"QRLabel55", 63.5}, {"QRLabel56", 762.0}, {"QRLabel57", 1058.3},
+     {{"QRLabel55", 63.5, 678.5}, {"QRLabel56", 762.0, 276.3}, {"QRLabel57", 1058.3, 219.6},
       {"QRImage3", 68.8, 47.6, 0, 0}, {"QRImage4", 0, 1841.5, 1272.6, 66.1},
-      {"QRLabel61", 42.3}, {"QRLabel62", 656.2}, {"QRLabel51", 910.2}, 1907.6}},
+      {"QRLabel61", 42.3, 593.9}, {"QRLabel62", 656.2, 234.0}, {"QRLabel51", 910.2, 367.7}, 1907.6,
+      {656.2, 1862.8, 671.7}}},
     {{"QuickRep1", Paper::A4, kFractionMargins, "DetailBand1", 2873.4, 2032.0},
-     {{"QRLabel58", 132.3}, {"QRLabel59", 1148.3}, {"QRLabel60", 1529.3},
+     {{"QRLabel58", 132.3, 996.0}, {"QRLabel59", 1148.3, 361.0}, {"QRLabel60", 1529.3, 502.7},
       {"QRImage3", 79.4, 58.2, 1907.6, 66.1}, {"QRImage2", 63.5, 2730.5, 1886.5, 87.3},
-      {"QRLabel53", 211.7}, {"QRLabel54", 1143.0}, {"QRLabel52", 1629.8}, 2815.2}},
+      {"QRLabel53", 211.7, 911.3}, {"QRLabel54", 1143.0, 466.8}, {"QRLabel52", 1629.8, 402.2}, 2815.2,
+      {1143.0, 2762.4, 889.0}}},
     {{"QuickRepSayilar", Paper::A4, kStandardMargins, "DetailBand1", 2894.5, 1899.7},
-     {{"QRLabel55", 105.8}, {"QRLabel56", 1121.8}, {"QRLabel57", 1502.8},
+     {{"QRLabel55", 105.8, 996.0}, {"QRLabel56", 1121.8, 361.0}, {"QRLabel57", 1502.8, 396.9},
       {"QRImage1", 21.2, 58.2, 1886.5, 66.1}, {"QRImage2", 0, 2730.5, 1886.5, 87.3},
-      {"QRLabel53", 148.2}, {"QRLabel54", 1079.5}, {"QRLabel52", 1566.3}, 2815.2}},
+      {"QRLabel53", 148.2, 911.3}, {"QRLabel54", 1079.5, 466.8}, {"QRLabel52", 1566.3, 333.4}, 2815.2,
+      {1079.5, 2762.4, 820.2}}},
 };
 
 const PageRow& RowOf(PageKind kind) { return kPages[static_cast<int>(kind)]; }
@@ -101,15 +131,18 @@ WorksheetPage MakePageSkeleton(PageKind kind) {
 
     const Furniture& f = row.furniture;
     const bool a4 = frame.paper == Paper::A4;
-    page.AddLabel(f.adiSoyadi.name, f.adiSoyadi.left, 0, kLabelHeight, "Adı Soyadı:", FurnitureFont());
-    page.AddLabel(f.sinifi.name, f.sinifi.left, 0, kLabelHeight, "Sınıfı:", FurnitureFont());
-    page.AddLabel(f.nu.name, f.nu.left, 0, kLabelHeight, "Nu.:", FurnitureFont());
+    const auto addLabel = [&page](const PlacedLabel& placed, double top, const char* caption) {
+        page.AddLabel(placed.name, placed.left, top, kLabelHeight, caption, FurnitureFont(), placed.room);
+    };
+    addLabel(f.adiSoyadi, 0, "Adı Soyadı:");
+    addLabel(f.sinifi, 0, "Sınıfı:");
+    addLabel(f.nu, 0, "Nu.:");
     AddPicture(page, f.header, a4 ? PictureId::A4Header : PictureId::A5Header);
     AddPicture(page, f.footer, a4 ? PictureId::A4Footer : PictureId::A5Footer);
-    page.AddLabel(f.teacher.name, f.teacher.left, f.lineTop, kLabelHeight, "...............", FurnitureFont());
-    page.AddLabel(f.date.name, f.date.left, f.lineTop, kLabelHeight, "...............", FurnitureFont());
-    page.AddLabel(f.publisher.name, f.publisher.left, f.lineTop, kLabelHeight, config::kPublisherCaption,
-                  FurnitureFont());
+    addLabel(f.teacher, f.lineTop, "...............");
+    addLabel(f.date, f.lineTop, "...............");
+    addLabel(f.publisher, f.lineTop, config::kPublisherCaption);
+    page.AddLabel(kSheetCodeName, f.code.left, f.code.top, kSheetCodeHeight, "", kSheetCodeFont, f.code.room);
     return page;
 }
 
@@ -118,6 +151,10 @@ void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& 
     SetLabelCaption(page, f.adiSoyadi.name, pupil.empty() ? kAnswerKeyHeading : kAnswerKeyHeading + (" — " + pupil));
     SetLabelCaption(page, f.sinifi.name, "");
     SetLabelCaption(page, f.nu.name, "");
+}
+
+void SetSheetCode(WorksheetPage& page, PageKind, const std::string& code) {
+    SetLabelCaption(page, kSheetCodeName, SheetCodeLine(code));
 }
 
 }  // namespace tarvek

@@ -3,8 +3,8 @@
 #pragma once
 // The six pages of the program with their paper, margins, content area and
 // the furniture they all carry: the pupil line, the header and footer
-// pictures and the teacher and date line. The problem grids are added by
-// the column, fraction and number layouts.
+// pictures, the teacher and date line and the sheet code. The problem grids
+// are added by the column, fraction and number layouts.
 
 #include <string>
 
@@ -34,6 +34,11 @@ WorksheetPage MakePageSkeleton(PageKind kind);
 // a key does not need, says "Cevap anahtarı" instead, followed by the
 // pupil's name when the key belongs to one pupil's sheet.
 void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& pupil);
+
+// Writes the line that names the sheet's code ("Sayfa kodu: " and the code)
+// in the small label every page keeps for it in its footer area; the label
+// is empty until then.
+void SetSheetCode(WorksheetPage& page, PageKind kind, const std::string& code);
 
 // The fonts of the furniture labels.
 PageFont FurnitureFont();

@@ -39,8 +39,9 @@ PageElement& WorksheetPage::Add(std::string name, const Box& box, ElementBody bo
 }
 
 PageElement& WorksheetPage::AddLabel(std::string name, double left, double top, double height,
-                                     std::string caption, PageFont font) {
-    return Add(std::move(name), Box{left, top, 0.0, height}, PageLabel{std::move(caption), std::move(font)});
+                                     std::string caption, PageFont font, std::optional<double> room) {
+    return Add(std::move(name), Box{left, top, 0.0, height},
+               PageLabel{std::move(caption), std::move(font), room});
 }
 
 PageElement& WorksheetPage::AddCell(std::string name, const Box& box, PageTextCell cell) {

@@ -7,6 +7,7 @@
 // sizes come in page pixels of 1/96 inch.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,10 +51,16 @@ struct FrameLines {
     bool right = false;
 };
 
-// A fixed caption on opaque white; its width follows the caption.
+// A fixed caption on opaque white, on one line; its width follows the
+// caption, up to the label's room: the width in 0.1 mm it may take from its
+// left edge before it would reach the next label. A caption wider than its
+// room is drawn smaller, down to a size still easy to read, and past that cut
+// short with "…". A label without a room may reach the content area's right
+// edge.
 struct PageLabel {
     std::string caption;
     PageFont font;
+    std::optional<double> room = std::nullopt;
 };
 
 // A text box that page-filling code writes into. Lines wrap between words;
@@ -115,7 +122,7 @@ public:
     // Layout building: names are unique within the page.
     PageElement& Add(std::string name, const Box& box, ElementBody body);
     PageElement& AddLabel(std::string name, double left, double top, double height, std::string caption,
-                          PageFont font);
+                          PageFont font, std::optional<double> room = std::nullopt);
     PageElement& AddCell(std::string name, const Box& box, PageTextCell cell);
     PageElement& AddLine(std::string name, const Box& box, int pen);
     // A picture whose box takes the picture's natural size at 96 dpi.

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/sidebyside_window.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,8 +45,6 @@ constexpr qint64 kProgressAfterMs = 500;
 // While it shows, the program keeps painting and reads the cancel button
 // this often.
 constexpr qint64 kRepaintEveryMs = 30;
-// Room beside the longest item of an open list.
-constexpr int kListMargin = 12;
 
 // The window's own icon: a red plus over a navy minus.
 QIcon SheetIcon() {
@@ -75,7 +72,7 @@ QLabel* MakeColouredLabel(QWidget* parent, const char* name, const char* text, i
     QLabel* label = MakeLabel(parent, name, text, x, y);
     label->setTextFormat(Qt::PlainText);
     Colour(label, QPalette::WindowText, colour);
-    label->adjustSize();
+    FitToText(*label);
     return label;
 }
 
@@ -163,7 +160,7 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     QFont underlined = Label8->font();
     underlined.setUnderline(true);
     Label8->setFont(underlined);
-    Label8->adjustSize();
+    FitToText(*Label8);
     Label1 = MakeColouredLabel(client_, "Label1", "Label1", 8, 16, Qt::darkBlue);
     // The longest lines of the descriptions and help texts were set for a
     // narrower face than the one that stands in for "MS Sans Serif".
@@ -207,6 +204,7 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     }
 
     BuildMenu();
+    AddTurkishMnemonicKeys(*this);
     SetUpFixedWindow(*this, config::kAuthorCaption, kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 
     Timer1 = new QTimer(this);
@@ -257,7 +255,7 @@ void TFormTarvekEski::FormCreate() {
 
 void TFormTarvekEski::SetLabel(QLabel* label, const std::string& text) {
     label->setText(Q(text));
-    label->adjustSize();
+    FitToText(*label);
 }
 
 void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
@@ -289,7 +287,7 @@ void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
         combo->clear();
         for (const std::string& item : ItemTexts(items)) combo->addItem(Q(item));
         // The list opens wide enough for its longest item, however narrow the box.
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + kListMargin);
+        WidenOpenList(*combo);
         // Adding items selects the first; the box starts empty.
         combo->setCurrentIndex(-1);
         combo->clearEditText();

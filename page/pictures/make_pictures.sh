@@ -11,17 +11,19 @@ font=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
 signs=/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
 colours=("#f28b82" "#fbbc04" "#81c995" "#78a9ff" "#c58af9" "#ff9e80")
 
-# strip FILE WIDTH HEIGHT BAND SYMBOLS...: a rounded band across the middle
-# with a row of shapes, each carrying one symbol.
+# strip FILE WIDTH HEIGHT REACH BAND SYMBOLS...: a rounded band across the
+# middle with a row of shapes, each carrying one symbol. Band and shapes
+# reach REACH pixels from the left; the rest of the strip stays white (on
+# the footers it holds the sheet code).
 strip() {
-  local file=$1 w=$2 h=$3 band=$4
-  shift 4
+  local file=$1 w=$2 h=$3 reach=$4 band=$5
+  shift 5
   local symbols=("$@")
   local n=${#symbols[@]}
   local mid=$((h / 2))
   local r=$(((h - 10) / 2))
-  local draw=(-fill "$band" -draw "roundrectangle 2,$((mid - r - 2)) $((w - 3)),$((mid + r + 2)) 9,9")
-  local step=$(((w - 20) / n))
+  local draw=(-fill "$band" -draw "roundrectangle 2,$((mid - r - 2)) $((reach - 3)),$((mid + r + 2)) 9,9")
+  local step=$(((reach - 20) / n))
   local i
   for ((i = 0; i < n; i++)); do
     local x=$((10 + step * i + step / 2))
@@ -42,7 +44,7 @@ strip() {
     -sampling-factor 1x1 "$file"
 }
 
-strip a4_header.jpg 704 30 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 × 8 ÷ 9 + 0 − 1 × 2 ÷ 3 + 4
-strip a4_footer.jpg 700 31 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2
-strip a5_header.jpg 408 30 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 ×
-strip a5_footer.jpg 406 25 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2 3
+strip a4_header.jpg 704 30 704 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 × 8 ÷ 9 + 0 − 1 × 2 ÷ 3 + 4
+strip a4_footer.jpg 700 31 395 "#fff3e0" 1 2 3 4 5 6 7 8 9 0 1 2
+strip a5_header.jpg 408 30 408 "#e3f2fd" 1 + 2 − 3 × 4 ÷ 5 + 6 − 7 ×
+strip a5_footer.jpg 406 25 205 "#fff3e0" 1 2 3 4 5 6

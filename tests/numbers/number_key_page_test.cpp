@@ -10,6 +10,7 @@
 #include "numbers/number_answers.h"
 #include "numbers/number_generators.h"
 #include "page/page_skeletons.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(NumberKey, NumberKeyLines,
                                            Case{"Sayı Yazma", 6, kTwoColumns}, Case{"Sıralama", 9, kTwoColumns},
                                            Case{"Tek ve Çift Sayılar", 5, kTwoColumns},
                                            Case{"Sayı Yuvarlama", 9, kOneColumn},
-                                           Case{"Sayı Yuvarlama", 3, kTwoColumns}));
+                                           Case{"Sayı Yuvarlama", 3, kTwoColumns}),
+                         testing::PrintedCase());
 
 TEST(NumberKeyPage, AComparisonHasItsSignInPlaceOfTheDots) {
     const Sheet sheet = Filled("Karşılaştırma", 5, kTwoColumns, 2008);

@@ -20,6 +20,7 @@
 #include "numbers/page_text_measure.h"
 #include "page/page_output.h"
 #include "tests/page/pdf_tools.h"
+#include "tests/support/case_names.h"
 
 namespace tarvek {
 namespace {
@@ -157,7 +158,7 @@ std::vector<Sheet> Sheets() {
     return sheets;
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberPage, LongestItemsTest, ::testing::ValuesIn(Sheets()));
+INSTANTIATE_TEST_SUITE_P(NumberPage, LongestItemsTest, ::testing::ValuesIn(Sheets()), testing::PrintedCase());
 
 // The instruction that asks for the longest answers of each kind: an even
 // list of numbers that are all even has all five marked.
@@ -230,7 +231,7 @@ TEST_P(LongestAnswersTest, EveryWordOfTheKeyShowsInsideItsCell) {
     std::filesystem::remove_all(pdf.parent_path());
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberKey, LongestAnswersTest, ::testing::ValuesIn(Sheets()));
+INSTANTIATE_TEST_SUITE_P(NumberKey, LongestAnswersTest, ::testing::ValuesIn(Sheets()), testing::PrintedCase());
 
 }  // namespace
 }  // namespace tarvek

@@ -12,6 +12,8 @@
 #   print     prints a fraction sheet with it on a CUPS server of its own
 #             (as root only; 77, skipped, otherwise)
 #   lintian   runs lintian on it; errors fail
+#   copyright lintian reads the copyright file in the machine-readable
+#             format; any error or warning about it fails
 #
 # package_check.sh STEP CPACK BUILD_DIR SOURCE_DIR WORK_DIR VERSION
 set -euo pipefail
@@ -407,8 +409,36 @@ step_lintian() {
     finish
 }
 
+# lintian checks a copyright file against the machine-readable format (its
+# syntax, the licence of every Files paragraph, every pattern matching a
+# file) only in a source package: the program's sources, with just enough
+# of a debian/ folder around the package's copyright file.
+step_copyright() {
+    local tree=$work/source/tarvek-$version out
+    rm -rf "$work/source"
+    mkdir -p "$tree"
+    tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$tree" -xf -
+    mkdir -p "$tree/debian/source"
+    cp "$source_dir/packaging/copyright" "$tree/debian/copyright"
+    echo "3.0 (native)" >"$tree/debian/source/format"
+    printf 'Source: tarvek\nMaintainer: Tarvek Geliştiricileri <tarvek@example.org>\n\nPackage: tarvek\nArchitecture: any\nDescription: x\n x\n' \
+        >"$tree/debian/control"
+    printf 'tarvek (%s) unstable; urgency=medium\n\n  * x\n\n -- Tarvek Geliştiricileri <tarvek@example.org>  Tue, 22 Dec 2026 00:00:00 +0000\n' \
+        "$version" >"$tree/debian/changelog"
+    printf '#!/usr/bin/make -f\n%%:\n\ttrue\n' >"$tree/debian/rules"
+    chmod +x "$tree/debian/rules"
+    (cd "$work/source" && dpkg-source -b "tarvek-$version" >/dev/null) || {
+        fail "dpkg-source cannot make the source package"
+        finish
+    }
+    out=$(lintian --display-level ">=warning" "$work/source/tarvek_$version.dsc" 2>&1 |
+        grep -E '^[EW]: .*(copyright|dep5)' || true)
+    [ -z "$out" ] || fail "lintian on the copyright file:"$'\n'"$out"
+    finish
+}
+
 case $step in
-build | contents | install | start | print | lintian) "step_$step" ;;
+build | contents | install | start | print | lintian | copyright) "step_$step" ;;
 *)
     echo "unknown step $step" >&2
     exit 2

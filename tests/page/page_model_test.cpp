@@ -13,6 +13,8 @@
 #include "app/error.h"
 #include "page/page_skeletons.h"
 #include "page/worksheet_page.h"
+#include "tests/page/page_kind_name.h"
+#include "tests/support/case_names.h"
 
 namespace tarvek {
 namespace {
@@ -26,7 +28,7 @@ struct TeacherDateCase {
     const char* dateCaption;
 };
 
-void PrintTo(const TeacherDateCase& c, std::ostream* os) { *os << '"' << c.teacher << "\", \"" << c.date << '"'; }
+void PrintTo(const TeacherDateCase& c, std::ostream* os) { *os << "teacher \"" << c.teacher << "\" date \"" << c.date << '"'; }
 
 class WriteTeacherAndDateTest : public ::testing::TestWithParam<TeacherDateCase> {};
 
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TeacherDateCase{"", "22/12/2026", "", "22/12/2026"},
                       TeacherDateCase{"   ", "", "Hazırlayan:    ", ""},
                       TeacherDateCase{" Ayşe Öğretmen ", "1.1.2027 ", "Hazırlayan:  Ayşe Öğretmen ", "1.1.2027 "},
-                      TeacherDateCase{"İ", "bugün", "Hazırlayan: İ", "bugün"}));
+                      TeacherDateCase{"İ", "bugün", "Hazırlayan: İ", "bugün"}),
+    testing::PrintedCase());
 
 TEST(WriteTeacherAndDate, AnEmptyTeacherClearsAnEarlierName) {
     WorksheetPage page = FullColumnPage();
@@ -103,7 +106,7 @@ struct SkeletonCase {
     const char* date;
 };
 
-void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << static_cast<int>(c.kind) << ' ' << c.name; }
+void PrintTo(const SkeletonCase& c, std::ostream* os) { *os << PageKindName(c.kind); }
 
 class SkeletonTest : public ::testing::TestWithParam<SkeletonCase> {};
 
@@ -132,28 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SkeletonCase{PageKind::FullColumn, "QuickRep1", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::FullDivision, "QuickRep2", Paper::A4, 100, 100, 2873.4, 1899.7,
                      {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage3", "QRImage4", "QRLabel51", "QRLabel61",
-                      "QRLabel62"},
+                      "QRLabel62", "SheetCode"},
                      "QRLabel51", "QRLabel61"},
         SkeletonCase{PageKind::HalfColumn, "QuickRep1", Paper::A5, 100, 100, 2026.7, 1277.9,
                      {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::HalfDivision, "QuickRep2", Paper::A5, 100, 100, 2005.5, 1277.9,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage3", "QRImage4", "QRLabel61", "QRLabel62",
-                      "QRLabel51"},
+                      "QRLabel51", "SheetCode"},
                      "QRLabel61", "QRLabel62"},
         SkeletonCase{PageKind::Fraction, "QuickRep1", Paper::A4, 20, 50, 2873.4, 2032.0,
                      {"QRLabel58", "QRLabel59", "QRLabel60", "QRImage3", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
+                      "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::Number, "QuickRepSayilar", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
-                      "QRLabel52"},
-                     "QRLabel53", "QRLabel54"}));
+                      "QRLabel52", "SheetCode"},
+                     "QRLabel53", "QRLabel54"}),
+    testing::PrintedCase());
 
 // The furniture of each page as its layout table gives it: the picture boxes
 // (0 x 0 for an auto-sized picture), the top of the teacher and date line,
@@ -167,7 +171,7 @@ struct FurnitureBoxCase {
     double lineTop;
 };
 
-void PrintTo(const FurnitureBoxCase& c, std::ostream* os) { *os << "page " << static_cast<int>(c.kind); }
+void PrintTo(const FurnitureBoxCase& c, std::ostream* os) { *os << PageKindName(c.kind); }
 
 class FurnitureBoxTest : public ::testing::TestWithParam<FurnitureBoxCase> {};
 
@@ -201,7 +205,7 @@ TEST_P(FurnitureBoxTest, PicturesAndLabelsSitInTheirBoxes) {
     int pupilLine = 0, bottomLine = 0;
     for (const PageElement& element : page.Elements()) {
         const auto* label = std::get_if<PageLabel>(&element.body);
-        if (label == nullptr) continue;
+        if (label == nullptr || element.name == "SheetCode") continue;
         const bool atTop = label->caption == "Adı Soyadı:" || label->caption == "Sınıfı:" || label->caption == "Nu.:";
         (atTop ? pupilLine : bottomLine) += 1;
         EXPECT_EQ(element.box.top, atTop ? 0 : c.lineTop) << element.name;
@@ -229,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FurnitureBoxCase{PageKind::Fraction, "QRImage3", {79.4, 58.2, 1907.6, 66.1}, "QRImage2",
                                        {63.5, 2730.5, 1886.5, 87.3}, 2815.2},
                       FurnitureBoxCase{PageKind::Number, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
-                                       {0, 2730.5, 1886.5, 87.3}, 2815.2}));
+                                       {0, 2730.5, 1886.5, 87.3}, 2815.2}),
+                         testing::PrintedCase());
 
 TEST(Skeletons, AutoSizedPicturesTakeTheirNaturalSize) {
     const WorksheetPage half = MakePageSkeleton(PageKind::HalfColumn);

@@ -20,8 +20,10 @@
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"
 #include "page/print_notes.h"
+#include "tests/page/page_kind_name.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/page/test_printer.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -58,7 +60,7 @@ struct PaperCase {
     double width, height;  // points
 };
 
-void PrintTo(const PaperCase& c, std::ostream* os) { *os << "page " << static_cast<int>(c.kind); }
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << PageKindName(c.kind); }
 
 class PrintPageTest : public ::testing::TestWithParam<PaperCase> {};
 
@@ -96,7 +98,8 @@ TEST_P(PrintPageTest, OneCallIsOneJobOfOneSheetOfThePagesPaper) {
 
 INSTANTIATE_TEST_SUITE_P(Papers, PrintPageTest,
                          ::testing::Values(PaperCase{PageKind::FullColumn, 595, 842},
-                                           PaperCase{PageKind::HalfDivision, 420, 595}));
+                                           PaperCase{PageKind::HalfDivision, 420, 595}),
+                         testing::PrintedCase());
 
 TEST(PrintPage, ThreeCallsAreThreeJobs) {
     TARVEK_REQUIRE_TEST_PRINTER();

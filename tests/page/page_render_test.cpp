@@ -21,7 +21,9 @@
 #include "page/page_output.h"
 #include "page/page_renderer.h"
 #include "page/page_skeletons.h"
+#include "tests/page/page_kind_name.h"
 #include "tests/page/pdf_tools.h"
+#include "tests/support/case_names.h"
 
 namespace tarvek {
 namespace {
@@ -70,7 +72,7 @@ struct FurnitureCase {
     double paperWidth, paperHeight;  // points
 };
 
-void PrintTo(const FurnitureCase& c, std::ostream* os) { *os << "page " << static_cast<int>(c.kind); }
+void PrintTo(const FurnitureCase& c, std::ostream* os) { *os << PageKindName(c.kind); }
 
 class FurnitureGeometryTest : public ::testing::TestWithParam<FurnitureCase> {};
 
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         FurnitureCase{PageKind::HalfColumn, 100, 63.5, 762.0, 1058.3, 42.3, 656.2, 910.2, 1971.1, 420, 595},
         FurnitureCase{PageKind::HalfDivision, 100, 63.5, 762.0, 1058.3, 42.3, 656.2, 910.2, 1907.6, 420, 595},
         FurnitureCase{PageKind::Fraction, 20, 132.3, 1148.3, 1529.3, 211.7, 1143.0, 1629.8, 2815.2, 595, 842},
-        FurnitureCase{PageKind::Number, 100, 105.8, 1121.8, 1502.8, 148.2, 1079.5, 1566.3, 2815.2, 595, 842}));
+        FurnitureCase{PageKind::Number, 100, 105.8, 1121.8, 1502.8, 148.2, 1079.5, 1566.3, 2815.2, 595, 842}),
+    testing::PrintedCase());
 
 // An empty A4 page with the standard margins, for single elements.
 WorksheetPage TestPage() {
@@ -355,8 +358,9 @@ TEST(LabelRendering, TheWhiteGroundFollowsTheCaptionAndCoversWhatLiesBelow) {
     EXPECT_TRUE(r.InkIn(100, 400, 200, 240)) << "the caption";
 }
 
-// A label has no width of its own: a caption however long stays on one line
-// and runs to the right from the label's left edge, its ground with it.
+// A label has no width of its own: a long caption stays on one line and runs
+// to the right from the label's left edge, its ground with it (as far as its
+// room lets it: page_labels_test).
 TEST(LabelRendering, ALongCaptionStaysOnOneLineAndWidensTheLabel) {
     WorksheetPage page = TestPage();
     page.AddLine("Under", Box{0, 1020, 1800, 20}, 2);
