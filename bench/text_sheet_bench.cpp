@@ -429,20 +429,28 @@ BENCHMARK(BM_LongestProgressStep)
     ->Iterations(3);
 
 // The peak memory of a process that writes a sheet of kind 101 of
-// state.range(0) lines, in a child of its own so that nothing else counts.
+// state.range(0) lines: this program started afresh with the count and the
+// file, so that nothing but the writing and the libraries counts.
+constexpr const char* kWriteSheetFlag = "--write-sheet";
+
+void WriteSheetForPeakMemory(const char* count, const char* path) {
+    tarvek::SheetFields fields = kKinds[0].fields;
+    fields.count = count;
+    RandomSource random;
+    random.SeedRand(kSeed);
+    tarvek::WriteTextSheet(*tarvek::FindTextGenerator(kKinds[0].code), fields, random, path);
+}
+
 void BM_PeakMemory(benchmark::State& state) {
-    const Kind& kind = kKinds[0];
-    tarvek::SheetFields fields = kind.fields;
-    fields.count = std::to_string(state.range(0));
-    const std::filesystem::path sheet = SheetPath("peak", kind);
+    const std::string count = std::to_string(state.range(0));
+    const std::filesystem::path sheet = SheetPath("peak", kKinds[0]);
     long peakKiB = 0;
     for (auto _ : state) {
         const pid_t child = fork();
         if (child == 0) {
-            RandomSource random;
-            random.SeedRand(kSeed);
-            tarvek::WriteTextSheet(*tarvek::FindTextGenerator(kind.code), fields, random, sheet);
-            _exit(0);
+            execl("/proc/self/exe", "text_sheet_bench", kWriteSheetFlag, count.c_str(), sheet.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
         }
         int status = 0;
         rusage usage{};
@@ -461,6 +469,10 @@ BENCHMARK(BM_PeakMemory)->Arg(1000000)->Arg(100000000)->Unit(benchmark::kSecond)
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == kWriteSheetFlag) {
+        WriteSheetForPeakMemory(argv[2], argv[3]);
+        return 0;
+    }
     const int result = tarvek::bench::RunBenchmarks(argc, argv);
     std::filesystem::remove_all(SheetFolder());
     return result;
