@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -71,7 +72,9 @@ Qt::Alignment ToQt(Align align) {
 // sheet, so that a ground is tested against its neighbours only.
 class InkAreas {
 public:
-    explicit InkAreas(const QSizeF& sheet) : cellWidth_(sheet.width() / kColumns), cellHeight_(sheet.height() / kRows) {}
+    explicit InkAreas(const QSizeF& sheet) : cellWidth_(sheet.width() / kColumns), cellHeight_(sheet.height() / kRows) {
+        first_.fill(kNone);
+    }
 
     void Add(const QRectF& area) {
         if (area.isEmpty()) return;
@@ -79,7 +82,9 @@ public:
         const Cells cells = CellsOf(areas_.back());
         for (int row = cells.top; row <= cells.bottom; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) {
-                grid_[Index(row, column)].push_back(areas_.size() - 1);
+                std::uint32_t& first = first_[Index(row, column)];
+                entries_.push_back({static_cast<std::uint32_t>(areas_.size() - 1), first});
+                first = static_cast<std::uint32_t>(entries_.size() - 1);
             }
         }
     }
@@ -88,8 +93,8 @@ public:
         const Cells cells = CellsOf(ground);
         for (int row = cells.top; row <= cells.bottom; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) {
-                for (const std::size_t area : grid_[Index(row, column)]) {
-                    if (areas_[area].intersects(ground)) return true;
+                for (std::uint32_t at = first_[Index(row, column)]; at != kNone; at = entries_[at].next) {
+                    if (areas_[entries_[at].area].intersects(ground)) return true;
                 }
             }
         }
@@ -99,6 +104,7 @@ public:
 private:
     static constexpr int kColumns = 16;
     static constexpr int kRows = 24;
+    static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // The grid cells an area lies in, first and last of each way.
     struct Cells {
@@ -113,10 +119,17 @@ private:
     }
     static std::size_t Index(int row, int column) { return static_cast<std::size_t>(row * kColumns + column); }
 
+    // Each grid cell's areas, as a list through the entries, the latest first.
+    struct Entry {
+        std::uint32_t area;
+        std::uint32_t next;
+    };
+
     double cellWidth_;
     double cellHeight_;
     std::vector<QRectF> areas_;
-    std::array<std::vector<std::size_t>, kColumns * kRows> grid_;
+    std::vector<Entry> entries_;
+    std::array<std::uint32_t, kColumns * kRows> first_;
 };
 
 // A page font as drawn on the device, with the ink of each of its
@@ -124,10 +137,12 @@ private:
 class DeviceFont {
 public:
     DeviceFont(const PageFont& page, QPaintDevice* device)
-        : page_(page), font_(ToQFont(page)), metrics_(font_, device) {}
+        : page_(page), font_(ToQFont(page)), onDevice_(font_, device), metrics_(font_, device) {}
 
     const PageFont& Page() const { return page_; }
     const QFont& Font() const { return font_; }
+    // The font resolved for the device once, for the layouts of its texts.
+    const QFont& OnDevice() const { return onDevice_; }
     const QFontMetricsF& Metrics() const { return metrics_; }
 
     // The ink of the character's glyph, from the pen's place on the
@@ -137,16 +152,27 @@ public:
         double beyondAdvance;
     };
     const Ink& InkOf(QChar c) {
+        if (c.unicode() < ascii_.size()) {
+            std::optional<Ink>& known = ascii_[c.unicode()];
+            if (!known) known = Measure(c);
+            return *known;
+        }
         const auto found = inks_.find(c.unicode());
         if (found != inks_.end()) return found->second;
-        const QRectF bounds = metrics_.boundingRect(c);
-        return inks_.emplace(c.unicode(), Ink{bounds, bounds.right() - metrics_.horizontalAdvance(c)}).first->second;
+        return inks_.emplace(c.unicode(), Measure(c)).first->second;
     }
 
 private:
+    Ink Measure(QChar c) const {
+        const QRectF bounds = metrics_.boundingRect(c);
+        return {bounds, bounds.right() - metrics_.horizontalAdvance(c)};
+    }
+
     PageFont page_;
     QFont font_;
+    QFont onDevice_;
     QFontMetricsF metrics_;
+    std::array<std::optional<Ink>, 128> ascii_;
     std::unordered_map<char16_t, Ink> inks_;
 };
 
@@ -219,7 +245,8 @@ struct SingleLine {
     QTextLayout layout;
     QTextLine line;
 
-    SingleLine(const QString& text, const QFont& font, QPaintDevice* device) : layout(text, font, device) {
+    // The font is the one resolved for the device the line is drawn on.
+    SingleLine(const QString& text, const QFont& font) : layout(text, font) {
         layout.setCacheEnabled(true);
         layout.beginLayout();
         line = layout.createLine();
@@ -242,7 +269,7 @@ double LabelRoom(const SheetScale& scale, const WorksheetPage& page, const PageE
 
 void DrawLabel(PageCanvas& canvas, const WorksheetPage& page, const PageElement& element, const PageLabel& label) {
     DeviceFont& font = canvas.Font(label.font);
-    const SingleLine caption(TextForFont(label.caption, font.Font()), font.Font(), canvas.painter.device());
+    const SingleLine caption(TextForFont(label.caption, font.Font()), font.OnDevice());
     const double width = caption.line.isValid() ? caption.line.horizontalAdvance() : 0;
     QRectF rect = canvas.scale.Rect(element.box);
     if (width <= LabelRoom(canvas.scale, page, element, label)) {
@@ -308,7 +335,7 @@ void DrawCell(PageCanvas& canvas, const Box& box, const PageTextCell& cell) {
     QString text = TextForFont(cell.text, font.Font());
     text.remove(QLatin1Char('\r'));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font.Font(), canvas.painter.device());
+    QTextLayout layout(text, font.OnDevice());
     // The glyphs shaped for the layout are kept for drawing.
     layout.setCacheEnabled(true);
     QTextOption option(ToQt(cell.align));
