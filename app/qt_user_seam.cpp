@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/config.h"
@@ -105,6 +107,23 @@ QUrl LocalFileUrl(const std::string& path) {
 
 bool QtUserSeam::OpenDocument(const std::string& absolutePath) {
     return QDesktopServices::openUrl(LocalFileUrl(absolutePath));
+}
+
+std::string QtUserSeam::FindProgram(const std::string& name) {
+    return QFile::encodeName(QStandardPaths::findExecutable(Q(name))).toStdString();
+}
+
+bool QtUserSeam::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    QProcess process;
+    process.setProgram(QFile::decodeName(QByteArray::fromStdString(program)));
+    QStringList list;
+    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+    process.setArguments(list);
+    // What the program prints is of no use here; nor does it read anything.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
 }
 
 CalendarDate QtUserSeam::Today() {

@@ -18,6 +18,8 @@ public:
     std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
                             const std::string& filter) override;
     bool OpenDocument(const std::string& absolutePath) override;
+    std::string FindProgram(const std::string& name) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     CalendarDate Today() override;
     std::int64_t CalendarSeconds() override;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/release_date.h"
 
@@ -29,6 +30,12 @@ public:
                                     const std::string& filter) = 0;
     // Opens a document with the desktop's default application.
     virtual bool OpenDocument(const std::string& absolutePath) = 0;
+    // The absolute path of an installed program, found by its name as the
+    // desktop finds it; empty when there is none.
+    virtual std::string FindProgram(const std::string& name) = 0;
+    // Starts the program with the arguments, each passed as it is, without
+    // a shell, and does not wait for it; false when it could not start.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
 
     virtual CalendarDate Today() = 0;
     // Calendar time in whole seconds since 1 January 1970 (UTC).

@@ -21,6 +21,8 @@ public:
     void ShowError(const std::string&) override {}
     std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
     bool OpenDocument(const std::string&) override { return false; }
+    std::string FindProgram(const std::string&) override { return {}; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
     CalendarDate Today() override { return {2026, 12, 22}; }
     std::int64_t CalendarSeconds() override { return 0; }
 

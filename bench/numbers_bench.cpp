@@ -24,6 +24,8 @@ public:
     void ShowError(const std::string&) override {}
     std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
     bool OpenDocument(const std::string&) override { return false; }
+    std::string FindProgram(const std::string&) override { return {}; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
     CalendarDate Today() override { return kReleaseDate; }
     std::int64_t CalendarSeconds() override { return 0; }
 };

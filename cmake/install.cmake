@@ -108,4 +108,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # the fonts that stand in for Arial and Comic Sans MS.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, fonts-comic-neue")
+# The side-by-side sheets open in LibreOffice Writer, told their code page,
+# when it is there.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 include(CPack)

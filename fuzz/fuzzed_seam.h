@@ -37,6 +37,8 @@ public:
         return "";
     }
     bool OpenDocument(const std::string&) override { return false; }
+    std::string FindProgram(const std::string&) override { return {}; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
     CalendarDate Today() override { return {2026, 12, 22}; }
     std::int64_t CalendarSeconds() override { return 1766400000; }
 

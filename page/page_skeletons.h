@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The six pages of the program with their paper, margins, content area and
-// the furniture they all carry: the pupil line, the header and footer
+// The pages of the program with their paper, margins, content area and the
+// furniture they all carry: the pupil line, the header and footer
 // pictures, the teacher and date line and the sheet code. The problem grids
 // are added by the column, fraction and number layouts.
 
@@ -19,6 +19,7 @@ enum class PageKind {
     HalfDivision,  // half-page column window, QuickRep2 (A5)
     Fraction,      // fraction window, QuickRep1 (A4)
     Number,        // number window, QuickRepSayilar (A4)
+    TextSheet,     // the side-by-side window's text sheet, QuickRepMetin (A4)
 };
 
 // The names of a page's teacher and date labels, for WriteTeacherAndDate.

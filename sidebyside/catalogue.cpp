@@ -269,6 +269,22 @@ std::span<const HelpEntry> HelpEntries() {
     return entries;
 }
 
+std::string sidebyside_texts::LargeSheetQuestion(const std::string& name, const std::string& size) {
+    return "\"" + name + "\" dosyası " + size +
+           " büyüklüğünde. Bu kadar büyük bir dosyanın başka bir programda açılması uzun sürebilir. Yine de "
+           "açılsın mı?";
+}
+
+std::string sidebyside_texts::CodePageNote(const std::string& name) {
+    return "\"" + name +
+           "\" dosyası Windows-1254 (Türkçe) kodlamasındadır. Açılan programda Türkçe harfler bozuk görünürse "
+           "dosyayı o programda bu kodlamayı seçerek açınız.";
+}
+
+std::string sidebyside_texts::NoViewer(const std::string& name, const std::string& folder) {
+    return "\"" + name + "\" dosyasını açacak bir program bulunamadı. Dosya \"" + folder + "\" klasöründedir.";
+}
+
 std::string sidebyside_texts::OtherWindowCode(SheetWindow window) {
     const char* name = launcher_texts::kEski;
     switch (window) {

@@ -85,10 +85,25 @@ inline constexpr const char* kKindHeading = "Açıklama";
 inline constexpr const char* kFillIn = "Aşağıdaki boşlukları eksiksiz doldurunuz!";
 inline constexpr const char* kCount = "Alıştırma sayısı";
 inline constexpr const char* kPrepare = "Ödev Hazırla >>";
-// The completion note, every line of it.
-inline constexpr const char* kDone =
-    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız."
-    "\n  Cevaplar: Tarvek Cevap.txt";
+// The completion note: its first line, the folder's path followed by
+// kInFolder, and its last lines.
+inline constexpr const char* kDoneHeading = " <<İşlem tamam. ödev hazırlandı.>>";
+inline constexpr const char* kInFolder = " klasöründe ";
+inline constexpr const char* kDoneRest = "  Tarvek.txt dosyasına bakınız.\n  Cevaplar: Tarvek Cevap.txt";
+// The note after "İptal", with the lines the sheet holds in the middle.
+inline constexpr const char* kStoppedHeading = " <<Ödev hazırlama durduruldu.>>";
+inline constexpr const char* kStoppedSheet = " Tarvek.txt dosyasında\n  ";
+inline constexpr const char* kStoppedLines = " satır var.";
+// The buttons shown with the completion note: the sheet's pages again, and
+// the file in another program.
+inline constexpr const char* kLook = "Bak";
+inline constexpr const char* kOpenFile = "Dosyayı Aç";
+inline constexpr const char* kLookHint = "Ödevin sayfalarını ve cevap anahtarını gösterir.";
+inline constexpr const char* kOpenFileHint =
+    "Tarvek.txt dosyasını bir kelime işlemcide ya da metin düzenleyicide açar.";
+// The title of the sheet's pages, followed by the kind's name.
+inline constexpr const char* kSheetTitle = "Tarvek - ";
+inline constexpr const char* kPreparingPages = "Sayfalar hazırlanıyor...";
 inline constexpr const char* kVersionCaption = "Tarvek 2.02";
 inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
 inline constexpr const char* kCancel = "İptal";
@@ -103,6 +118,13 @@ inline constexpr const char* kAskCode = "Yeniden hazırlanacak ödevin sayfa kod
 inline constexpr const char* kUnknownSheetCode = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
 // The refusal of the code of another window's sheet, naming that window.
 std::string OtherWindowCode(SheetWindow window);
+// Asked before a sheet larger than a few megabytes is handed to another
+// program; its name and size ("9,5 MB") are told.
+std::string LargeSheetQuestion(const std::string& name, const std::string& size);
+// Told before the desktop's default application opens the sheet.
+std::string CodePageNote(const std::string& name);
+// When no program opens the sheet: where it is.
+std::string NoViewer(const std::string& name, const std::string& folder);
 }  // namespace sidebyside_texts
 
 // The count field takes this many characters.

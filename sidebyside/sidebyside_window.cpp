@@ -4,13 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -28,10 +31,16 @@
 #include "app/config.h"
 #include "app/error.h"
 #include "app/qt_text.h"
+#include "app/release_date.h"
 #include "app/sheet_code.h"
+#include "app/text_encoding.h"
 #include "app/window_frame.h"
+#include "page/page_output.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
+#include "sidebyside/sheet_opening.h"
+#include "sidebyside/text_sheet_measure.h"
+#include "sidebyside/text_sheet_pages.h"
 
 namespace tarvek {
 
@@ -45,6 +54,10 @@ constexpr qint64 kProgressAfterMs = 500;
 // While it shows, the program keeps painting and reads the cancel button
 // this often.
 constexpr qint64 kRepaintEveryMs = 30;
+// The note's lines end this far from the client area's right edge.
+constexpr int kNoteRight = 220;
+// The progress dialog counts in steps of this many a whole.
+constexpr int kProgressSteps = 1000;
 
 // The window's own icon: a red plus over a navy minus.
 QIcon SheetIcon() {
@@ -87,21 +100,22 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
     return combo;
 }
 
-// Shows a progress dialog with a cancel button once a preparation has run for
-// half a second, and keeps the program painted while it runs and while its
-// files are closed. Told after every 64 KiB of lines, a few milliseconds
-// apart at most, so the clock is read rarely and "İptal" is taken within
-// kRepaintEveryMs and that.
-class WindowProgress : public SheetProgress {
+// Shows a progress dialog with a cancel button once a long piece of work
+// has run for half a second, and keeps the program painted while it runs.
+// Told after every 64 KiB of a sheet's lines or every megabyte of the pages'
+// reading, a few milliseconds apart at most, so the clock is read rarely and
+// "İptal" is taken within kRepaintEveryMs and that.
+class WindowProgress {
 public:
-    explicit WindowProgress(QWidget* owner) : owner_(owner) { clock_.start(); }
+    WindowProgress(QWidget* owner, const char* text) : owner_(owner), text_(text) { clock_.start(); }
 
-    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
+    // False once the teacher has pressed "İptal".
+    bool Continue(std::int64_t done, std::int64_t whole) {
         const qint64 now = clock_.elapsed();
         if (now < kProgressAfterMs) return true;
         if (dialog_ == nullptr) {
-            dialog_ = std::make_unique<QProgressDialog>(Q(sidebyside_texts::kPreparing), Q(sidebyside_texts::kCancel),
-                                                        0, static_cast<int>(lineCount), owner_);
+            dialog_ = std::make_unique<QProgressDialog>(Q(text_), Q(sidebyside_texts::kCancel), 0, kProgressSteps,
+                                                        owner_);
             dialog_->setObjectName("ProgressDialog");
             dialog_->setWindowTitle(Q(config::kPublisherCaption));
             // Nothing else may draw from the random source meanwhile.
@@ -114,9 +128,28 @@ public:
             return !dialog_->wasCanceled();
         }
         lastPaint_ = now;
-        dialog_->setValue(static_cast<int>(linesWritten));
+        const double share = whole > 0 ? static_cast<double>(done) / static_cast<double>(whole) : 0;
+        dialog_->setValue(static_cast<int>(std::clamp(share, 0.0, 1.0) * kProgressSteps));
         QCoreApplication::processEvents();
         return !dialog_->wasCanceled();
+    }
+
+private:
+    QWidget* owner_;
+    const char* text_;
+    QElapsedTimer clock_;
+    qint64 lastPaint_ = 0;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+// The lines of a preparation, and how many the sheet held when it was
+// stopped.
+class SheetSteps final : public SheetProgress {
+public:
+    explicit SheetSteps(QWidget* owner) : progress_(owner, sidebyside_texts::kPreparing) {}
+    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
+        written = linesWritten;
+        return progress_.Continue(linesWritten, lineCount);
     }
 
     // The files are closed on a thread of their own while the program keeps
@@ -138,12 +171,28 @@ public:
         if (failure) std::rethrow_exception(failure);
     }
 
+    std::int64_t written = 0;
+
 private:
-    QWidget* owner_;
-    QElapsedTimer clock_;
-    qint64 lastPaint_ = 0;
-    std::unique_ptr<QProgressDialog> dialog_;
+    WindowProgress progress_;
 };
+
+// The reading through of a long sheet and its answers for their pages.
+class PageSteps final : public TextPagesProgress {
+public:
+    explicit PageSteps(QWidget* owner) : progress_(owner, sidebyside_texts::kPreparingPages) {}
+    bool Continue(std::int64_t bytesRead, std::int64_t bytesInAll) override {
+        return progress_.Continue(bytesRead, bytesInAll);
+    }
+
+private:
+    WindowProgress progress_;
+};
+
+// "12.288": a count as the teacher reads it.
+std::string CountText(std::int64_t count) {
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(static_cast<qlonglong>(count)).toStdString();
+}
 
 }  // namespace
 
@@ -188,9 +237,16 @@ TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
     Button1 = MakeButton(client_, "Button1", texts::kPrepare, 64, 304, 97, 25);
     Colour(Button1, QPalette::ButtonText, Qt::red);
     Button1->setDefault(true);
+    ButtonBak = MakeButton(client_, "ButtonBak", texts::kLook, 24, 332, 86, 22);
+    ButtonBak->setToolTip(Q(texts::kLookHint));
+    ButtonAc = MakeButton(client_, "ButtonAc", texts::kOpenFile, 118, 332, 86, 22);
+    ButtonAc->setToolTip(Q(texts::kOpenFileHint));
+    for (QPushButton* button : {ButtonBak, ButtonAc}) button->setAutoDefault(false);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    ConnectGuarded(seam, ButtonBak, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
+    ConnectGuarded(seam, ButtonAc, &QPushButton::clicked, this, [this] { ButtonAcClick(); });
     // A picked item shows from its start, however narrow the box.
     for (QComboBox* combo : {ComboBox1, ComboBox2}) {
         ConnectGuarded(seam, combo, &QComboBox::activated, this, [combo] { combo->lineEdit()->setCursorPosition(0); });
@@ -247,7 +303,8 @@ void TFormTarvekEski::BuildMenu() {
 void TFormTarvekEski::FormCreate() {
     SetLabel(Label1, WelcomeText());
     for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-                                                            Edit1, ComboBox1, ComboBox2, CheckBox1, Button1}) {
+                                                            Edit1, ComboBox1, ComboBox2, CheckBox1, Button1,
+                                                            ButtonBak, ButtonAc}) {
         control->hide();
     }
     Timer1->start();
@@ -261,7 +318,7 @@ void TFormTarvekEski::SetLabel(QLabel* label, const std::string& text) {
 void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
     Label1->show();
     Label2->show();
-    Label7->hide();
+    HideNote();
     Label8->show();
     SetLabel(Label8, sidebyside_texts::kKindHeading);
 
@@ -302,10 +359,11 @@ void TFormTarvekEski::KindEntryClick(const KindEntry& kind) {
 
 void TFormTarvekEski::HelpEntryClick(const HelpEntry& help) {
     SetLabel(Label1, help.text);
-    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Label7, Edit1,
+    for (QWidget* control : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, Label6, Edit1,
                                                             ComboBox1, ComboBox2, CheckBox1, Button1}) {
         control->hide();
     }
+    HideNote();
     Label8->show();
     SetLabel(Label8, help.caption);
 }
@@ -337,22 +395,15 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
     std::error_code folderError;
     const std::filesystem::path folder = std::filesystem::current_path(folderError);
     if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
-
-    // The note of an earlier sheet would vouch for a file this preparation
-    // empties, also when it then fails or is stopped.
-    Label7->hide();
-    if (!PrepareSheet(folder, random)) return;
-
-    Label7->show();
-    SetLabel(Label7, sidebyside_texts::kDone);
-    // Nothing is reported when no viewer opens the file.
-    context_.seam.OpenDocument((folder / kTextSheetName).string());
-}
-
-bool TFormTarvekEski::PrepareSheet(const std::filesystem::path& folder, RandomSource& random) {
     const KindEntry* kind = FindKindEntry(kindCode_);
     if (kind == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
 
+    // The note of an earlier sheet would vouch for a file this preparation
+    // empties, also when it then fails or is stopped; its pages are of a
+    // sheet that is no more.
+    HideNote();
+    ClosePreview();
+    sheet_ = {};
     const SheetFields fields{Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
                              ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*kind)};
     preparing_ = true;
@@ -360,13 +411,93 @@ bool TFormTarvekEski::PrepareSheet(const std::filesystem::path& folder, RandomSo
         bool& flag;
         ~Done() { flag = false; }
     } done{preparing_};
-    WindowProgress progress(this);
+    SheetSteps steps(this);
     try {
-        PrepareTextSheet(kindCode_, fields, random, folder, &progress);
+        PrepareTextSheet(kindCode_, fields, random, folder, &steps);
     } catch (const PreparationCancelled&) {
-        return false;
+        ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kStoppedSheet +
+                 CountText(steps.written) + sidebyside_texts::kStoppedLines);
+        return;
     }
-    return true;
+    sheetFile_ = folder / kTextSheetName;
+    ShowNote(std::string(sidebyside_texts::kDoneHeading) + "\n" + FolderLine(folder) + "\n" +
+             sidebyside_texts::kDoneRest);
+    Label7->setToolTip(Q(TextOfFileName(folder.native())));
+    ButtonAc->show();
+
+    PageSteps pageSteps(this);
+    const TextSheetFurniture furniture{sidebyside_texts::kSheetTitle + std::string(kind->menuCaption), "",
+                                       DateFieldText(context_.seam.Today())};
+    TextSheetDocuments documents;
+    try {
+        documents = OpenTextSheetDocuments(sheetFile_, folder / kAnswerSheetName, furniture, MeasureTextSheetFont(),
+                                           &pageSteps);
+    } catch (const TextPagesCancelled&) {
+        return;
+    }
+    // A sheet of no exercise has no page to show.
+    if (documents.sheet->PageCount() == 0) return;
+    sheet_ = {documents.sheet, documents.key};
+    ButtonBak->show();
+    ButtonBakClick();
+}
+
+void TFormTarvekEski::ButtonBakClick() {
+    if (sheet_.sheet == nullptr) return;
+    if (QWidget* open = OpenPreview()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    PreviewDocument(sheet_, context_.seam, this);
+}
+
+void TFormTarvekEski::ButtonAcClick() {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(sheetFile_, error);
+    OpenTextSheet(context_.seam, sheetFile_, error ? 0 : static_cast<std::int64_t>(bytes));
+}
+
+// A closed preview is deleted only once the event loop comes round again.
+QWidget* TFormTarvekEski::OpenPreview() const {
+    for (QWidget* preview : findChildren<QWidget*>("PagePreview", Qt::FindDirectChildrenOnly)) {
+        if (preview->isVisible()) return preview;
+    }
+    return nullptr;
+}
+
+void TFormTarvekEski::ClosePreview() {
+    while (QWidget* open = OpenPreview()) open->close();
+}
+
+void TFormTarvekEski::ShowNote(const std::string& text) {
+    Label7->show();
+    SetLabel(Label7, text);
+}
+
+void TFormTarvekEski::HideNote() {
+    for (QWidget* control : std::initializer_list<QWidget*>{Label7, ButtonBak, ButtonAc}) control->hide();
+    Label7->setToolTip(QString());
+}
+
+// The folder's path as the note shows it: whole when it fits the window,
+// else with its middle left out.
+std::string TFormTarvekEski::FolderLine(const std::filesystem::path& folder) const {
+    const QFontMetrics metrics(Label7->font());
+    const QString after = Q(sidebyside_texts::kInFolder);
+    const int room = kNoteRight - Label7->x() - metrics.horizontalAdvance(QLatin1Char(' ') + after);
+    const QString path = Q(TextOfFileName(folder.native()));
+    return " " + metrics.elidedText(path, Qt::ElideMiddle, room).toStdString() + sidebyside_texts::kInFolder;
+}
+
+void TFormTarvekEski::closeEvent(QCloseEvent* event) {
+    // The window stays, with its progress, until the work ends or is
+    // stopped.
+    if (preparing_) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFormTarvekEski::Timer1Timer() {

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side-by-side window: 28 kinds of exercise written as text lines into
-// "Tarvek.txt", which the desktop then opens.
+// "Tarvek.txt", shown on their pages with their answer key, and opened in
+// another program when the teacher asks.
 
 #include <QMainWindow>
 #include <filesystem>
 #include <string>
 
 #include "app/app_context.h"
+#include "page/page_document.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +35,10 @@ public:
     // The caption rotation, run by Timer1 every 3000 ms.
     void Timer1Timer();
 
+protected:
+    // Closing hides the window, but not while a sheet is being prepared.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
     void BuildMenu();
@@ -43,15 +50,26 @@ private:
     // "Kodla yeniden hazırla…": the sheet of a code, made again.
     void Kodlayenidenhazrla1Click();
     // Writes the sheet of the chosen kind from the fields with its answers,
-    // drawn from `random`, shows the note and opens the sheet.
+    // drawn from `random`, shows the note and the sheet's pages.
     void Prepare(RandomSource& random);
-    // Writes the sheet and its answers; false when the person cancelled.
-    bool PrepareSheet(const std::filesystem::path& folder, RandomSource& random);
+    // The pages of the last sheet and its key again.
+    void ButtonBakClick();
+    // The last sheet's file in another program.
+    void ButtonAcClick();
+    QWidget* OpenPreview() const;
+    void ClosePreview();
+    void ShowNote(const std::string& text);
+    // Hides the note and the buttons that go with it.
+    void HideNote();
+    std::string FolderLine(const std::filesystem::path& folder) const;
     void SetLabel(QLabel* label, const std::string& text);
 
     AppContext& context_;
     int kindCode_ = 0;
     bool preparing_ = false;
+    // The last sheet prepared: its file and its pages.
+    std::filesystem::path sheetFile_;
+    PreviewDocuments sheet_;
 
     QWidget* client_;
     QLabel* Label8;
@@ -67,6 +85,8 @@ private:
     QLabel* Label6;
     QLabel* Label7;
     QPushButton* Button1;
+    QPushButton* ButtonBak;
+    QPushButton* ButtonAc;
     QMenuBar* MainMenu1;
     QTimer* Timer1;
 };

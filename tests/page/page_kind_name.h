@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The six pages by name, for the names and messages of tests.
+// The pages by name, for the names and messages of tests.
 
 #include <ostream>
 
@@ -17,6 +17,7 @@ inline const char* PageKindName(PageKind kind) {
         case PageKind::HalfDivision: return "HalfDivision";
         case PageKind::Fraction: return "Fraction";
         case PageKind::Number: return "Number";
+        case PageKind::TextSheet: return "TextSheet";
     }
     return "?";
 }

@@ -129,6 +129,8 @@ WorksheetPage FilledPage(PageKind kind) {
             case PageKind::HalfColumn: return column(ColumnSheet::Half);
             case PageKind::HalfDivision: return MakeDivisionPage(ColumnSheet::Half).page;
             case PageKind::Fraction: return MakeFractionPage();
+            // The text sheet's exercises are cells its document adds.
+            case PageKind::TextSheet: return MakePageSkeleton(PageKind::TextSheet);
             case PageKind::Number: break;
         }
         return MakeNumberPage();
@@ -238,9 +240,10 @@ TEST_P(PageLabelsTest, TheSheetCodeCoversNothing) {
     EXPECT_GT(drawn, 200) << "the code is there";
 }
 
-INSTANTIATE_TEST_SUITE_P(SixPages, PageLabelsTest,
+INSTANTIATE_TEST_SUITE_P(Pages, PageLabelsTest,
                          ::testing::Values(PageKind::FullColumn, PageKind::FullDivision, PageKind::HalfColumn,
-                                           PageKind::HalfDivision, PageKind::Fraction, PageKind::Number),
+                                           PageKind::HalfDivision, PageKind::Fraction, PageKind::Number,
+                                           PageKind::TextSheet),
                          testing::PrintedCase());
 
 // A code made of absurd typed values is cut short like any caption, inside

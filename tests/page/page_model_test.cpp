@@ -131,7 +131,7 @@ TEST_P(SkeletonTest, HasItsPaperBandAndFurniture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SixPages, SkeletonTest,
+    Pages, SkeletonTest,
     ::testing::Values(
         SkeletonCase{PageKind::FullColumn, "QuickRep1", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
@@ -154,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"},
         SkeletonCase{PageKind::Number, "QuickRepSayilar", Paper::A4, 100, 100, 2894.5, 1899.7,
+                     {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
+                      "QRLabel52", "SheetCode"},
+                     "QRLabel53", "QRLabel54"},
+        SkeletonCase{PageKind::TextSheet, "QuickRepMetin", Paper::A4, 100, 100, 2894.5, 1899.7,
                      {"QRLabel55", "QRLabel56", "QRLabel57", "QRImage1", "QRImage2", "QRLabel53", "QRLabel54",
                       "QRLabel52", "SheetCode"},
                      "QRLabel53", "QRLabel54"}),
@@ -221,7 +225,7 @@ TEST_P(FurnitureBoxTest, PicturesAndLabelsSitInTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SixPages, FurnitureBoxTest,
+    Pages, FurnitureBoxTest,
     ::testing::Values(FurnitureBoxCase{PageKind::FullColumn, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
                                        {0, 2730.5, 1886.5, 87.3}, 2815.2},
                       FurnitureBoxCase{PageKind::FullDivision, "QRImage3", {0, 52.9, 1907.6, 66.1}, "QRImage4",
@@ -233,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FurnitureBoxCase{PageKind::Fraction, "QRImage3", {79.4, 58.2, 1907.6, 66.1}, "QRImage2",
                                        {63.5, 2730.5, 1886.5, 87.3}, 2815.2},
                       FurnitureBoxCase{PageKind::Number, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
+                                       {0, 2730.5, 1886.5, 87.3}, 2815.2},
+                      FurnitureBoxCase{PageKind::TextSheet, "QRImage1", {21.2, 58.2, 1886.5, 66.1}, "QRImage2",
                                        {0, 2730.5, 1886.5, 87.3}, 2815.2}),
                          testing::PrintedCase());
 

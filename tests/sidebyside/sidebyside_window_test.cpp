@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
@@ -30,6 +31,7 @@
 
 #include "app/error.h"
 #include "app/sheet_code.h"
+#include "page/page_preview.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
@@ -39,10 +41,6 @@
 
 namespace tarvek {
 namespace {
-
-const char* const kNote =
-    " <<İşlem tamam. ödev hazırlandı.>>\n Bu programın bulunduğu klasörde \n  Tarvek.txt dosyasına bakınız."
-    "\n  Cevaplar: Tarvek Cevap.txt";
 
 QString U(const std::string& text) { return QString::fromStdString(text); }
 
@@ -69,6 +67,20 @@ protected:
         return child;
     }
     QLabel* Label(const char* name) { return Get<QLabel>(name); }
+    bool Shown(const char* name) { return Get<QWidget>(name)->isVisibleTo(window_.get()); }
+    // The completion note of a sheet in the test's folder.
+    std::string Note() const {
+        return " <<İşlem tamam. ödev hazırlandı.>>\n " + folder_.Sheet().parent_path().string() +
+               " klasöründe \n  Tarvek.txt dosyasına bakınız.\n  Cevaplar: Tarvek Cevap.txt";
+    }
+    // The previews the window has open.
+    std::vector<PagePreviewWindow*> Previews() {
+        std::vector<PagePreviewWindow*> open;
+        for (PagePreviewWindow* preview : window_->findChildren<PagePreviewWindow*>()) {
+            if (preview->isVisible()) open.push_back(preview);
+        }
+        return open;
+    }
     std::filesystem::path AnswerFile() const { return folder_.Sheet().parent_path() / kAnswerSheetName; }
     std::string Answers() const {
         std::ifstream in(AnswerFile(), std::ios::binary);
@@ -270,42 +282,135 @@ TEST_F(SideBySide, AHelpEntryHidesTheFieldsAndKeepsTheKind) {
     EXPECT_EQ(Label("Label8")->text(), "Web adresleri");
 }
 
-TEST_F(SideBySide, PreparingWritesTheSheetShowsTheNoteAndOpensIt) {
+// A preparation shows its note, which says where the sheet is, and the
+// sheet's pages with their key in a preview of their own; nothing else
+// opens until the teacher asks.
+TEST_F(SideBySide, PreparingWritesTheSheetAndShowsTheNoteAndItsPages) {
     Choose(101);
     Fill("5", "3", "", true);
     Prepare();
     EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
     ASSERT_EQ(testing::SplitLines(folder_.Bytes()).size(), 5u);
-    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
-    EXPECT_EQ(Label("Label7")->text(), kNote);
-    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
-    // The fields keep their texts; choosing a kind hides the note.
+    EXPECT_TRUE(Shown("Label7"));
+    EXPECT_EQ(Label("Label7")->text().toStdString(), Note());
+    EXPECT_EQ(Label("Label7")->toolTip().toStdString(), folder_.Sheet().parent_path().string());
+    EXPECT_TRUE(Shown("ButtonBak") && Shown("ButtonAc"));
+    EXPECT_EQ(Get<QPushButton>("ButtonBak")->text(), "Bak");
+    EXPECT_EQ(Get<QPushButton>("ButtonAc")->text(), "Dosyayı Aç");
+    EXPECT_TRUE(seam_.opened.empty());
+    EXPECT_TRUE(seam_.started.empty());
+    std::vector<PagePreviewWindow*> previews = Previews();
+    ASSERT_EQ(previews.size(), 1u);
+    PagePreviewWindow* preview = previews.front();
+    EXPECT_EQ(preview->windowModality(), Qt::NonModal);
+    EXPECT_EQ(preview->findChild<QLabel*>("PageText")->text(), "1/1");
+    EXPECT_TRUE(preview->findChild<QAction*>("ActionAnswerKey")->isVisible());
+    for (const char* action : {"ActionPrint", "ActionSavePdf"}) {
+        EXPECT_TRUE(preview->findChild<QAction*>(action)->isVisible()) << action;
+    }
+    // "Bak" brings the open preview forward rather than a second one.
+    QTest::mouseClick(Get<QPushButton>("ButtonBak"), Qt::LeftButton);
+    EXPECT_EQ(Previews().size(), 1u);
+    preview->close();
+    QTest::mouseClick(Get<QPushButton>("ButtonBak"), Qt::LeftButton);
+    EXPECT_EQ(Previews().size(), 1u);
+
+    // The fields keep their texts; choosing a kind hides the note and its
+    // buttons.
     EXPECT_EQ(Get<QLineEdit>("Edit1")->text(), "5");
     Choose(101);
-    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    for (const char* name : {"Label7", "ButtonBak", "ButtonAc"}) EXPECT_FALSE(Shown(name)) << name;
 
-    // Enter presses the button too; a failed open is not reported.
-    Fill("2", "3", "", false);
-    seam_.openSucceeds = false;
+    // Enter presses the button too; the next sheet's pages take the place of
+    // the last one's.
+    Fill("30", "3", "", false);
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     Get<QLineEdit>("Edit1")->setFocus();
     QTest::keyClick(window_->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 2u);
-    EXPECT_EQ(seam_.opened.size(), 2u);
+    EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 30u);
     EXPECT_TRUE(seam_.errors.empty());
-    EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(Shown("Label7"));
+    previews = Previews();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_NE(previews.front(), preview);
 
-    // A failed preparation after a good one takes the note away: the file it
-    // vouched for has been emptied.
+    // A failed preparation after a good one takes the note and the pages
+    // away: the file they were of has been emptied.
     Fill("x", "3", "", false);
     Prepare();
     EXPECT_EQ(seam_.errors,
               std::vector<std::string>{"\"Alıştırma sayısı\" için yazılan 'x' geçerli bir tam sayı değil."});
     EXPECT_EQ(folder_.Bytes(), "");
-    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
-    EXPECT_EQ(seam_.opened.size(), 2u);
+    for (const char* name : {"Label7", "ButtonBak", "ButtonAc"}) EXPECT_FALSE(Shown(name)) << name;
+    EXPECT_TRUE(Previews().empty());
+    EXPECT_TRUE(seam_.opened.empty());
+}
+
+// The note names the folder the sheet is in, cut short in its middle when
+// it is too long for the window; its tool tip names it whole.
+TEST_F(SideBySide, TheNoteNamesTheSheetsFolderWithinTheWindow) {
+    const std::filesystem::path deep = folder_.Sheet().parent_path() / "Öğretmen Belgeleri" /
+                                       "2026-2027 Eğitim Öğretim Yılı" / "Matematik Ödevleri";
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    window_->show();
+    Choose(103);
+    Fill("3", "", "", false);
+    Prepare();
+    const QString note = Label("Label7")->text();
+    EXPECT_TRUE(note.startsWith(" <<İşlem tamam. ödev hazırlandı.>>\n /tmp/")) << note.toStdString();
+    EXPECT_TRUE(note.contains(QChar(0x2026)));
+    EXPECT_TRUE(note.contains("Ödevleri klasöründe \n  Tarvek.txt dosyasına bakınız.\n")) << note.toStdString();
+    EXPECT_EQ(Label("Label7")->toolTip().toStdString(), deep.string());
+    EXPECT_LT(Label("Label7")->geometry().right(), 228);
+    EXPECT_LE(Label("Label7")->geometry().bottom(), 304);
+}
+
+// A million lines are shown on their pages as a short sheet is: the
+// preview pages through all of them and their key.
+TEST_F(SideBySide, AMillionLinesOpenTheirPreview) {
+    Choose(101);
+    Fill("1000000", "9", "", false);
+    Prepare();
+    EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    const std::vector<PagePreviewWindow*> previews = Previews();
+    ASSERT_EQ(previews.size(), 1u);
+    PagePreviewWindow* preview = previews.front();
+    const QString pages = preview->findChild<QLabel*>("PageText")->text();
+    ASSERT_TRUE(pages.startsWith("1/")) << pages.toStdString();
+    EXPECT_GT(QLocale(QLocale::Turkish).toInt(pages.mid(2)), 5000) << pages.toStdString();
+    preview->findChild<QAction*>("ActionAnswerKey")->trigger();
+    EXPECT_TRUE(preview->ShowsKey());
+    EXPECT_EQ(preview->findChild<QLabel*>("PageText")->text(), pages);
+}
+
+// "Dosyayı Aç" hands the sheet to LibreOffice Writer, told its code page.
+TEST_F(SideBySide, DosyayiAcOpensTheSheetInWriterWithItsCodePage) {
+    seam_.programs = {{"lowriter", "/usr/bin/lowriter"}, {"soffice", "/usr/bin/soffice"}};
+    Choose(402);
+    Fill("10", "4", "2", false);
+    Prepare();
+    EXPECT_TRUE(seam_.started.empty());
+    QTest::mouseClick(Get<QPushButton>("ButtonAc"), Qt::LeftButton);
+    EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    const std::string address = "file://" + folder_.Sheet().string();
+    EXPECT_EQ(seam_.started, (std::vector<testing::ScriptedSeam::Started>{
+                                 {"/usr/bin/soffice", {"--infilter=Text (encoded):MS_1254,CRLF,,", address}}}));
+    EXPECT_TRUE(seam_.opened.empty());
+    EXPECT_TRUE(seam_.informations.empty());
+
+    // Without Writer the desktop opens it, after the teacher is told its
+    // code page.
+    seam_.programs.clear();
+    seam_.openSucceeds = true;
+    QTest::mouseClick(Get<QPushButton>("ButtonAc"), Qt::LeftButton);
+    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    EXPECT_EQ(seam_.informations,
+              std::vector<std::string>{"\"Tarvek.txt\" dosyası Windows-1254 (Türkçe) kodlamasındadır. Açılan programda "
+                                       "Türkçe harfler bozuk görünürse dosyayı o programda bu kodlamayı seçerek açınız."});
+    EXPECT_TRUE(seam_.errors.empty());
 }
 
 TEST_F(SideBySide, EveryPreparationWritesItsAnswersBeside) {
@@ -322,7 +427,7 @@ TEST_F(SideBySide, EveryPreparationWritesItsAnswersBeside) {
         EXPECT_TRUE(answers[i + 1].starts_with(sheet[i])) << answers[i + 1];
         EXPECT_GT(answers[i + 1].size(), sheet[i].size());
     }
-    EXPECT_EQ(Label("Label7")->text(), kNote);
+    EXPECT_EQ(Label("Label7")->text().toStdString(), Note());
 
     // A field that is no number empties both.
     Fill("x", "9", "9", true);
@@ -365,9 +470,10 @@ TEST_F(SideBySide, ACodeMakesItsSheetAgain) {
     EXPECT_EQ(Label("Label1")->text(), U(FindKindEntry(601)->description));
     EXPECT_EQ(FieldTexts(), (std::vector<std::string>{"12", "Litre", "Ondalık Sayı", "not ticked"}));
     EXPECT_EQ(Get<QComboBox>("ComboBox1")->count(), 3);
-    EXPECT_EQ(Label("Label7")->text(), kNote);
+    EXPECT_EQ(Label("Label7")->text().toStdString(), Note());
     EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
-    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    EXPECT_EQ(Previews().size(), 1u);
+    EXPECT_TRUE(seam_.opened.empty());
     EXPECT_EQ(random_.State(), before);
 
     // The next sheet from the fields is the one the source would have given.
@@ -433,19 +539,22 @@ TEST_F(SideBySide, AWrongCodeChangesNothing) {
     }
 }
 
+// An empty sheet has its note and can be opened, but has no page to show.
 TEST_F(SideBySide, ACountOfZeroOrLessEmptiesTheFileAndStillShowsTheNote) {
     Choose(104);
     for (const char* count : {"0", "-4"}) {
         SCOPED_TRACE(count);
         folder_.Fill("eski ödev\r\n");
-        seam_.opened.clear();
         Fill(count, "3", "2", false);
         Prepare();
         EXPECT_TRUE(seam_.errors.empty());
         EXPECT_TRUE(std::filesystem::exists(folder_.Sheet()));
         EXPECT_EQ(folder_.Bytes(), "");
-        EXPECT_TRUE(Label("Label7")->isVisibleTo(window_.get()));
-        EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+        EXPECT_TRUE(Shown("Label7"));
+        EXPECT_TRUE(Shown("ButtonAc"));
+        EXPECT_FALSE(Shown("ButtonBak"));
+        EXPECT_TRUE(Previews().empty());
+        EXPECT_TRUE(seam_.opened.empty());
     }
 }
 
@@ -592,13 +701,19 @@ TEST_F(SideBySide, TheTimerRotatesTheCaptionWithSixDraws) {
     }
 }
 
+// Closing the window while a long sheet is prepared leaves the window and
+// its progress where they are; "İptal" stops the preparation, and the note
+// says how many lines the sheet holds.
 TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     Choose(202);
     Fill("999999999", "", "", false);
+    window_->show();
     window_->setWindowTitle("before");
     QString cancelText;
     QString captionDuring;
     bool ticked = false;
+    bool closed = false;
+    bool shownAfterClose = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -611,6 +726,12 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
             captionDuring = window_->windowTitle();
             return;
         }
+        if (!closed) {
+            closed = true;
+            window_->close();
+            return;
+        }
+        shownAfterClose = window_->isVisible() && dialog->isVisible();
         const auto buttons = dialog->findChildren<QPushButton*>();
         if (!buttons.isEmpty()) cancelText = buttons.front()->text();
         dialog->cancel();
@@ -620,10 +741,13 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     poll.stop();
     EXPECT_TRUE(ticked);
     EXPECT_EQ(captionDuring, "before");
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(shownAfterClose);
+    EXPECT_TRUE(window_->isVisible());
     EXPECT_EQ(cancelText, "İptal");
     EXPECT_TRUE(seam_.errors.empty());
     EXPECT_TRUE(seam_.opened.empty());
-    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(Previews().empty());
     // Stopped at a progress step, after whole lines.
     const std::string bytes = folder_.Bytes();
     EXPECT_GE(bytes.size(), kProgressStepBytes);
@@ -632,6 +756,16 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     // The answers stop with the sheet.
     EXPECT_EQ(testing::SplitLines(Answers()).size(), lines.size() + 1);
     EXPECT_EQ(window_->findChild<QProgressDialog*>("ProgressDialog"), nullptr);
+    EXPECT_TRUE(Shown("Label7"));
+    EXPECT_FALSE(Shown("ButtonBak") || Shown("ButtonAc"));
+    const std::string count = QLocale(QLocale::Turkish).toString(static_cast<qlonglong>(lines.size())).toStdString();
+    EXPECT_EQ(Label("Label7")->text().toStdString(),
+              " <<Ödev hazırlama durduruldu.>>\n Tarvek.txt dosyasında\n  " + count + " satır var.");
+    EXPECT_NE(count.find('.'), std::string::npos) << "grouped as in Turkish";
+
+    // Closing the window once it is done hides it.
+    window_->close();
+    EXPECT_FALSE(window_->isVisible());
 }
 
 // Every text the window shows fits its client area without running into

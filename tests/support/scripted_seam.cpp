@@ -38,4 +38,14 @@ bool ScriptedSeam::OpenDocument(const std::string& absolutePath) {
     return openSucceeds;
 }
 
+std::string ScriptedSeam::FindProgram(const std::string& name) {
+    const auto found = programs.find(name);
+    return found != programs.end() ? found->second : std::string();
+}
+
+bool ScriptedSeam::StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    started.push_back({program, arguments});
+    return startSucceeds;
+}
+
 }  // namespace tarvek::testing

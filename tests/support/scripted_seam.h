@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     CalendarDate today{2026, 12, 22};
     std::int64_t seconds = 1766400000;
     bool openSucceeds = false;
+    // The programs installed, by name, with their paths.
+    std::map<std::string, std::string> programs;
+    bool startSucceeds = true;
 
     std::vector<Asked> askedTexts;
     std::vector<Asked> askedYesNo;  // prompt holds the question
@@ -39,6 +43,12 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> opened;
     std::vector<std::string> askedSavePaths;  // the names suggested
+    struct Started {
+        std::string program;
+        std::vector<std::string> arguments;
+        bool operator==(const Started&) const = default;
+    };
+    std::vector<Started> started;
 
     std::string AskText(const std::string& caption, const std::string& prompt,
                         const std::string& defaultText) override;
@@ -48,6 +58,8 @@ public:
     std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
                             const std::string& filter) override;
     bool OpenDocument(const std::string& absolutePath) override;
+    std::string FindProgram(const std::string& name) override;
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     CalendarDate Today() override { return today; }
     std::int64_t CalendarSeconds() override { return seconds; }
 };

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A text sheet as pages: the lines of "Tarvek.txt" as they stand in the
+// file, set on A4 in as many columns as fit the widest line, each numbered
+// and followed by room for its answer, under the pupil line and over the
+// teacher and date line of every sheet, continued on further pages numbered
+// "1/3", "2/3" ... in the footer. The answer file gives the key the same
+// way: where the answers fit the sheet's columns, each stands where its
+// exercise stands on the sheet.
+//
+// The files are read through twice when the documents are made: once for
+// the widest line, once for where the pages begin. A page's lines are read
+// when the page is made. Of the pages' beginnings at most a fixed number is
+// kept, evenly spread; a page between two is found by reading on from the
+// one before it. So a sheet of any length takes the same memory.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/page_document.h"
+#include "page/worksheet_page.h"
+
+namespace tarvek {
+
+class SheetFileReader;
+
+// The font of the exercises, at its largest size; a sheet whose widest line
+// would not fit the page is set smaller.
+PageFont TextSheetFont();
+
+// A line's Windows-1254 bytes as the page shows them, in UTF-8: a control
+// byte (a tab, a carriage return inside a line) as the blank it takes the
+// room of in a word processor, a byte the code page leaves undefined as
+// U+FFFD.
+std::string ShownText(std::string_view bytes);
+
+// How wide each byte of Windows-1254 text is drawn in TextSheetFont(), in
+// 0.1 mm. The renderer's side measures it (MeasureTextSheetFont).
+using ByteAdvances = std::array<double, 256>;
+
+// What the pages carry besides the lines.
+struct TextSheetFurniture {
+    std::string title;    // the sheet's; the key's adds " - Cevap anahtarı"
+    std::string teacher;  // the teacher and date line, as WriteTeacherAndDate takes it
+    std::string date;
+};
+
+// Told now and then while the files are read through; returns false to stop.
+class TextPagesProgress {
+public:
+    virtual ~TextPagesProgress() = default;
+    virtual bool Continue(std::int64_t bytesRead, std::int64_t bytesInAll) = 0;
+};
+
+// Raised when the reading through was stopped.
+struct TextPagesCancelled {};
+
+// Where a page begins: the byte its first row begins at, and the line that
+// row is of (from 0); a row that goes on with a line wrapped from the page
+// before has no number.
+struct TextPageStart {
+    std::int64_t offset = 0;
+    std::int64_t line = 0;
+    bool continued = false;
+};
+
+// How a sheet's lines are set on its pages.
+struct TextPageShape {
+    double points = 0;     // the size of the lines and their numbers
+    int columns = 1;
+    double columnPitch = 0;
+    double numberWidth = 0;  // of the widest number, "1000)"
+    double textWidth = 0;    // a line's cell: the line and the room after it
+    // A line wider than a row may be is wrapped onto the rows below it, one
+    // column a page, the rows breaking after a sign or a blank where they
+    // can. Then `rowWidth` is the widest a row's text may be.
+    bool wrapped = false;
+    double rowWidth = 0;
+};
+
+class TextSheetDocument final : public PageDocument {
+public:
+    // The rows of each column on a full page.
+    static constexpr int kRows = 24;
+
+    TextSheetDocument(std::shared_ptr<const SheetFileReader> file, std::int64_t firstLine, std::int64_t lineCount,
+                      TextPageShape shape, const ByteAdvances& advances, std::string title, WorksheetPage frame,
+                      TextPagesProgress* progress);
+
+    std::string Title() const override { return title_; }
+    int PageCount() const override { return pageCount_; }
+    WorksheetPage Page(int index) const override;
+
+    std::int64_t LineCount() const { return lineCount_; }
+    const TextPageShape& Shape() const { return shape_; }
+
+private:
+    class RowReader;
+
+    // Where page `index` begins, read on from the nearest kept beginning.
+    TextPageStart StartOf(int index) const;
+    std::int64_t LinesPerPage() const { return std::int64_t{kRows} * shape_.columns; }
+
+    std::shared_ptr<const SheetFileReader> file_;
+    std::int64_t firstLine_;  // the offset of the first exercise's line
+    std::int64_t lineCount_;
+    TextPageShape shape_;
+    ByteAdvances advances_;  // at shape_.points, as laid out
+    std::string title_;
+    WorksheetPage frame_;  // the furniture of every page
+    int pageCount_ = 0;
+    // The beginning of every `stride_`-th page.
+    std::vector<TextPageStart> starts_;
+    int stride_ = 1;
+};
+
+struct TextSheetDocuments {
+    std::shared_ptr<const TextSheetDocument> sheet;
+    std::shared_ptr<const TextSheetDocument> key;  // nullptr without an answer file
+};
+
+// The sheet of the file and, when the answer file is there and opens with
+// its code line (SheetCodeLine), its key; the pages of both carry the code. Raises an error that names the file when the sheet
+// cannot be read; an answer file that cannot be read leaves only the key out.
+TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
+                                          const TextSheetFurniture& furniture, const ByteAdvances& advances,
+                                          TextPagesProgress* progress = nullptr);
+
+}  // namespace tarvek
