@@ -51,8 +51,8 @@ constexpr int kClientHeight = 356;
 constexpr int kCaptionTickMs = 3000;
 // A preparation that runs longer than this shows a progress dialog.
 constexpr qint64 kProgressAfterMs = 500;
-// While it shows, the program keeps painting and reads the cancel button
-// this often.
+// The program keeps painting this often, and while the dialog shows reads
+// its cancel button as often.
 constexpr qint64 kRepaintEveryMs = 30;
 // The note's lines end this far from the client area's right edge.
 constexpr int kNoteRight = 220;
@@ -101,7 +101,7 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
 }
 
 // Shows a progress dialog with a cancel button once a long piece of work
-// has run for half a second, and keeps the program painted while it runs.
+// has run for half a second, and keeps the program painted all the while.
 // Told after every 64 KiB of a sheet's lines or every megabyte of the pages'
 // reading, a few milliseconds apart at most, so the clock is read rarely and
 // "İptal" is taken within kRepaintEveryMs and that.
@@ -112,7 +112,15 @@ public:
     // False once the teacher has pressed "İptal".
     bool Continue(std::int64_t done, std::int64_t whole) {
         const qint64 now = clock_.elapsed();
-        if (now < kProgressAfterMs) return true;
+        if (now < kProgressAfterMs) {
+            // Painted before the dialog shows too; what the person does
+            // meanwhile waits, as it would have waited for the window.
+            if (now - lastPaint_ >= kRepaintEveryMs) {
+                lastPaint_ = now;
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            return true;
+        }
         if (dialog_ == nullptr) {
             dialog_ = std::make_unique<QProgressDialog>(Q(text_), Q(sidebyside_texts::kCancel), 0, kProgressSteps,
                                                         owner_);

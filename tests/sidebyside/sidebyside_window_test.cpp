@@ -714,11 +714,15 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     bool ticked = false;
     bool closed = false;
     bool shownAfterClose = false;
+    int pollsBeforeTheDialog = 0;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = window_->findChild<QProgressDialog*>("ProgressDialog");
-        if (dialog == nullptr || !dialog->isVisible()) return;
+        if (dialog == nullptr || !dialog->isVisible()) {
+            ++pollsBeforeTheDialog;
+            return;
+        }
         if (!ticked) {
             // A caption tick during the preparation draws nothing.
             ticked = true;
@@ -739,6 +743,9 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     poll.start();
     Prepare();
     poll.stop();
+    // The program kept handling its timers (and painting) before the dialog
+    // showed, too.
+    EXPECT_GT(pollsBeforeTheDialog, 0);
     EXPECT_TRUE(ticked);
     EXPECT_EQ(captionDuring, "before");
     EXPECT_TRUE(closed);
