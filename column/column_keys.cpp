@@ -262,6 +262,10 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
             footer->box.height -= overlap * kTenthsPerPagePixel;
         }
     }
+    // The sheet code in the strip's white part moves down as far, clear of
+    // the answers above it; there is room for it above the teacher's line.
+    PageElement& code = page.Element(kSheetCodeLabel);
+    code.box.top = std::max(code.box.top, (lowest + kTextGap) * kTenthsPerPagePixel);
     return page;
 }
 

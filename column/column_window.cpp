@@ -6,13 +6,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/qt_text.h"
+#include "app/sheet_recipes.h"
 #include "app/window_frame.h"
+#include "app/window_printing.h"
 #include "column/column_generators.h"
+#include "column/column_keys.h"
+#include "column/column_recipe.h"
 #include "page/page_output.h"
-#include "page/print_notes.h"
 
 namespace tarvek {
 
@@ -35,7 +41,7 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
       quickRep1_(MakeColumnPage(shape.sheet)),
       quickRep2_(MakeDivisionPage(shape.sheet)) {
     setObjectName(shape.objectName);
-    SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight);
+    SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight + kKeyRowHeight);
 
     Panel1 = MakePublisherPanel(this, 185, PublisherFontSize::Points12);
 
@@ -52,14 +58,14 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
     ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 152, 70, 25);
     ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 152, 50, 25);
     ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 152, 50, 25);
-    Panel2 = MakePanel(this, "Panel2", shape.releaseText, 8, 184, 185, 17);
+    const KeyRow keyRow = MakeKeyRow(this, "ButtonCevapYazdir", "ButtonKodlaHazirla", 184);
+    ButtonCevapYazdir = keyRow.printKey;
+    ButtonKodlaHazirla = keyRow.fromCode;
+    Panel2 = MakePanel(this, "Panel2", shape.releaseText, 8, 184 + kKeyRowHeight, 185, 17);
 
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, ButtonHazirla);
-    setTabOrder(ButtonHazirla, ButtonBak);
-    setTabOrder(ButtonBak, ButtonYazdir);
-    setTabOrder(ButtonYazdir, Edit1);
-    setTabOrder(Edit1, Edit2);
+    QWidget* focusOrder[] = {ComboBox1,         ComboBox2,          ButtonHazirla, ButtonBak, ButtonYazdir,
+                             ButtonCevapYazdir, ButtonKodlaHazirla, Edit1,         Edit2};
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -67,6 +73,8 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
     ConnectGuarded(seam, ButtonHazirla, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
     ConnectGuarded(seam, ButtonBak, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
     ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+    ConnectGuarded(seam, ButtonCevapYazdir, &QPushButton::clicked, this, [this] { ButtonCevapYazdirClick(); });
+    ConnectGuarded(seam, ButtonKodlaHazirla, &QPushButton::clicked, this, [this] { ButtonKodlaHazirlaClick(); });
 
     FormCreate();
 }
@@ -75,6 +83,7 @@ void ColumnWindow::SetButtons(bool hazirla, bool bakAndYazdir) {
     ButtonHazirla->setEnabled(hazirla);
     ButtonBak->setEnabled(bakAndYazdir);
     ButtonYazdir->setEnabled(bakAndYazdir);
+    ButtonCevapYazdir->setEnabled(bakAndYazdir);
 }
 
 void ColumnWindow::FormCreate() {
@@ -96,38 +105,80 @@ void ColumnWindow::ComboBox2Change() { ButtonHazirla->setEnabled(true); }
 
 void ColumnWindow::ButtonHazirlaClick() {
     ClearColumnProblems(store_);
+    // A sheet that fails leaves the operand cells empty: no code brings
+    // them back.
+    recipe_.reset();
+    WriteCode();
+    std::optional<SheetRecipe> recipe;
     if (const ColumnFeature* feature = FindColumnFeature(TextOf(ComboBox1), TextOf(ComboBox2))) {
         ColumnRun run{context_.seam, context_.random, ColumnConstantsOf(sheet_), store_, quickRep1_};
-        feature->generate(run);
+        recipe = MakeColumnSheet(static_cast<int>(feature - ColumnFeatures().data()), run);
     }
-    ButtonBak->setEnabled(true);
-    ButtonYazdir->setEnabled(true);
+    Prepared(std::move(recipe));
+}
+
+// The sheet of the code is made on copies, so that a code refused changes
+// nothing, and draws from a random source of its own, so that the sheets
+// made afterwards are the ones they would have been without it.
+void ColumnWindow::ButtonKodlaHazirlaClick() {
+    const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, ColumnSheetWindow(sheet_));
+    if (!recipe) return;
+    ColumnProblemStore store;
+    ColumnPage column = quickRep1_;
+    const ColumnFeature& feature = RemakeColumnSheet(*recipe, context_.seam, store, column);
+
+    // The lists as the teacher would have chosen them.
+    ComboBox1->setCurrentIndex(ComboBox1->findText(Q(feature.operation)));
+    ComboBox1Change();
+    ComboBox2->setCurrentIndex(ComboBox2->findText(Q(feature.feature)));
+    ComboBox2Change();
+    store_ = std::move(store);
+    quickRep1_ = std::move(column);
+    Prepared(recipe);
+}
+
+void ColumnWindow::Prepared(std::optional<SheetRecipe> recipe) {
+    recipe_ = std::move(recipe);
+    SetButtons(true, true);
     const std::string teacher = Edit1->text().toStdString();
     const std::string date = Edit2->text().toStdString();
     const TeacherAndDateLabels column = TeacherAndDateLabelsOf(ColumnPageKind(sheet_));
     WriteTeacherAndDate(quickRep1_.page, column.teacher, column.date, teacher, date);
     const TeacherAndDateLabels division = TeacherAndDateLabelsOf(DivisionPageKind(sheet_));
     WriteTeacherAndDate(quickRep2_.page, division.teacher, division.date, teacher, date);
+    WriteCode();
 }
 
-const WorksheetPage& ColumnWindow::FilledPage() {
-    if (TextOf(ComboBox1) == kDivisionOperation) {
+void ColumnWindow::WriteCode() {
+    const std::string code = recipe_ ? EncodeSheetCode(*recipe_) : std::string();
+    SetSheetCode(quickRep1_.page, ColumnPageKind(sheet_), code);
+    SetSheetCode(quickRep2_.page, DivisionPageKind(sheet_), code);
+}
+
+bool ColumnWindow::ShowsDivisions() const { return TextOf(ComboBox1) == kDivisionOperation; }
+
+std::string ColumnWindow::Title() const { return SheetTitle(ColumnSheetWindow(sheet_), TextOf(ComboBox1)); }
+
+SharedDocument ColumnWindow::SheetDocument() {
+    if (ShowsDivisions()) {
         FillDivisionPage(quickRep2_, store_);
-        return quickRep2_.page;
+        return std::make_shared<SinglePageDocument>(Title(), quickRep2_.page);
     }
     FillColumnPage(quickRep1_, store_);
-    return quickRep1_.page;
+    return std::make_shared<SinglePageDocument>(Title(), quickRep1_.page);
 }
 
-void ColumnWindow::ButtonBakClick() { PreviewPage(FilledPage(), context_.seam, this); }
-
-void ColumnWindow::ButtonYazdirClick() {
-    if (const std::optional<PrintedJob> printed = PrintPage(FilledPage(), this)) {
-        ShowCopiesSent(*Panel2, 1, printed->printer);
-    } else {
-        ShowPrintCancelled(*Panel2, 0);
-    }
+SharedDocument ColumnWindow::KeyDocument() {
+    WorksheetPage key = ShowsDivisions() ? MakeDivisionKeyPage(quickRep2_, store_)
+                                         : MakeColumnKeyPage(quickRep1_, store_);
+    return std::make_shared<SinglePageDocument>(KeyTitle(Title()), std::move(key));
 }
+
+void ColumnWindow::ButtonBakClick() { PreviewDocument({SheetDocument(), KeyDocument()}, context_.seam, this); }
+
+void ColumnWindow::ButtonYazdirClick() { PrintOneCopy(*SheetDocument(), *Panel2, this); }
+
+void ColumnWindow::ButtonCevapYazdirClick() { PrintOneCopy(*KeyDocument(), *Panel2, this); }
 
 TFormTarvekAltAlta::TFormTarvekAltAlta(AppContext& context) : ColumnWindow(context, kHalfPage) {}
 

@@ -5,10 +5,14 @@
 // full page prints on A4, the half page on A5.
 
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "app/app_context.h"
+#include "app/sheet_code.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
+#include "page/page_document.h"
 
 class QComboBox;
 class QLabel;
@@ -35,6 +39,13 @@ public:
     // The column page and the division page.
     const ColumnPage& QuickRep1() const { return quickRep1_; }
     const DivisionPage& QuickRep2() const { return quickRep2_; }
+    // The recipe of the sheet the pages show; none before the first sheet
+    // and after a preparation that failed.
+    const std::optional<SheetRecipe>& Recipe() const { return recipe_; }
+    // The sheet as Bak shows it and its answer key, filled from the store
+    // now: copies, named after the sheet.
+    SharedDocument SheetDocument();
+    SharedDocument KeyDocument();
 
 private:
     void FormCreate();
@@ -43,8 +54,17 @@ private:
     void ButtonHazirlaClick();
     void ButtonBakClick();
     void ButtonYazdirClick();
-    // The page that Bak and Yazdır show, filled from the store.
-    const WorksheetPage& FilledPage();
+    void ButtonCevapYazdirClick();
+    void ButtonKodlaHazirlaClick();
+    // Bak, Yazdır and Cevap Yazdır show the division page for a division
+    // sheet and the column page otherwise.
+    bool ShowsDivisions() const;
+    std::string Title() const;
+    // What follows a sheet made: the buttons, the teacher and date line and
+    // the code of both pages.
+    void Prepared(std::optional<SheetRecipe> recipe);
+    // The code of the recipe on both pages, or none.
+    void WriteCode();
     void SetButtons(bool hazirla, bool bakAndYazdir);
 
     AppContext& context_;
@@ -52,6 +72,7 @@ private:
     ColumnProblemStore store_;
     ColumnPage quickRep1_;
     DivisionPage quickRep2_;
+    std::optional<SheetRecipe> recipe_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -65,6 +86,8 @@ private:
     QPushButton* ButtonHazirla;
     QPushButton* ButtonBak;
     QPushButton* ButtonYazdir;
+    QPushButton* ButtonCevapYazdir;
+    QPushButton* ButtonKodlaHazirla;
     QLabel* Panel2;
 };
 

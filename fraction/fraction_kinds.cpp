@@ -6,14 +6,7 @@ namespace tarvek::fraction_kinds {
 
 namespace {
 
-struct KindRow {
-    const char* operation;
-    const char* kind;
-    const char* relation;  // nullptr: no relation is asked
-    FractionGenerator generator;
-};
-
-constexpr KindRow kRows[] = {
+constexpr FractionKind kRows[] = {
     {kToplama, kBasit, kEsit, GenerateAddSimpleEqual},
     {kToplama, kBasit, kFarkli, GenerateAddSimpleDifferent},
     {kToplama, kBasit, kKati, GenerateAddSimpleMultiple},
@@ -34,15 +27,22 @@ constexpr KindRow kRows[] = {
 
 }  // namespace
 
+std::span<const FractionKind> FractionKinds() { return kRows; }
+
+const FractionKind* FindFractionKind(std::string_view operation, std::string_view kind, std::string_view relation) {
+    for (const FractionKind& row : kRows) {
+        if (operation != row.operation || kind != row.kind) continue;
+        if (row.relation == nullptr || relation == row.relation) return &row;
+    }
+    return nullptr;
+}
+
 bool NeedsRelation(std::string_view operation) { return operation == kToplama || operation == kCikarma; }
 
 FractionGenerator FindFractionGenerator(std::string_view operation, std::string_view kind,
                                         std::string_view relation) {
-    for (const KindRow& row : kRows) {
-        if (operation != row.operation || kind != row.kind) continue;
-        if (row.relation == nullptr || relation == row.relation) return row.generator;
-    }
-    return nullptr;
+    const FractionKind* row = FindFractionKind(operation, kind, relation);
+    return row != nullptr ? row->generator : nullptr;
 }
 
 }  // namespace tarvek::fraction_kinds

@@ -8,14 +8,19 @@
 #include <QPushButton>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/qt_text.h"
+#include "app/sheet_recipes.h"
 #include "app/window_frame.h"
+#include "app/window_printing.h"
+#include "fraction/fraction_key_page.h"
 #include "fraction/fraction_kinds.h"
 #include "fraction/fraction_page.h"
+#include "fraction/fraction_recipe.h"
 #include "page/page_output.h"
-#include "page/print_notes.h"
 #include "page/page_skeletons.h"
 
 namespace tarvek {
@@ -44,7 +49,7 @@ void FillList(QComboBox& list, const char* const (&items)[N]) {
 
 TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), quickRep1_(MakeFractionPage()) {
     setObjectName("FormTarvekKesir");
-    SetUpFixedWindow(*this, kCaption, 204, 231);
+    SetUpFixedWindow(*this, kCaption, 204, 231 + kKeyRowHeight);
 
     Panel1 = MakePublisherPanel(this, 185, PublisherFontSize::Points12);
 
@@ -63,7 +68,12 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
     ButtonKesirBak = MakeButton(this, "ButtonKesirBak", kBak, 85, 176, 50, 25);
     ButtonKesirYazdir = MakeButton(this, "ButtonKesirYazdir", kYazdir, 144, 176, 50, 25);
     ButtonKesirYazdir->setToolTip(Q(kYazdirHint));
-    Panel2 = MakePanel(this, "Panel2", kYapimTarihi, 8, 208, 185, 17);
+    const KeyRow keyRow = MakeKeyRow(this, "ButtonKesirCevapYazdir", "ButtonKesirKodlaHazirla", 208);
+    ButtonKesirCevapYazdir = keyRow.printKey;
+    ButtonKesirKodlaHazirla = keyRow.fromCode;
+    // The key is printed on the sheet's paper.
+    ButtonKesirCevapYazdir->setToolTip(Q(kYazdirHint));
+    Panel2 = MakePanel(this, "Panel2", kYapimTarihi, 8, 208 + kKeyRowHeight, 185, 17);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -72,26 +82,34 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
     ConnectGuarded(seam, ButtonKesirHazirla, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
     ConnectGuarded(seam, ButtonKesirBak, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
     ConnectGuarded(seam, ButtonKesirYazdir, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
+    ConnectGuarded(seam, ButtonKesirCevapYazdir, &QPushButton::clicked, this,
+                   [this] { ButtonKesirCevapYazdirClick(); });
+    ConnectGuarded(seam, ButtonKesirKodlaHazirla, &QPushButton::clicked, this,
+                   [this] { ButtonKesirKodlaHazirlaClick(); });
 
     FormCreate();
 }
 
 void TFormTarvekKesir::FormCreate() {
     context_.random.SeedRand(static_cast<std::uint32_t>(context_.seam.CalendarSeconds() + 1));
-    ButtonKesirBak->setEnabled(false);
-    ButtonKesirYazdir->setEnabled(false);
+    SetBakAndYazdir(false);
     ButtonKesirHazirla->setEnabled(false);
     ComboBox2->setEnabled(false);
     ComboBox3->setEnabled(false);
     Edit2->setText(Q(DateFieldText(context_.seam.Today())));
 }
 
+void TFormTarvekKesir::SetBakAndYazdir(bool enabled) {
+    ButtonKesirBak->setEnabled(enabled);
+    ButtonKesirYazdir->setEnabled(enabled);
+    ButtonKesirCevapYazdir->setEnabled(enabled);
+}
+
 void TFormTarvekKesir::ComboBox1Change() {
     ComboBox2->clear();
     ComboBox3->clear();
     FillList(*ComboBox2, fraction_kinds::kKinds);
-    ButtonKesirBak->setEnabled(false);
-    ButtonKesirYazdir->setEnabled(false);
+    SetBakAndYazdir(false);
     ButtonKesirHazirla->setEnabled(false);
     ComboBox2->setEnabled(true);
     ComboBox3->setEnabled(false);
@@ -99,8 +117,7 @@ void TFormTarvekKesir::ComboBox1Change() {
 
 void TFormTarvekKesir::ComboBox2Change() {
     ComboBox3->clear();
-    ButtonKesirBak->setEnabled(false);
-    ButtonKesirYazdir->setEnabled(false);
+    SetBakAndYazdir(false);
     if (fraction_kinds::NeedsRelation(TextOf(ComboBox1))) {
         FillList(*ComboBox3, fraction_kinds::kRelations);
         ButtonKesirHazirla->setEnabled(false);
@@ -114,26 +131,69 @@ void TFormTarvekKesir::ComboBox2Change() {
 void TFormTarvekKesir::ComboBox3Change() { ButtonKesirHazirla->setEnabled(true); }
 
 void TFormTarvekKesir::ButtonKesirHazirlaClick() {
-    ClearFractionProblems(problems_);
-    const FractionGenerator generator =
-        fraction_kinds::FindFractionGenerator(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(ComboBox3));
-    if (generator != nullptr) generator(context_.random, problems_);
+    const auto kinds = fraction_kinds::FractionKinds();
+    const fraction_kinds::FractionKind* kind =
+        fraction_kinds::FindFractionKind(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(ComboBox3));
+    std::optional<SheetRecipe> recipe;
+    if (kind != nullptr) {
+        recipe = MakeFractionSheet(static_cast<int>(kind - kinds.data()), context_.random, problems_);
+    } else {
+        ClearFractionProblems(problems_);
+    }
+    Prepared(std::move(recipe));
+}
+
+// The sheet of the code is drawn into a store of its own, so that a code
+// refused changes nothing, from a random source of its own, so that the
+// sheets made afterwards are the ones they would have been without it.
+void TFormTarvekKesir::ButtonKesirKodlaHazirlaClick() {
+    const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, SheetWindow::Fraction);
+    if (!recipe) return;
+    FractionProblemStore problems;
+    const fraction_kinds::FractionKind& kind = RemakeFractionSheet(*recipe, problems);
+
+    // The lists as the teacher would have chosen them.
+    const auto choose = [](QComboBox* list, const char* item) {
+        list->setCurrentIndex(list->findText(Q(item)));
+    };
+    choose(ComboBox1, kind.operation);
+    ComboBox1Change();
+    choose(ComboBox2, kind.kind);
+    ComboBox2Change();
+    if (kind.relation != nullptr) {
+        choose(ComboBox3, kind.relation);
+        ComboBox3Change();
+    }
+    problems_ = std::move(problems);
+    Prepared(recipe);
+}
+
+void TFormTarvekKesir::Prepared(std::optional<SheetRecipe> recipe) {
+    recipe_ = std::move(recipe);
     FillFractionPage(quickRep1_, problems_);
     const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Fraction);
     WriteTeacherAndDate(quickRep1_, labels.teacher, labels.date, Edit1->text().toStdString(),
                         Edit2->text().toStdString());
-    ButtonKesirBak->setEnabled(true);
-    ButtonKesirYazdir->setEnabled(true);
+    SetSheetCode(quickRep1_, PageKind::Fraction, recipe_ ? EncodeSheetCode(*recipe_) : std::string());
+    SetBakAndYazdir(true);
 }
 
-void TFormTarvekKesir::ButtonKesirBakClick() { PreviewPage(quickRep1_, context_.seam, this); }
+std::string TFormTarvekKesir::Title() const { return SheetTitle(SheetWindow::Fraction, TextOf(ComboBox1)); }
 
-void TFormTarvekKesir::ButtonKesirYazdirClick() {
-    if (const std::optional<PrintedJob> printed = PrintPage(quickRep1_, this)) {
-        ShowCopiesSent(*Panel2, 1, printed->printer);
-    } else {
-        ShowPrintCancelled(*Panel2, 0);
-    }
+SharedDocument TFormTarvekKesir::SheetDocument() const {
+    return std::make_shared<SinglePageDocument>(Title(), quickRep1_);
 }
+
+SharedDocument TFormTarvekKesir::KeyDocument() const {
+    return std::make_shared<SinglePageDocument>(KeyTitle(Title()), MakeFractionKeyPage(quickRep1_, problems_, ""));
+}
+
+void TFormTarvekKesir::ButtonKesirBakClick() {
+    PreviewDocument({SheetDocument(), KeyDocument()}, context_.seam, this);
+}
+
+void TFormTarvekKesir::ButtonKesirYazdirClick() { PrintOneCopy(*SheetDocument(), *Panel2, this); }
+
+void TFormTarvekKesir::ButtonKesirCevapYazdirClick() { PrintOneCopy(*KeyDocument(), *Panel2, this); }
 
 }  // namespace tarvek

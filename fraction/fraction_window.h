@@ -5,9 +5,13 @@
 // Its creation step seeds the program's random source, once per run.
 
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "app/app_context.h"
+#include "app/sheet_code.h"
 #include "fraction/fraction_store.h"
+#include "page/page_document.h"
 #include "page/worksheet_page.h"
 
 class QComboBox;
@@ -25,6 +29,12 @@ public:
     // The page as the last "Yeni Hazırla" left it, and the sheet behind it.
     const WorksheetPage& QuickRep1() const { return quickRep1_; }
     const FractionProblemStore& Problems() const { return problems_; }
+    // The recipe of the sheet the page shows; none before the first sheet.
+    const std::optional<SheetRecipe>& Recipe() const { return recipe_; }
+    // The sheet and its answer key as they are now: copies, named after the
+    // sheet.
+    SharedDocument SheetDocument() const;
+    SharedDocument KeyDocument() const;
 
 private:
     void FormCreate();
@@ -34,10 +44,18 @@ private:
     void ButtonKesirHazirlaClick();
     void ButtonKesirBakClick();
     void ButtonKesirYazdirClick();
+    void ButtonKesirCevapYazdirClick();
+    void ButtonKesirKodlaHazirlaClick();
+    std::string Title() const;
+    // Takes the sheet drawn into the store onto the page, with its recipe,
+    // the teacher and date line and the code, and enables the buttons.
+    void Prepared(std::optional<SheetRecipe> recipe);
+    void SetBakAndYazdir(bool enabled);
 
     AppContext& context_;
     FractionProblemStore problems_;
     WorksheetPage quickRep1_;
+    std::optional<SheetRecipe> recipe_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -53,6 +71,8 @@ private:
     QPushButton* ButtonKesirHazirla;
     QPushButton* ButtonKesirBak;
     QPushButton* ButtonKesirYazdir;
+    QPushButton* ButtonKesirCevapYazdir;
+    QPushButton* ButtonKesirKodlaHazirla;
     QLabel* Panel2;
 };
 

@@ -9,16 +9,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/error.h"
 #include "app/integer_text.h"
 #include "app/qt_text.h"
 #include "app/release_date.h"
+#include "app/sheet_recipes.h"
 #include "app/window_frame.h"
+#include "app/window_printing.h"
 #include "numbers/number_generators.h"
+#include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
+#include "numbers/number_recipe.h"
 #include "numbers/page_text_measure.h"
 #include "page/page_output.h"
 #include "page/page_skeletons.h"
@@ -81,7 +87,7 @@ QStringList KindNames() {
 TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     : context_(context), quickRepSayilar_(MakeNumberPage()) {
     setObjectName("FormTarvekSayilar");
-    SetUpFixedWindow(*this, kCaption, 207, 250);
+    SetUpFixedWindow(*this, kCaption, 207, 250 + kKeyRowHeight);
 
     Panel1 = MakePublisherPanel(this, 190, PublisherFontSize::Pixels16);
 
@@ -90,7 +96,7 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     Label5 = MakeLabel(this, "Label5", "Basamak :", 8, 76);
     ComboBox3 = MakeListOf(this, "ComboBox3", Counting(9), 2, 56, 72, kFieldWidth);
     Label2 = MakeLabel(this, "Label2", "Sütun", 8, 100);
-    ComboBox2 = MakeListOf(this, "ComboBox2", {Q(kOneColumn), Q(kTwoColumns)}, 1, 56, 96, kFieldWidth);
+    ComboBox2 = MakeListOf(this, "ComboBox2", {Q(kColumnChoices[0]), Q(kColumnChoices[1])}, 1, 56, 96, kFieldWidth);
     Label3 = MakeLabel(this, "Label3", "Öğretmen", 8, 124);
     Edit1 = MakeEdit(this, "Edit1", 56, 120, kFieldWidth, kFieldHeight);
     Label4 = MakeLabel(this, "Label4", "Tarih", 8, 148);
@@ -101,10 +107,13 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 192, 70, 25);
     ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 192, 50, 25);
     ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 192, 50, 25);
-    Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224, 190, 17);
+    const KeyRow keyRow = MakeKeyRow(this, "ButtonCevapYazdir", "ButtonKodlaHazirla", 224);
+    ButtonCevapYazdir = keyRow.printKey;
+    ButtonKodlaHazirla = keyRow.fromCode;
+    Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224 + kKeyRowHeight, 190, 17);
 
-    QWidget* focusOrder[] = {ComboBox1, ComboBox2, ButtonHazirla, ButtonBak, ButtonYazdir,
-                             Edit1,     Edit2,     ComboBox3,     ComboBox4};
+    QWidget* focusOrder[] = {ComboBox1,          ComboBox2, ButtonHazirla, ButtonBak, ButtonYazdir, ButtonCevapYazdir,
+                             ButtonKodlaHazirla, Edit1,     Edit2,         ComboBox3, ComboBox4};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
     UserSeam& seam = context_.seam;
@@ -113,57 +122,103 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     ConnectGuarded(seam, ButtonHazirla, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
     ConnectGuarded(seam, ButtonBak, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
     ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
+    ConnectGuarded(seam, ButtonCevapYazdir, &QPushButton::clicked, this, [this] { ButtonCevapYazdirClick(); });
+    ConnectGuarded(seam, ButtonKodlaHazirla, &QPushButton::clicked, this, [this] { ButtonKodlaHazirlaClick(); });
 
     FormCreate();
 }
 
 // The page lives apart from the window: it is only ever previewed or printed.
 void TFormTarvekSayilar::FormCreate() {
-    ButtonBak->setEnabled(false);
-    ButtonYazdir->setEnabled(false);
+    SetBakAndYazdir(false);
     ButtonHazirla->setEnabled(false);
     Edit2->setText(Q(DateFieldText(context_.seam.Today())));
 }
 
+void TFormTarvekSayilar::SetBakAndYazdir(bool enabled) {
+    ButtonBak->setEnabled(enabled);
+    ButtonYazdir->setEnabled(enabled);
+    ButtonCevapYazdir->setEnabled(enabled);
+}
+
 void TFormTarvekSayilar::ComboBox1Change() {
     SetLeftCellWidth(quickRepSayilar_, kNarrowLeftCells);
-    ButtonBak->setEnabled(false);
-    ButtonYazdir->setEnabled(false);
+    SetBakAndYazdir(false);
     ButtonHazirla->setEnabled(true);
 }
 
 void TFormTarvekSayilar::ComboBox2Change() { ButtonHazirla->setEnabled(true); }
 
+// The sheet is made on copies of the items and the page: a generator that
+// stops leaves the page, its items and its key as they were.
 void TFormTarvekSayilar::ButtonHazirlaClick() {
-    items_.Clear();
-    const std::string kind = TextOf(ComboBox1);
-    for (const NumberKind& candidate : kNumberKinds) {
-        if (kind != candidate.name) continue;
-        const NumberSheet sheet = candidate.make(StrToInt(TextOf(ComboBox3)), items_, context_);
-        SetInstruction(quickRepSayilar_, sheet.instruction);
-        if (sheet.leftCellWidth) SetLeftCellWidth(quickRepSayilar_, *sheet.leftCellWidth);
-    }
-    FillNumberPage(quickRepSayilar_, items_, TextOf(ComboBox2));
-    FitItemFonts(quickRepSayilar_, PageTextMeasure());
-    ButtonBak->setEnabled(true);
-    ButtonYazdir->setEnabled(true);
+    const std::optional<int> kind = NumberKindIndex(TextOf(ComboBox1));
+    const int columns = TextOf(ComboBox2) == kOneColumn ? 0 : 1;
+    const NumberChoices choices{kind, kind ? StrToInt(TextOf(ComboBox3)) : 0, columns};
+    NumberItems items;
+    WorksheetPage page = quickRepSayilar_;
+    std::optional<SheetRecipe> recipe = MakeNumberSheet(choices, items, page, context_, PageTextMeasure());
+    Prepared(std::move(items), std::move(page), std::move(recipe));
+}
+
+// The sheet of the code is drawn from a random source of its own, so that
+// the sheets made afterwards are the ones they would have been without it.
+void TFormTarvekSayilar::ButtonKodlaHazirlaClick() {
+    const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, SheetWindow::Number);
+    if (!recipe) return;
+    const NumberChoices choices = NumberChoicesOf(*recipe);
+    RandomSource random;
+    random.SetState(recipe->state);
+    AppContext context{random, context_.seam};
+    NumberItems items;
+    WorksheetPage page = quickRepSayilar_;
+    // As choosing the kind does.
+    SetLeftCellWidth(page, kNarrowLeftCells);
+    MakeNumberSheet(choices, items, page, context, PageTextMeasure());
+
+    // The lists as the teacher would have chosen them.
+    ComboBox1->setCurrentIndex(*choices.kind);
+    ComboBox3->setCurrentIndex(choices.digits - 1);
+    ComboBox2->setCurrentIndex(choices.columns);
+    ButtonHazirla->setEnabled(true);
+    Prepared(std::move(items), std::move(page), recipe);
+}
+
+void TFormTarvekSayilar::Prepared(NumberItems items, WorksheetPage page, std::optional<SheetRecipe> recipe) {
+    items_ = std::move(items);
+    quickRepSayilar_ = std::move(page);
+    recipe_ = std::move(recipe);
+    SetBakAndYazdir(true);
     const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Number);
     WriteTeacherAndDate(quickRepSayilar_, labels.teacher, labels.date, Edit1->text().toStdString(),
                         Edit2->text().toStdString());
+    SetSheetCode(quickRepSayilar_, PageKind::Number, recipe_ ? EncodeSheetCode(*recipe_) : std::string());
 }
 
-void TFormTarvekSayilar::ButtonBakClick() { PreviewPage(quickRepSayilar_, context_.seam, this); }
+std::string TFormTarvekSayilar::Title() const { return SheetTitle(SheetWindow::Number, TextOf(ComboBox1)); }
+
+SharedDocument TFormTarvekSayilar::SheetDocument() const {
+    return std::make_shared<SinglePageDocument>(Title(), quickRepSayilar_);
+}
+
+SharedDocument TFormTarvekSayilar::KeyDocument() const {
+    return std::make_shared<SinglePageDocument>(KeyTitle(Title()),
+                                                MakeNumberKeyPage(quickRepSayilar_, items_, "", PageTextMeasure()));
+}
+
+void TFormTarvekSayilar::ButtonBakClick() { PreviewDocument({SheetDocument(), KeyDocument()}, context_.seam, this); }
 
 // One job a copy; the count is read again before each. A copy that is
 // refused, or cancelled, ends the copies, and the teacher is told how many
 // went to the printer.
 void TFormTarvekSayilar::ButtonYazdirClick() {
+    const SharedDocument sheet = SheetDocument();
     int sent = 0;
     std::string printer;
     for (int copy = 1; copy <= StrToInt(TextOf(ComboBox4)); ++copy) {
         std::optional<PrintedJob> printed;
         try {
-            printed = PrintPage(quickRepSayilar_, this);
+            printed = PrintDocument(*sheet, this);
         } catch (const TarvekError& error) {
             const int asked = StrToInt(TextOf(ComboBox4));
             if (sent > 0) ShowCopiesSent(*Panel2, sent, printer);
@@ -179,5 +234,8 @@ void TFormTarvekSayilar::ButtonYazdirClick() {
     }
     ShowCopiesSent(*Panel2, sent, printer);
 }
+
+// The key is printed once, whatever the copy count.
+void TFormTarvekSayilar::ButtonCevapYazdirClick() { PrintOneCopy(*KeyDocument(), *Panel2, this); }
 
 }  // namespace tarvek

@@ -6,9 +6,13 @@
 // as the teacher asks for.
 
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "app/app_context.h"
+#include "app/sheet_code.h"
 #include "numbers/number_items.h"
+#include "page/page_document.h"
 #include "page/worksheet_page.h"
 
 class QComboBox;
@@ -26,6 +30,13 @@ public:
     // The page as the last "Yeni Hazırla" left it, and the items behind it.
     const WorksheetPage& QuickRepSayilar() const { return quickRepSayilar_; }
     const NumberItems& Items() const { return items_; }
+    // The recipe of the sheet the page shows; none before the first sheet
+    // and for a sheet of no kind.
+    const std::optional<SheetRecipe>& Recipe() const { return recipe_; }
+    // The sheet and its answer key as they are now: copies, named after the
+    // sheet.
+    SharedDocument SheetDocument() const;
+    SharedDocument KeyDocument() const;
 
 private:
     void FormCreate();
@@ -34,10 +45,18 @@ private:
     void ButtonHazirlaClick();
     void ButtonBakClick();
     void ButtonYazdirClick();
+    void ButtonCevapYazdirClick();
+    void ButtonKodlaHazirlaClick();
+    std::string Title() const;
+    // Takes the sheet made: its items, its page and its recipe; enables the
+    // buttons and writes the teacher and date line and the code.
+    void Prepared(NumberItems items, WorksheetPage page, std::optional<SheetRecipe> recipe);
+    void SetBakAndYazdir(bool enabled);
 
     AppContext& context_;
     NumberItems items_;
     WorksheetPage quickRepSayilar_;
+    std::optional<SheetRecipe> recipe_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -55,6 +74,8 @@ private:
     QPushButton* ButtonHazirla;
     QPushButton* ButtonBak;
     QPushButton* ButtonYazdir;
+    QPushButton* ButtonCevapYazdir;
+    QPushButton* ButtonKodlaHazirla;
     QLabel* Panel2;
 };
 

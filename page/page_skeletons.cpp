@@ -58,7 +58,6 @@ constexpr Margins kFractionMargins{50, 50, 20, 50};
 constexpr double kLabelHeight = 52.9;
 // Kept free between a label's room and the next label.
 constexpr double kLabelGap = 20;
-constexpr const char* kSheetCodeName = "SheetCode";
 // Small, and plain so that no letter of the code is mistaken for another;
 // one line of it is 23.5 high.
 const PageFont kSheetCodeFont{"Arial", 6};
@@ -148,7 +147,7 @@ WorksheetPage MakePageSkeleton(PageKind kind) {
     addLabel(f.teacher, f.lineTop, "...............");
     addLabel(f.date, f.lineTop, "...............");
     addLabel(f.publisher, f.lineTop, config::kPublisherCaption);
-    page.AddLabel(kSheetCodeName, f.code.left, f.code.top, kSheetCodeHeight, "", kSheetCodeFont, f.code.room);
+    page.AddLabel(kSheetCodeLabel, f.code.left, f.code.top, kSheetCodeHeight, "", kSheetCodeFont, f.code.room);
     return page;
 }
 
@@ -160,7 +159,7 @@ void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& 
 }
 
 void SetSheetCode(WorksheetPage& page, PageKind, const std::string& code) {
-    SetLabelCaption(page, kSheetCodeName, SheetCodeLine(code));
+    SetLabelCaption(page, kSheetCodeLabel, code.empty() ? std::string() : SheetCodeLine(code));
 }
 
 }  // namespace tarvek

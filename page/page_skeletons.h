@@ -36,9 +36,12 @@ WorksheetPage MakePageSkeleton(PageKind kind);
 // pupil's name when the key belongs to one pupil's sheet.
 void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& pupil);
 
+// The name of the label of the sheet code.
+inline constexpr const char* kSheetCodeLabel = "SheetCode";
+
 // Writes the line that names the sheet's code ("Sayfa kodu: " and the code)
 // in the small label every page keeps for it in its footer area; the label
-// is empty until then.
+// is empty until then, and again after an empty code.
 void SetSheetCode(WorksheetPage& page, PageKind kind, const std::string& code);
 
 // The fonts of the furniture labels.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/config.h"
-#include "app/launcher_texts.h"
 
 namespace tarvek {
 namespace {
@@ -283,19 +282,6 @@ std::string sidebyside_texts::CodePageNote(const std::string& name) {
 
 std::string sidebyside_texts::NoViewer(const std::string& name, const std::string& folder) {
     return "\"" + name + "\" dosyasını açacak bir program bulunamadı. Dosya \"" + folder + "\" klasöründedir.";
-}
-
-std::string sidebyside_texts::OtherWindowCode(SheetWindow window) {
-    const char* name = launcher_texts::kEski;
-    switch (window) {
-        case SheetWindow::SideBySide: break;
-        case SheetWindow::FullColumn: name = launcher_texts::kTamSayfa; break;
-        case SheetWindow::HalfColumn: name = launcher_texts::kYarimSayfa; break;
-        case SheetWindow::Fraction: name = launcher_texts::kKesir; break;
-        case SheetWindow::Number: name = launcher_texts::kSayilar; break;
-    }
-    return std::string("Bu kod, \"") + name + "\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"" +
-           launcher_texts::kEski + "\" sayfalarının kodları kullanılabilir.";
 }
 
 std::string WelcomeText() {

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/sheet_code.h"
 #include "sidebyside/text_sheet.h"
 
 namespace tarvek {
@@ -113,11 +112,6 @@ inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamad�
 // not ticked.
 inline constexpr const char* kWithoutZerosInNumbers = "Sayılarda sıfır bulunmayacaksa";
 inline constexpr const char* kRemakeFromCode = "Kodla yeniden hazırla…";
-inline constexpr const char* kAskCode = "Yeniden hazırlanacak ödevin sayfa kodunu yazınız.\n"
-                                        "Kod, Tarvek Cevap.txt dosyasının ilk satırındadır.";
-inline constexpr const char* kUnknownSheetCode = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
-// The refusal of the code of another window's sheet, naming that window.
-std::string OtherWindowCode(SheetWindow window);
 // Asked before a sheet larger than a few megabytes is handed to another
 // program; its name and size ("9,5 MB") are told.
 std::string LargeSheetQuestion(const std::string& name, const std::string& size);

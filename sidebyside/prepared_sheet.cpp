@@ -9,6 +9,7 @@
 
 #include "app/error.h"
 #include "app/integer_text.h"
+#include "app/sheet_recipes.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"
@@ -101,9 +102,11 @@ SheetRecipe TextSheetRecipe(int kind, std::uint64_t state, const SheetParams& re
 }
 
 SheetFields TextSheetFields(const SheetRecipe& recipe) {
-    if (recipe.window != SheetWindow::SideBySide) throw TarvekError(sidebyside_texts::OtherWindowCode(recipe.window));
+    if (recipe.window != SheetWindow::SideBySide) {
+        throw TarvekError(sheet_code_texts::OtherWindowCode(recipe.window, SheetWindow::SideBySide));
+    }
     const TextGenerator* generator = FindTextGenerator(recipe.kind);
-    if (generator == nullptr || recipe.values.size() != 4) throw TarvekError(sidebyside_texts::kUnknownSheetCode);
+    if (generator == nullptr || recipe.values.size() != 4) throw TarvekError(sheet_code_texts::kUnknownSheetCode);
     const SheetParams values{recipe.values[0], recipe.values[1], recipe.values[2], recipe.values[3] != 0};
     const FieldUse& use = generator->use;
 
@@ -114,7 +117,7 @@ SheetFields TextSheetFields(const SheetRecipe& recipe) {
     fields.option = values.z;
     const bool worded = generator->texts == nullptr || generator->texts(values, fields);
     if (!worded || fields.count.size() > static_cast<std::size_t>(kCountFieldLength)) {
-        throw TarvekError(sidebyside_texts::kUnknownSheetCode);
+        throw TarvekError(sheet_code_texts::kUnknownSheetCode);
     }
 
     // The fields must read as the values again, as the sheet reads them.
@@ -125,7 +128,7 @@ SheetFields TextSheetFields(const SheetRecipe& recipe) {
     if (generator->words != nullptr) generator->words(fields, read);
     read.z = use.option && fields.option;
     if (TextSheetRecipe(recipe.kind, recipe.state, read) != recipe) {
-        throw TarvekError(sidebyside_texts::kUnknownSheetCode);
+        throw TarvekError(sheet_code_texts::kUnknownSheetCode);
     }
     return fields;
 }

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -32,7 +33,7 @@
 #include "app/error.h"
 #include "app/qt_text.h"
 #include "app/release_date.h"
-#include "app/sheet_code.h"
+#include "app/sheet_recipes.h"
 #include "app/text_encoding.h"
 #include "app/window_frame.h"
 #include "page/page_output.h"
@@ -380,13 +381,12 @@ void TFormTarvekEski::Button1Click() { Prepare(context_.random); }
 
 void TFormTarvekEski::Kodlayenidenhazrla1Click() {
     if (preparing_) return;
-    const std::string code = context_.seam.AskText(config::kPublisherCaption, sidebyside_texts::kAskCode, "");
-    if (code.find_first_not_of(" \t") == std::string::npos) return;
     // A code that is wrong, damaged or of another window changes nothing.
-    const SheetRecipe recipe = DecodeSheetCode(code);
-    const SheetFields fields = TextSheetFields(recipe);
+    const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, SheetWindow::SideBySide);
+    if (!recipe) return;
+    const SheetFields fields = TextSheetFields(*recipe);
 
-    KindEntryClick(*FindKindEntry(recipe.kind));
+    KindEntryClick(*FindKindEntry(recipe->kind));
     Edit1->setText(Q(fields.count));
     ComboBox1->setEditText(Q(fields.a));
     ComboBox2->setEditText(Q(fields.b));
@@ -394,7 +394,7 @@ void TFormTarvekEski::Kodlayenidenhazrla1Click() {
     // The sheet is drawn on a copy, so the sheets made afterwards are the
     // ones they would have been without the code.
     RandomSource random;
-    random.SetState(recipe.state);
+    random.SetState(recipe->state);
     Prepare(random);
 }
 

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <memory>
 #include <string>
@@ -75,6 +77,26 @@ TEST(WindowCaptions, NoLetterIsCutOffInAnyKindOrHelpTextOfTheSideBySideWindow) {
         ASSERT_NE(action, nullptr) << help.caption;
         action->trigger();
         ExpectWholeCaptions(window, help.caption);
+    }
+}
+
+// Every button of the page windows, the key row's included, shows its text
+// whole inside its frame.
+TEST(WindowCaptions, EveryButtonOfThePageWindowsShowsItsWholeText) {
+    Program p;
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             &p.program->FormTarvekAltAltaTamSayfa(), &p.program->FormTarvekAltAlta(), &p.program->FormTarvekKesir(),
+             &p.program->FormTarvekSayilar()}) {
+        int checked = 0;
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width())
+                << window->objectName().toStdString() << ": " << button->text().toStdString();
+            ++checked;
+        }
+        EXPECT_EQ(checked, 5) << window->objectName().toStdString();
     }
 }
 

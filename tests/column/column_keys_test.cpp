@@ -94,7 +94,8 @@ const KeyCase kKeyCases[] = {
 
 // A key is the sheet's own page with the answers added after it: every
 // element of the sheet is there, in its order, as the sheet shows it, but
-// for the pupil line and the footer strip that makes room for the last row.
+// for the pupil line, and the footer strip and the sheet code that make
+// room for the last row.
 TEST(ColumnKeys, StandOnTheSheetsOwnPage) {
     for (const KeyCase& c : kKeyCases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +117,7 @@ TEST(ColumnKeys, StandOnTheSheetsOwnPage) {
             if (!pupilLine) {
                 EXPECT_TRUE(SameBody(k.body, s.body));
             }
-            if (s.name != c.footer) {
+            if (s.name != c.footer && s.name != kSheetCodeLabel) {
                 EXPECT_TRUE(SameBox(k.box, s.box));
             }
         }
@@ -216,6 +217,27 @@ TEST(ColumnKey, TheFooterStripMakesRoomForTheLastRow) {
         } else {
             EXPECT_GT(footer.top, designed.top);
             EXPECT_LT(footer.top - designed.top, 12 * kPx) << "the strip's pictures must keep their whole height";
+        }
+    }
+}
+
+// The sheet code, in the strip's white part, moves down as far as the
+// answers of the last row need, and stays above the teacher's line.
+TEST(ColumnKey, TheSheetCodeStandsBelowTheLastRowAndAboveTheTeachersLine) {
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        GeneratorBench bench(sheet, 8);
+        // The widest answers the dialogs allow: nine-digit sums on A5.
+        bench.Run(GenerateAddMixedCarry, {"9"});
+        const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store);
+        double lowest = 0;
+        for (int k = 46; k <= 50; ++k) lowest = std::max(lowest, Bottom(key, ColumnAnswerCellName(k)));
+        const Box& designed = bench.columnPage.page.Element(kSheetCodeLabel).box;
+        EXPECT_LT(lowest, Top(key, kSheetCodeLabel));
+        EXPECT_LT(Bottom(key, kSheetCodeLabel), Top(key, TeacherAndDateLabelsOf(ColumnPageKind(sheet)).teacher));
+        if (sheet == ColumnSheet::Full) {
+            EXPECT_TRUE(SameBox(key.Element(kSheetCodeLabel).box, designed));
+        } else {
+            EXPECT_GT(Top(key, kSheetCodeLabel), designed.top / kPx);
         }
     }
 }

@@ -30,6 +30,7 @@ struct PrintCase {
     const char* operation;
     const char* feature;
     double width, height;  // points
+    const char* title;     // of the sheet's job
 };
 
 std::unique_ptr<ColumnWindow> PreparedWindow(AppContext& context, const PrintCase& c) {
@@ -48,30 +49,43 @@ std::unique_ptr<ColumnWindow> PreparedWindow(AppContext& context, const PrintCas
 std::string Panel(const QWidget& window) { return window.findChild<QLabel*>("Panel2")->text().toStdString(); }
 
 constexpr PrintCase kCases[] = {
-    {true, "Toplama", "Eldeli Toplama (Basit)", 595, 842},
-    {false, "Bölme", "Temel bölme (2-3. sınıf)", 420, 595},
+    {true, "Toplama", "Eldeli Toplama (Basit)", 595, 842, "Tarvek - Toplama (Tam Sayfa)"},
+    {false, "Bölme", "Temel bölme (2-3. sınıf)", 420, 595, "Tarvek - Bölme (Yarım Sayfa)"},
 };
 
-TEST(ColumnPrinting, YazdirPrintsOneSheetOfTheWindowsPaperAndSaysWhere) {
+// The name the server knows the only job since `before` by.
+std::string TitleOfTheJob(const std::set<int>& before) {
+    const std::set<int> jobs = testing::JobsSince(before);
+    return jobs.size() == 1 ? testing::JobTitle(*jobs.begin()) : std::to_string(jobs.size()) + " jobs";
+}
+
+// Yazdır prints the sheet and Cevap Yazdır its key, each as one job named
+// after what it prints.
+TEST(ColumnPrinting, YazdirAndCevapYazdirPrintOneSheetOfTheWindowsPaperAndSayWhere) {
     TARVEK_REQUIRE_TEST_PRINTER();
     for (const PrintCase& c : kCases) {
-        SCOPED_TRACE(c.operation);
-        testing::ScriptedSeam seam;
-        RandomSource random;
-        AppContext context{random, seam};
-        const std::unique_ptr<ColumnWindow> window = PreparedWindow(context, c);
+        for (const bool key : {false, true}) {
+            SCOPED_TRACE(std::string(c.operation) + (key ? ", key" : ""));
+            testing::ScriptedSeam seam;
+            RandomSource random;
+            AppContext context{random, seam};
+            const std::unique_ptr<ColumnWindow> window = PreparedWindow(context, c);
 
-        const std::set<int> before = testing::FinishedJobs();
-        QTest::mouseClick(window->findChild<QPushButton*>("ButtonYazdir"), Qt::LeftButton);
-        EXPECT_TRUE(seam.errors.empty()) << (seam.errors.empty() ? "" : seam.errors[0]);
-        EXPECT_EQ(Panel(*window), "1 kopya \"PDF\" yazıcısına gönderildi.");
-        const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
-        const testing::RemovedAtEnd cleanup(printed);
-        ASSERT_EQ(printed.size(), 1u);
-        const testing::PdfPages info = testing::PdfPageInfo(printed[0]);
-        EXPECT_EQ(info.count, 1);
-        EXPECT_NEAR(info.width, c.width, 1.5);
-        EXPECT_NEAR(info.height, c.height, 1.5);
+            const std::set<int> before = testing::FinishedJobs();
+            const std::set<int> known = testing::AllJobs();
+            QTest::mouseClick(window->findChild<QPushButton*>(key ? "ButtonCevapYazdir" : "ButtonYazdir"),
+                              Qt::LeftButton);
+            EXPECT_TRUE(seam.errors.empty()) << (seam.errors.empty() ? "" : seam.errors[0]);
+            EXPECT_EQ(Panel(*window), "1 kopya \"PDF\" yazıcısına gönderildi.");
+            const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
+            const testing::RemovedAtEnd cleanup(printed);
+            ASSERT_EQ(printed.size(), 1u);
+            EXPECT_EQ(TitleOfTheJob(known), key ? std::string(c.title) + " - Cevap anahtarı" : c.title);
+            const testing::PdfPages info = testing::PdfPageInfo(printed[0]);
+            EXPECT_EQ(info.count, 1);
+            EXPECT_NEAR(info.width, c.width, 1.5);
+            EXPECT_NEAR(info.height, c.height, 1.5);
+        }
     }
 }
 

@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "app/error.h"
+#include "app/sheet_code.h"
+#include "column/column_keys.h"
 #include "page/page_preview.h"
+#include "page/page_skeletons.h"
 #include "tests/column/column_test_support.h"
+#include "tests/support/page_description.h"
 
 namespace tarvek {
 namespace {
@@ -45,9 +52,10 @@ struct Opened {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+    // Yeni Hazırla, Bak, Yazdır, Cevap Yazdır.
     std::vector<bool> Buttons() {
         return {Button("ButtonHazirla")->isEnabled(), Button("ButtonBak")->isEnabled(),
-                Button("ButtonYazdir")->isEnabled()};
+                Button("ButtonYazdir")->isEnabled(), Button("ButtonCevapYazdir")->isEnabled()};
     }
     void Prepare(const std::string& operation, const std::string& feature,
                  std::vector<std::optional<std::string>> texts = {}, std::vector<bool> yesNo = {}) {
@@ -57,7 +65,40 @@ struct Opened {
         seam.yesNoAnswers.assign(yesNo.begin(), yesNo.end());
         QTest::mouseClick(Button("ButtonHazirla"), Qt::LeftButton);
     }
+    // Types a code into "Kodla Hazırla…"; nullopt cancels.
+    void EnterCode(const std::optional<std::string>& code) {
+        seam.textAnswers = {code};
+        seam.yesNoAnswers.clear();
+        QTest::mouseClick(Button("ButtonKodlaHazirla"), Qt::LeftButton);
+    }
+    std::string Code() const { return EncodeSheetCode(window->Recipe().value()); }
+    std::vector<std::string> Lists() {
+        return {Find<QComboBox>("ComboBox1")->currentText().toStdString(),
+                Find<QComboBox>("ComboBox2")->currentText().toStdString(),
+                std::to_string(Find<QComboBox>("ComboBox2")->count())};
+    }
 };
+
+// What a column window shows of its sheet: the store, the sheet as Bak
+// shows it and its key.
+struct Shown {
+    ColumnProblemStore store;
+    std::vector<std::string> sheet;
+    std::vector<std::string> key;
+
+    template <typename W>
+    explicit Shown(W& w)
+        : store(w.window->Problems()),
+          sheet(testing::DescribePage(w.window->SheetDocument()->Page(0))),
+          key(testing::DescribePage(w.window->KeyDocument()->Page(0))) {}
+};
+
+void ExpectSame(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.store.Upper, b.store.Upper);
+    EXPECT_EQ(a.store.Lower, b.store.Lower);
+    EXPECT_EQ(a.sheet, b.sheet);
+    EXPECT_EQ(a.key, b.key);
+}
 
 using FullWindow = Opened<TFormTarvekAltAltaTamSayfa>;
 using HalfWindow = Opened<TFormTarvekAltAlta>;
@@ -88,7 +129,10 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
         {"ButtonHazirla", {8, 152, 70, 25}, "Yeni Hazırla"},
         {"ButtonBak", {85, 152, 50, 25}, "Bak"},
         {"ButtonYazdir", {144, 152, 50, 25}, "Yazdır"},
-        {"Panel2", {8, 184, 185, 17}, release},
+        // The row of the key and the code, under the designed buttons.
+        {"ButtonCevapYazdir", {8, 184, 89, 25}, "Cevap Yazdır"},
+        {"ButtonKodlaHazirla", {105, 184, 89, 25}, "Kodla Hazırla…"},
+        {"Panel2", {8, 216, 185, 17}, release},
     };
     for (const auto& expected : widgets) {
         QWidget* widget = w.window->template findChild<QWidget*>(expected.name);
@@ -124,10 +168,12 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
     EXPECT_EQ(operations->currentIndex(), -1);
     EXPECT_FALSE(operations->isEditable());
     EXPECT_EQ(w.template Find<QComboBox>("ComboBox2")->count(), 0);
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(w.Button("ButtonKodlaHazirla")->isEnabled());
 
     // Focus order: the named controls met along the window's focus chain.
-    const QStringList order{"ComboBox1", "ComboBox2", "ButtonHazirla", "ButtonBak", "ButtonYazdir", "Edit1", "Edit2"};
+    const QStringList order{"ComboBox1",         "ComboBox2",          "ButtonHazirla", "ButtonBak", "ButtonYazdir",
+                            "ButtonCevapYazdir", "ButtonKodlaHazirla", "Edit1",         "Edit2"};
     QStringList met;
     QWidget* start = w.template Find<QWidget>("ComboBox1");
     QWidget* at = start;
@@ -141,13 +187,13 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
 TEST(ColumnWindow, FullPageControlsAndTexts) {
     FullWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAltaTamSayfa");
-    ExpectControls(w, "Tam Sayfa", {207, 213}, "Yayın tarihi: 15/03/2008");
+    ExpectControls(w, "Tam Sayfa", {207, 213 + 32}, "Yayın tarihi: 15/03/2008");
 }
 
 TEST(ColumnWindow, HalfPageControlsAndTexts) {
     HalfWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAlta");
-    ExpectControls(w, "Yarım Sayfa", {202, 210}, "Yayın tarihi: 16/03/2008");
+    ExpectControls(w, "Yarım Sayfa", {202, 210 + 32}, "Yayın tarihi: 16/03/2008");
 }
 
 TEST(ColumnWindow, DateFieldIsTakenAtCreation) {
@@ -179,16 +225,16 @@ TEST(ColumnWindow, FeaturesOfEachOperation) {
 TEST(ColumnWindow, ThreeButtonStates) {
     FullWindow w;
     w.Choose("ComboBox1", "Bölme");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false, false}));
     w.Choose("ComboBox2", "Temel bölme (2-3. sınıf)");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false, false}));
 
     w.Prepare("Toplama", "Eldeli Toplama (Basit)");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     w.Choose("ComboBox2", "Eldesiz Toplama");  // another feature keeps Bak and Yazdır
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     w.Choose("ComboBox1", "Çarpma");  // another operation forgets the preparation
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(w.seam.errors.empty());
 }
 
@@ -215,7 +261,7 @@ TEST(ColumnWindow, PreparationOfEachOperation) {
         expected.random.SetState(w.random.State());
         expected.Run(c.generate, c.texts, c.yesNo);
 
-        w.Find<QLineEdit>("Edit1")->setText("Ayşe Öğretmen");
+        w.template Find<QLineEdit>("Edit1")->setText("Ayşe Öğretmen");
         w.Prepare(c.operation, c.feature, c.texts, c.yesNo);
         EXPECT_TRUE(w.seam.errors.empty()) << c.operation;
         for (int k = 1; k <= 50; ++k) {
@@ -231,7 +277,7 @@ TEST(ColumnWindow, PreparationOfEachOperation) {
         EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel54").caption, "15/03/2008");
         EXPECT_EQ(w.window->QuickRep2().page.Label("QRLabel61").caption, "Hazırlayan: Ayşe Öğretmen");
         EXPECT_EQ(w.window->QuickRep2().page.Label("QRLabel62").caption, "15/03/2008");
-        EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     }
 }
 
@@ -266,7 +312,7 @@ TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
     FullWindow w;
     w.Find<QLineEdit>("Edit1")->setText("Ali");
     w.Prepare("Çıkarma", "Onluk bozarak çıkarma", {"3"});
-    ASSERT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    ASSERT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
 
     w.Find<QLineEdit>("Edit1")->setText("Veli");
     w.Choose("ComboBox2", "Onluk bozmadan çıkarma");
@@ -274,7 +320,7 @@ TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
     QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
     EXPECT_EQ(w.seam.errors, std::vector<std::string>{
                                  "\"En fazla kaç basamaklı olsun?\" için yazılan 'üç' geçerli bir tam sayı değil."});
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
     for (int k = 1; k <= 50; ++k) EXPECT_TRUE(w.window->Problems().Upper[k].empty());
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "Hazırlayan: Ali");
     EXPECT_EQ(w.window->QuickRep1().lineWidth, 52);  // the earlier preparation's line
@@ -285,7 +331,7 @@ TEST(ColumnWindow, AZeroBoundBeforeAnyPreparationLeavesBakDisabled) {
     w.Prepare("Çıkarma", "Tek Basamaklı Sayılarla", {"2"}, {false});
     EXPECT_EQ(w.seam.errors, std::vector<std::string>{"İşlemlerde sıfır istenmiyorsa \"En büyük sayı kaç olsun?\" "
                                                       "2 olamaz; en az 3 olmalıdır."});
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "...............");
 }
 
@@ -328,6 +374,251 @@ TEST(ColumnWindow, BakFillsThePageOfTheOperationFromTheStore) {
     }
     EXPECT_EQ(w.window->QuickRep2().page.Cell(DividendCellName(1)).text, prepared.Upper[1]);
     EXPECT_TRUE(w.seam.errors.empty());
+}
+
+// Every sheet carries the code of its recipe, on the page Bak shows and on
+// its key: the feature, the dialog answers in their order (a number as the
+// number it converts to, even one outside its range, a yes as 1, a no as
+// 0) and the state of the random source at its first draw.
+TEST(ColumnWindow, EverySheetCarriesTheCodeOfItsRecipe) {
+    FullWindow w;
+    EXPECT_FALSE(w.window->Recipe().has_value());
+    const std::uint64_t start = w.random.State();
+    w.Prepare("Bölme", "İleri seviye bölme (3-4-5. sınıf)", {"99", "$3"}, {false});
+    ASSERT_TRUE(w.seam.errors.empty()) << w.seam.errors.front();
+    const SheetRecipe recipe = w.window->Recipe().value();
+    EXPECT_EQ(recipe, (SheetRecipe{SheetWindow::FullColumn, 15, start, {99, 3, 0}}));
+    const std::string line = "Sayfa kodu: " + EncodeSheetCode(recipe);
+    EXPECT_EQ(w.window->SheetDocument()->Page(0).Label(kSheetCodeLabel).caption, line);
+    EXPECT_EQ(w.window->KeyDocument()->Page(0).Label(kSheetCodeLabel).caption, line);
+
+    HalfWindow half;
+    half.Prepare("Toplama", "Eldeli Toplama (Basit)");
+    EXPECT_EQ(half.window->Recipe(), (SheetRecipe{SheetWindow::HalfColumn, 2, half.window->Recipe()->state, {}}));
+    EXPECT_EQ(half.window->SheetDocument()->Page(0).Label(kSheetCodeLabel).caption, "Sayfa kodu: " + half.Code());
+}
+
+// The code of a sheet makes it again, in both windows and for every
+// feature: the same store, the same page, the same key, the lists as the
+// teacher chose them, and no dialog asked. The sheets made afterwards are
+// the ones the random source would have given without the code.
+template <typename W>
+void ExpectEveryFeatureComesBackFromItsCode(ColumnSheet sheet) {
+    const std::vector<std::optional<std::string>> texts{"3", "2", "4"};
+    for (const ColumnFeature& feature : ColumnFeatures()) {
+        SCOPED_TRACE(std::string(feature.operation) + " / " + feature.feature);
+        W w;
+        w.template Find<QLineEdit>("Edit1")->setText("Ayşe Öğretmen");
+        w.Prepare(feature.operation, feature.feature, texts, {true});
+        ASSERT_TRUE(w.seam.errors.empty()) << w.seam.errors.front();
+        const Shown first(w);
+        const std::string code = w.Code();
+        const SheetRecipe recipe = *w.window->Recipe();
+
+        w.Prepare("Çarpma", "Çarpım tablosu", {"9"});
+        const std::uint64_t before = w.random.State();
+        w.seam.askedTexts.clear();
+        w.seam.askedYesNo.clear();
+        w.EnterCode(code);
+        ASSERT_TRUE(w.seam.errors.empty()) << w.seam.errors.front();
+        EXPECT_EQ(w.seam.askedTexts.size(), 1u) << "only the code is asked";
+        EXPECT_TRUE(w.seam.askedYesNo.empty());
+        ExpectSame(Shown(w), first);
+        EXPECT_EQ(w.window->Recipe(), recipe);
+        EXPECT_EQ(w.template Find<QComboBox>("ComboBox1")->currentText().toStdString(), feature.operation);
+        EXPECT_EQ(w.template Find<QComboBox>("ComboBox2")->currentText().toStdString(), feature.feature);
+        EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
+        EXPECT_EQ(w.random.State(), before);
+
+        w.seam.textAnswers.assign(texts.begin(), texts.end());
+        w.seam.yesNoAnswers = {true};
+        QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
+        testing::GeneratorBench model(sheet);
+        model.random.SetState(before);
+        model.Run(feature.generate, texts, {true});
+        EXPECT_EQ(w.window->Problems().Upper, model.store.Upper);
+        EXPECT_EQ(w.window->Problems().Lower, model.store.Lower);
+    }
+}
+
+TEST(ColumnWindow, EveryFeatureOfTheFullPageComesBackFromItsCode) {
+    ExpectEveryFeatureComesBackFromItsCode<FullWindow>(ColumnSheet::Full);
+}
+
+TEST(ColumnWindow, EveryFeatureOfTheHalfPageComesBackFromItsCode) {
+    ExpectEveryFeatureComesBackFromItsCode<HalfWindow>(ColumnSheet::Half);
+}
+
+// The side-by-side window's caption draws from the random source every
+// three seconds, also while a dialog of a column sheet is open: the code
+// keeps the state the sheet's draws start from.
+TEST(ColumnWindow, ACodeKeepsTheStartOfTheDrawsWhateverDrawsDuringTheDialogs) {
+    struct Busy final : testing::ScriptedSeam {
+        RandomSource* random = nullptr;
+        std::string AskText(const std::string& caption, const std::string& prompt,
+                            const std::string& defaultText) override {
+            random->RandomBelow(3);
+            return ScriptedSeam::AskText(caption, prompt, defaultText);
+        }
+        bool AskYesNo(const std::string& caption, const std::string& question) override {
+            random->RandomBelow(3);
+            return ScriptedSeam::AskYesNo(caption, question);
+        }
+    } seam;
+    RandomSource random;
+    random.SeedRand(77);
+    seam.random = &random;
+    AppContext context{random, seam};
+    TFormTarvekAltAlta window(context);
+    const auto choose = [&](const char* list, const char* text) {
+        auto* combo = window.findChild<QComboBox*>(list);
+        const int index = combo->findText(QString::fromUtf8(text));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    choose("ComboBox1", "Toplama");
+    choose("ComboBox2", "Tek Basamaklı Sayılarla");
+    seam.textAnswers = {std::string("7")};
+    seam.yesNoAnswers = {true};
+    QTest::mouseClick(window.findChild<QPushButton*>("ButtonHazirla"), Qt::LeftButton);
+    const ColumnProblemStore first = window.Problems();
+    const std::string code = EncodeSheetCode(window.Recipe().value());
+
+    seam.textAnswers = {std::string("7")};
+    seam.yesNoAnswers = {true};
+    QTest::mouseClick(window.findChild<QPushButton*>("ButtonHazirla"), Qt::LeftButton);
+    ASSERT_NE(window.Problems().Upper, first.Upper);
+    seam.textAnswers = {code};
+    QTest::mouseClick(window.findChild<QPushButton*>("ButtonKodlaHazirla"), Qt::LeftButton);
+    ASSERT_TRUE(seam.errors.empty()) << seam.errors.front();
+    EXPECT_EQ(window.Problems().Upper, first.Upper);
+    EXPECT_EQ(window.Problems().Lower, first.Lower);
+}
+
+// A code that is no code, is damaged, belongs to another window or names
+// no sheet of this one is refused with a Turkish message, and nothing
+// changes: not the sheet, its page, its key, the lists, the buttons or the
+// random source.
+TEST(ColumnWindow, AWrongCodeChangesNothing) {
+    FullWindow w;
+    w.Prepare("Çıkarma", "Onluk bozarak çıkarma", {"3"});
+    const Shown prepared(w);
+    const std::string code = w.Code();
+    w.Choose("ComboBox2", "Onluk bozmadan çıkarma");
+    const std::vector<std::string> lists = w.Lists();
+    const std::uint64_t state = w.random.State();
+    std::string damaged = code;
+    damaged[3] = damaged[3] == 'A' ? 'B' : 'A';
+
+    const std::string unknown = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
+    const struct {
+        std::string code;
+        std::string message;
+    } cases[] = {
+        {"kod", "Bu bir sayfa kodu değil. Sayfa kodu, sayfanın altında yazan harf ve rakamlardan oluşur (örneğin "
+                "7KQ2-M0XD-…)."},
+        {damaged, "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. Lütfen kodu sayfadaki gibi "
+                  "yeniden yazınız."},
+        {EncodeSheetCode({SheetWindow::HalfColumn, 7, 5, {3}}),
+         "Bu kod, \"Yarım Sayfa\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"Tam Sayfa\" "
+         "sayfalarının kodları kullanılabilir."},
+        {EncodeSheetCode({SheetWindow::Fraction, 0, 5, {}}),
+         "Bu kod, \"Kesirler\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"Tam Sayfa\" "
+         "sayfalarının kodları kullanılabilir."},
+        {EncodeSheetCode({SheetWindow::FullColumn, 16, 5, {}}), unknown},      // no such feature
+        {EncodeSheetCode({SheetWindow::FullColumn, -1, 5, {}}), unknown},
+        {EncodeSheetCode({SheetWindow::FullColumn, 7, 5, {}}), unknown},       // an answer missing
+        {EncodeSheetCode({SheetWindow::FullColumn, 7, 5, {3, 3}}), unknown},   // one too many
+        {EncodeSheetCode({SheetWindow::FullColumn, 0, 5, {9, 2}}), unknown},   // a yes or no of 2
+        {EncodeSheetCode({SheetWindow::FullColumn, 4, 5, {2, 0}}), unknown},   // what the sheet refuses
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        w.seam.errors.clear();
+        w.EnterCode(c.code);
+        EXPECT_EQ(w.seam.errors, std::vector<std::string>{c.message});
+        ExpectSame(Shown(w), prepared);
+        EXPECT_EQ(w.Code(), code);
+        EXPECT_EQ(w.Lists(), lists);
+        EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
+        EXPECT_EQ(w.random.State(), state);
+    }
+
+    // Cancelled, or only blanks: nothing happens and nothing is said.
+    w.seam.errors.clear();
+    for (const std::optional<std::string>& none : {std::optional<std::string>{}, std::optional<std::string>{"  "}}) {
+        w.EnterCode(none);
+        EXPECT_TRUE(w.seam.errors.empty());
+        EXPECT_EQ(w.Lists(), lists);
+        ExpectSame(Shown(w), prepared);
+    }
+}
+
+// A preparation that fails empties the operand cells: the code of the
+// sheet before would bring back problems the page no longer shows.
+TEST(ColumnWindow, AFailedPreparationLeavesNoCode) {
+    HalfWindow w;
+    w.Prepare("Toplama", "Eldesiz Toplama", {"3"});
+    ASSERT_TRUE(w.window->Recipe().has_value());
+    w.seam.textAnswers = {std::string("üç")};
+    QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
+    ASSERT_EQ(w.seam.errors.size(), 1u);
+    EXPECT_FALSE(w.window->Recipe().has_value());
+    EXPECT_EQ(w.window->QuickRep1().page.Label(kSheetCodeLabel).caption, "");
+    EXPECT_EQ(w.window->QuickRep2().page.Label(kSheetCodeLabel).caption, "");
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
+}
+
+// Bak shows the sheet and offers its key; both are named after the sheet
+// and are copies taken when Bak is pressed.
+TEST(ColumnWindow, BakShowsCopiesOfTheSheetAndItsKey) {
+    HalfWindow w;
+    w.window->show();
+    w.Prepare("Toplama", "Eldeli sayılarla karışık", {"4"});
+    EXPECT_EQ(w.window->SheetDocument()->Title(), "Tarvek - Toplama (Yarım Sayfa)");
+    EXPECT_EQ(w.window->KeyDocument()->Title(), "Tarvek - Toplama (Yarım Sayfa) - Cevap anahtarı");
+    QTest::mouseClick(w.Button("ButtonBak"), Qt::LeftButton);
+    const QList<PagePreviewWindow*> previews = w.window->findChildren<PagePreviewWindow*>();
+    ASSERT_EQ(previews.size(), 1);
+    PagePreviewWindow* preview = previews.front();
+    auto* keyAction = preview->findChild<QAction*>("ActionAnswerKey");
+    ASSERT_NE(keyAction, nullptr);
+    EXPECT_TRUE(keyAction->isVisible());
+    const auto shown = [preview] { return preview->findChild<QLabel*>("PreviewSheet")->pixmap().toImage(); };
+    const QImage sheet = shown();
+    keyAction->trigger();
+    ASSERT_TRUE(preview->ShowsKey());
+    const QImage key = shown();
+    EXPECT_NE(key, sheet);
+
+    // A new sheet changes nothing in the preview that is open.
+    w.Prepare("Çarpma", "Çarpım tablosu", {"9"});
+    keyAction->trigger();
+    EXPECT_EQ(shown(), sheet);
+    keyAction->trigger();
+    EXPECT_EQ(shown(), key);
+    preview->close();
+    EXPECT_TRUE(w.seam.errors.empty());
+}
+
+// The key has every answer under its problem: the sums of the column page,
+// the quotients of the division page.
+TEST(ColumnWindow, TheKeyGivesTheAnswersOfTheSheet) {
+    FullWindow w;
+    w.Prepare("Toplama", "Eldeli sayılarla karışık", {"6"});
+    const WorksheetPage sums = w.window->KeyDocument()->Page(0);
+    for (int k = 1; k <= 50; ++k) {
+        const long long sum = std::stoll(w.window->Problems().Upper[k]) + std::stoll(w.window->Problems().Lower[k]);
+        EXPECT_EQ(sums.Cell(ColumnAnswerCellName(k)).text, std::to_string(sum)) << k;
+    }
+    w.Prepare("Bölme", "Temel bölme (2-3. sınıf)", {"9", "9"}, {false});
+    EXPECT_EQ(w.window->KeyDocument()->Title(), "Tarvek - Bölme (Tam Sayfa) - Cevap anahtarı");
+    const WorksheetPage quotients = w.window->KeyDocument()->Page(0);
+    for (int k = 1; k <= 30; ++k) {
+        const long long q = std::stoll(w.window->Problems().Upper[k]) / std::stoll(w.window->Problems().Lower[k]);
+        EXPECT_EQ(quotients.Cell(QuotientCellName(k)).text, std::to_string(q)) << k;
+    }
+    EXPECT_EQ(quotients.Label("QRLabel58").caption, "Cevap anahtarı");
 }
 
 }  // namespace

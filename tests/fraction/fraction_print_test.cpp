@@ -38,27 +38,43 @@ struct Prepared {
         }
         QTest::mouseClick(window.findChild<QPushButton*>("ButtonKesirHazirla"), Qt::LeftButton);
     }
-    void Yazdir() { QTest::mouseClick(window.findChild<QPushButton*>("ButtonKesirYazdir"), Qt::LeftButton); }
+    void Yazdir(const char* button = "ButtonKesirYazdir") {
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
     std::string Panel() const { return window.findChild<QLabel*>("Panel2")->text().toStdString(); }
 };
 
-TEST(FractionPrint, YazdirPrintsOneA4SheetWithoutAskingAndSaysWhere) {
+// Yazdır prints the sheet and Cevap Yazdır its key, each as one job named
+// after what it prints.
+TEST(FractionPrint, YazdirAndCevapYazdirPrintOneA4SheetWithoutAskingAndSayWhere) {
     TARVEK_REQUIRE_TEST_PRINTER();
     Prepared p;
-    const std::set<int> before = testing::FinishedJobs();
-    const std::uint64_t state = p.random.State();
-    p.Yazdir();
-    EXPECT_EQ(p.random.State(), state) << "printing draws nothing";
-    EXPECT_TRUE(p.seam.errors.empty());
-    EXPECT_EQ(p.Panel(), "1 kopya \"PDF\" yazıcısına gönderildi.");
-    const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
-    const testing::RemovedAtEnd cleanup(printed);
-    ASSERT_EQ(printed.size(), 1u);
-    const testing::PdfPages info = testing::PdfPageInfo(printed[0]);
-    EXPECT_EQ(info.count, 1);
-    EXPECT_NEAR(info.width, 595, 1.5);
-    EXPECT_NEAR(info.height, 842, 1.5);
-    EXPECT_TRUE(p.seam.askedTexts.empty() && p.seam.askedYesNo.empty());
+    const struct {
+        const char* button;
+        const char* title;
+    } cases[] = {{"ButtonKesirYazdir", "Tarvek - Çıkarma (Kesirler)"},
+                 {"ButtonKesirCevapYazdir", "Tarvek - Çıkarma (Kesirler) - Cevap anahtarı"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::set<int> before = testing::FinishedJobs();
+        const std::set<int> known = testing::AllJobs();
+        const std::uint64_t state = p.random.State();
+        p.Yazdir(c.button);
+        EXPECT_EQ(p.random.State(), state) << "printing draws nothing";
+        EXPECT_TRUE(p.seam.errors.empty());
+        EXPECT_EQ(p.Panel(), "1 kopya \"PDF\" yazıcısına gönderildi.");
+        const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
+        const testing::RemovedAtEnd cleanup(printed);
+        ASSERT_EQ(printed.size(), 1u);
+        const std::set<int> jobs = testing::JobsSince(known);
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(testing::JobTitle(*jobs.begin()), c.title);
+        const testing::PdfPages info = testing::PdfPageInfo(printed[0]);
+        EXPECT_EQ(info.count, 1);
+        EXPECT_NEAR(info.width, 595, 1.5);
+        EXPECT_NEAR(info.height, 842, 1.5);
+        EXPECT_TRUE(p.seam.askedTexts.empty() && p.seam.askedYesNo.empty());
+    }
 }
 
 // Counts the paint events of a widget.

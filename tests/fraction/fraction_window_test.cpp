@@ -4,14 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "app/launcher_window.h"
+#include "app/sheet_code.h"
 #include "app/tarvek_program.h"
+#include "fraction/fraction_generators.h"
+#include "fraction/fraction_key_page.h"
+#include "fraction/fraction_kinds.h"
+#include "page/page_preview.h"
+#include "page/page_skeletons.h"
+#include "tests/support/page_description.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -38,6 +47,8 @@ struct Kesir {
     QPushButton* Hazirla() { return Find<QPushButton>("ButtonKesirHazirla"); }
     QPushButton* Bak() { return Find<QPushButton>("ButtonKesirBak"); }
     QPushButton* Yazdir() { return Find<QPushButton>("ButtonKesirYazdir"); }
+    QPushButton* CevapYazdir() { return Find<QPushButton>("ButtonKesirCevapYazdir"); }
+    QPushButton* KodlaHazirla() { return Find<QPushButton>("ButtonKesirKodlaHazirla"); }
 
     // What the person does when choosing an item from an enabled list.
     void Pick(int list, const char* item) {
@@ -54,16 +65,30 @@ struct Kesir {
         if (relation != nullptr) Pick(3, relation);
         QTest::mouseClick(Hazirla(), Qt::LeftButton);
     }
+    void Prepare(const fraction_kinds::FractionKind& kind) { Prepare(kind.operation, kind.kind, kind.relation); }
+    // Types a code into "Kodla Hazırla…"; nullopt cancels.
+    void EnterCode(const std::optional<std::string>& code) {
+        seam.textAnswers = {code};
+        QTest::mouseClick(KodlaHazirla(), Qt::LeftButton);
+    }
+    std::vector<std::string> Lists() {
+        return {List(1)->currentText().toStdString(), List(2)->currentText().toStdString(),
+                List(3)->currentText().toStdString()};
+    }
     std::string CellText(int number) { return window->QuickRep1().Cell("QRRichText" + std::to_string(number)).text; }
     std::string Caption(const char* label) { return window->QuickRep1().Label(label).caption; }
 
-    // ComboBox2, ComboBox3, Yeni Hazırla, Bak, Yazdır enabled; items in lists 2 and 3.
+    // ComboBox2, ComboBox3, Yeni Hazırla, Bak, Yazdır enabled; items in lists
+    // 2 and 3. Cevap Yazdır goes with Yazdır, and a code can always be
+    // entered.
     struct State {
         bool list2, list3, hazirla, bak, yazdir;
         int items2, items3;
         bool operator==(const State&) const = default;
     };
     State Now() {
+        EXPECT_EQ(CevapYazdir()->isEnabled(), Yazdir()->isEnabled());
+        EXPECT_TRUE(KodlaHazirla()->isEnabled());
         return {List(2)->isEnabled(), List(3)->isEnabled(), Hazirla()->isEnabled(), Bak()->isEnabled(),
                 Yazdir()->isEnabled(), List(2)->count(), List(3)->count()};
     }
@@ -73,6 +98,17 @@ void PrintTo(const Kesir::State& s, std::ostream* os) {
     *os << "{list2 " << s.list2 << ", list3 " << s.list3 << ", hazirla " << s.hazirla << ", bak " << s.bak
         << ", yazdir " << s.yazdir << ", items " << s.items2 << "/" << s.items3 << "}";
 }
+
+// What the window shows of its sheet: the sheet as Bak shows it and its key.
+struct Shown {
+    std::vector<std::string> sheet;
+    std::vector<std::string> key;
+
+    explicit Shown(const TFormTarvekKesir& window)
+        : sheet(testing::DescribePage(window.SheetDocument()->Page(0))),
+          key(testing::DescribePage(window.KeyDocument()->Page(0))) {}
+    bool operator==(const Shown&) const = default;
+};
 
 std::vector<std::string> Items(QComboBox* combo) {
     std::vector<std::string> items;
@@ -85,7 +121,7 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
     TFormTarvekKesir& w = *k.window;
     EXPECT_EQ(w.objectName(), "FormTarvekKesir");
     EXPECT_EQ(w.windowTitle(), "Tarvek Kesir");
-    EXPECT_EQ(w.size(), QSize(204, 231));
+    EXPECT_EQ(w.size(), QSize(204, 231 + 32));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
 
     const struct {
@@ -97,7 +133,10 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         {"ButtonKesirHazirla", "Yeni Hazırla", {8, 176, 70, 25}},
         {"ButtonKesirBak", "Bak", {85, 176, 50, 25}},
         {"ButtonKesirYazdir", "Yazdır", {144, 176, 50, 25}},
-        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 208, 185, 17}},
+        // The row of the key and the code, under the designed buttons.
+        {"ButtonKesirCevapYazdir", "Cevap Yazdır", {8, 208, 89, 25}},
+        {"ButtonKesirKodlaHazirla", "Kodla Hazırla…", {105, 208, 89, 25}},
+        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 240, 185, 17}},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);
@@ -109,6 +148,7 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         EXPECT_EQ(text.toStdString(), t.text);
     }
     EXPECT_EQ(k.Yazdir()->toolTip().toStdString(), "Yazdırırken yarım kağıt kullanınız.");
+    EXPECT_EQ(k.CevapYazdir()->toolTip().toStdString(), "Yazdırırken yarım kağıt kullanınız.");
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     // The publisher panel: blue "Comic Sans MS" 12 pt.
     QLabel* panel = k.Find<QLabel>("Panel1");
@@ -324,6 +364,120 @@ TEST(FractionWindow, OpensFromTheLauncherAndKeepsItsStateWhenClosed) {
     EXPECT_EQ(operation->currentText().toStdString(), "Çarpma");
     EXPECT_TRUE(kesir.findChild<QComboBox*>("ComboBox2")->isEnabled());
     kesir.hide();
+}
+
+// Every sheet carries the code of its choice and of the random state at its
+// start, on the page and on its key; the code makes it again for every
+// choice, with the lists as the teacher chose them, and the sheets made
+// afterwards are the ones the random source would have given without it.
+TEST(FractionWindow, EveryChoiceComesBackFromItsCode) {
+    const auto kinds = fraction_kinds::FractionKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const fraction_kinds::FractionKind& kind = kinds[i];
+        SCOPED_TRACE(std::string(kind.operation) + " / " + kind.kind + " / " + (kind.relation ? kind.relation : "-"));
+        Kesir k;
+        k.Find<QLineEdit>("Edit1")->setText("Ayşe Öğretmen");
+        const std::uint64_t start = k.random.State();
+        k.Prepare(kind);
+        ASSERT_EQ(k.window->Recipe(), (SheetRecipe{SheetWindow::Fraction, static_cast<int>(i), start, {}}));
+        const std::string code = EncodeSheetCode(*k.window->Recipe());
+        EXPECT_EQ(k.Caption(kSheetCodeLabel), "Sayfa kodu: " + code);
+        EXPECT_EQ(k.window->KeyDocument()->Page(0).Label(kSheetCodeLabel).caption, "Sayfa kodu: " + code);
+        const Shown first(*k.window);
+        const FractionProblemStore store = k.window->Problems();
+        const std::vector<std::string> lists = k.Lists();
+
+        k.Prepare("Bölme", "Basit Kesir");
+        const std::uint64_t before = k.random.State();
+        k.EnterCode(code);
+        ASSERT_TRUE(k.seam.errors.empty()) << k.seam.errors.front();
+        EXPECT_EQ(Shown(*k.window), first);
+        EXPECT_EQ(k.window->Problems().Numerator1, store.Numerator1);
+        EXPECT_EQ(k.window->Problems().OperatorText, store.OperatorText);
+        EXPECT_EQ(k.Lists(), lists);
+        EXPECT_EQ(k.Now(), (Kesir::State{true, kind.relation != nullptr, true, true, true, 2,
+                                         kind.relation != nullptr ? 3 : 0}));
+        EXPECT_EQ(k.random.State(), before);
+
+        QTest::mouseClick(k.Hazirla(), Qt::LeftButton);
+        RandomSource model;
+        model.SetState(before);
+        FractionProblemStore expected;
+        ClearFractionProblems(expected);
+        kind.generator(model, expected);
+        EXPECT_EQ(k.window->Problems().Numerator1, expected.Numerator1);
+        EXPECT_EQ(k.window->Problems().Denominator2, expected.Denominator2);
+    }
+}
+
+TEST(FractionWindow, AWrongCodeChangesNothing) {
+    Kesir k;
+    k.Prepare("Çıkarma", "Basit Kesir", "Paydaları Farklı");
+    const Shown prepared(*k.window);
+    k.Pick(3, "Paydaları Eşit");
+    const std::vector<std::string> lists = k.Lists();
+    const Kesir::State state = k.Now();
+    const std::uint64_t random = k.random.State();
+    std::string damaged = EncodeSheetCode(*k.window->Recipe());
+    damaged[6] = damaged[6] == 'X' ? 'Y' : 'X';
+    const std::string unknown = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
+    const struct {
+        std::string code;
+        std::string message;
+    } cases[] = {
+        {damaged, "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. Lütfen kodu sayfadaki gibi "
+                  "yeniden yazınız."},
+        {EncodeSheetCode({SheetWindow::Number, 0, 5, {3, 1}}),
+         "Bu kod, \"Sayı Alıştırmaları\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca "
+         "\"Kesirler\" sayfalarının kodları kullanılabilir."},
+        {EncodeSheetCode({SheetWindow::Fraction, 16, 5, {}}), unknown},
+        {EncodeSheetCode({SheetWindow::Fraction, 3, 5, {1}}), unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        k.seam.errors.clear();
+        k.EnterCode(c.code);
+        EXPECT_EQ(k.seam.errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(Shown(*k.window), prepared);
+        EXPECT_EQ(k.Lists(), lists);
+        EXPECT_EQ(k.Now(), state);
+        EXPECT_EQ(k.random.State(), random);
+    }
+}
+
+// Bak shows the sheet and offers its key, copies named after the sheet;
+// the key has an answer after every problem, where the key of the sheet's
+// store puts it.
+TEST(FractionWindow, BakShowsCopiesOfTheSheetAndItsKey) {
+    Kesir k;
+    k.window->show();
+    k.Prepare("Toplama", "Tam Sayılı Kesir", "Paydaları Birbirinin Katı");
+    EXPECT_EQ(k.window->SheetDocument()->Title(), "Tarvek - Toplama (Kesirler)");
+    EXPECT_EQ(k.window->KeyDocument()->Title(), "Tarvek - Toplama (Kesirler) - Cevap anahtarı");
+    const WorksheetPage key = k.window->KeyDocument()->Page(0);
+    EXPECT_EQ(testing::DescribePage(key),
+              testing::DescribePage(MakeFractionKeyPage(k.window->QuickRep1(), k.window->Problems(), "")));
+    for (int p = 1; p <= kFractionProblemCount; ++p) EXPECT_TRUE(key.Has(FractionAnswerCellName(p, 1))) << p;
+    EXPECT_EQ(key.Label("QRLabel58").caption, "Cevap anahtarı");
+
+    QTest::mouseClick(k.Bak(), Qt::LeftButton);
+    const QList<PagePreviewWindow*> previews = k.window->findChildren<PagePreviewWindow*>();
+    ASSERT_EQ(previews.size(), 1);
+    PagePreviewWindow* preview = previews.front();
+    auto* keyAction = preview->findChild<QAction*>("ActionAnswerKey");
+    ASSERT_TRUE(keyAction != nullptr && keyAction->isVisible());
+    const auto shown = [preview] { return preview->findChild<QLabel*>("PreviewSheet")->pixmap().toImage(); };
+    const QImage sheet = shown();
+    keyAction->trigger();
+    const QImage keyImage = shown();
+    EXPECT_NE(keyImage, sheet);
+    QTest::mouseClick(k.Hazirla(), Qt::LeftButton);  // a new sheet leaves the open preview as it was
+    keyAction->trigger();
+    EXPECT_EQ(shown(), sheet);
+    keyAction->trigger();
+    EXPECT_EQ(shown(), keyImage);
+    preview->close();
+    EXPECT_TRUE(k.seam.errors.empty());
 }
 
 }  // namespace

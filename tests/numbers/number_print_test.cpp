@@ -52,6 +52,7 @@ TEST_F(NumberPrinting, EachCopyIsOneJobOfOneSheet) {
     TARVEK_REQUIRE_TEST_PRINTER();
     for (const char* copies : {"3", "20"}) {
         const std::set<int> before = testing::FinishedJobs();
+        const std::set<int> known = testing::AllJobs();
         const std::uint64_t state = random.State();
         Yazdir(copies);
         EXPECT_EQ(random.State(), state) << "printing draws nothing";
@@ -60,6 +61,9 @@ TEST_F(NumberPrinting, EachCopyIsOneJobOfOneSheet) {
         EXPECT_TRUE(seam.errors.empty()) << seam.errors.front();
         EXPECT_EQ(Panel()->text().toStdString(), std::string(copies) + " kopya \"PDF\" yazıcısına gönderildi.");
         ASSERT_EQ(printed.size(), static_cast<std::size_t>(std::stoi(copies)));
+        for (const int job : testing::JobsSince(known)) {
+            EXPECT_EQ(testing::JobTitle(job), "Tarvek - Karşılaştırma (Sayı Alıştırmaları)");
+        }
         for (const std::filesystem::path& file : printed) {
             const testing::PdfPages info = testing::PdfPageInfo(file);
             EXPECT_EQ(info.count, 1) << file;
@@ -67,6 +71,24 @@ TEST_F(NumberPrinting, EachCopyIsOneJobOfOneSheet) {
             EXPECT_NEAR(info.height, 842, 1.5) << file;
         }
     }
+}
+
+// The key is one job named after it, whatever the copy count says.
+TEST_F(NumberPrinting, CevapYazdirPrintsTheKeyOnce) {
+    TARVEK_REQUIRE_TEST_PRINTER();
+    Pick(window.findChild<QComboBox*>("ComboBox4"), "3");
+    const std::set<int> before = testing::FinishedJobs();
+    const std::set<int> known = testing::AllJobs();
+    QTest::mouseClick(window.findChild<QPushButton*>("ButtonCevapYazdir"), Qt::LeftButton);
+    const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
+    const testing::RemovedAtEnd cleanup(printed);
+    EXPECT_TRUE(seam.errors.empty()) << seam.errors.front();
+    EXPECT_EQ(Panel()->text().toStdString(), "1 kopya \"PDF\" yazıcısına gönderildi.");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(testing::PdfPageInfo(printed[0]).count, 1);
+    const std::set<int> jobs = testing::JobsSince(known);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(testing::JobTitle(*jobs.begin()), "Tarvek - Karşılaştırma (Sayı Alıştırmaları) - Cevap anahtarı");
 }
 
 // A queue that refuses from the start: no copy, and the message says so.

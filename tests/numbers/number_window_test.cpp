@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -13,9 +14,14 @@
 #include <QTest>
 #include <memory>
 
+#include "app/sheet_code.h"
 #include "numbers/number_generators.h"
+#include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
+#include "numbers/page_text_measure.h"
 #include "page/page_preview.h"
+#include "page/page_skeletons.h"
+#include "tests/support/page_description.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
@@ -72,9 +78,35 @@ struct NumberWindowTest : ::testing::Test {
         ASSERT_TRUE(b->isEnabled()) << button;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // Yeni Hazırla, Bak, Yazdır; Cevap Yazdır goes with Yazdır, and a code
+    // can always be entered.
     std::vector<bool> ButtonStates() {
+        EXPECT_EQ(Button("ButtonCevapYazdir")->isEnabled(), Button("ButtonYazdir")->isEnabled());
+        EXPECT_TRUE(Button("ButtonKodlaHazirla")->isEnabled());
         return {Button("ButtonHazirla")->isEnabled(), Button("ButtonBak")->isEnabled(),
                 Button("ButtonYazdir")->isEnabled()};
+    }
+    // Types a code into "Kodla Hazırla…"; nullopt cancels.
+    void EnterCode(const std::optional<std::string>& code) {
+        seam.textAnswers = {code};
+        Click("ButtonKodlaHazirla");
+    }
+    void Prepare(const char* kind, const char* digits, const char* columns) {
+        Pick("ComboBox1", QString::fromUtf8(kind));
+        Pick("ComboBox3", digits);
+        Pick("ComboBox2", QString::fromUtf8(columns));
+        Click("ButtonHazirla");
+    }
+    std::vector<std::string> Lists() {
+        return {List("ComboBox1")->currentText().toStdString(), List("ComboBox3")->currentText().toStdString(),
+                List("ComboBox2")->currentText().toStdString()};
+    }
+    // The sheet as Bak shows it, its key and its items.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> shown = testing::DescribePage(window->SheetDocument()->Page(0));
+        for (const std::string& line : testing::DescribePage(window->KeyDocument()->Page(0))) shown.push_back(line);
+        for (int k = 1; k <= NumberItems::kCount; ++k) shown.push_back(window->Items().Item(k));
+        return shown;
     }
     const WorksheetPage& Page() { return window->QuickRepSayilar(); }
     std::string CellText(int item) { return Page().Cell(ItemCellName(item)).text; }
@@ -84,7 +116,7 @@ struct NumberWindowTest : ::testing::Test {
 TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(window->windowTitle(), "Sayı Alıştırmaları");
     EXPECT_EQ(window->objectName(), "FormTarvekSayilar");
-    EXPECT_EQ(window->size(), QSize(207, 250));
+    EXPECT_EQ(window->size(), QSize(207, 250 + 32));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     const struct {
@@ -112,7 +144,7 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
     EXPECT_EQ(panel1->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
     EXPECT_EQ(Find<QLabel>("Panel2")->text(), "Yayın tarihi: 10/05/2008");
-    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 224, 190, 17));
+    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 256, 190, 17));
 
     const struct {
         const char* name;
@@ -148,6 +180,9 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
         {"ButtonHazirla", "Yeni Hazırla", {8, 192, 70, 25}},
         {"ButtonBak", "Bak", {85, 192, 50, 25}},
         {"ButtonYazdir", "Yazdır", {144, 192, 50, 25}},
+        // The row of the key and the code, under the designed buttons.
+        {"ButtonCevapYazdir", "Cevap Yazdır", {8, 224, 89, 25}},
+        {"ButtonKodlaHazirla", "Kodla Hazırla…", {105, 224, 89, 25}},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(Button(b.name)->text().toStdString(), b.text) << b.name;
@@ -157,7 +192,8 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
 
 TEST_F(NumberWindowTest, FocusMovesInTheWindowsOrder) {
     const char* order[] = {"ComboBox1", "ComboBox2", "ButtonHazirla", "ButtonBak", "ButtonYazdir",
-                           "Edit1",     "Edit2",     "ComboBox3",     "ComboBox4", "ComboBox1"};
+                           "ButtonCevapYazdir", "ButtonKodlaHazirla", "Edit1", "Edit2", "ComboBox3",
+                           "ComboBox4", "ComboBox1"};
     QWidget* current = List("ComboBox1");
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do {
@@ -334,6 +370,154 @@ TEST_F(NumberWindowTest, WithoutAPrintServerYazdirSaysSoOnce) {
     EXPECT_EQ(seam.errors, std::vector<std::string>{"Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
                                                     "hizmet çalışmıyor olabilir.\n\n"
                                                     "İstenen 5 kopyadan hiçbiri yazıcıya gönderilmedi."});
+    EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
+}
+
+// Every sheet carries the code of its kind, digit count and columns and of
+// the random state at its start; the code makes it again with the lists as
+// the teacher chose them, however the page was left by the sheet before
+// (a wide writing sheet on one column), and the sheets made afterwards are
+// the ones the random source would have given without it.
+TEST_F(NumberWindowTest, EveryKindComesBackFromItsCode) {
+    const struct {
+        const char* kind;
+        const char* digits;
+        const char* columns;
+    } cases[] = {
+        {"Sayı Okuma", "9", "İki Sütun"},    {"Sayı Yazma", "7", "Tek Sütun"},
+        {"Karşılaştırma", "3", "İki Sütun"}, {"Sıralama", "5", "Tek Sütun"},
+        {"Tek ve Çift Sayılar", "2", "İki Sütun"}, {"Sayı Yuvarlama", "1", "Tek Sütun"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.kind);
+        Find<QLineEdit>("Edit1")->setText("Ayşe");
+        const std::uint64_t start = random.State();
+        Prepare(c.kind, c.digits, c.columns);
+        const int columns = std::string(c.columns) == "Tek Sütun" ? 0 : 1;
+        ASSERT_EQ(window->Recipe(),
+                  (SheetRecipe{SheetWindow::Number, static_cast<int>(i), start, {std::stoi(c.digits), columns}}));
+        const std::string code = EncodeSheetCode(*window->Recipe());
+        EXPECT_EQ(Page().Label(kSheetCodeLabel).caption, "Sayfa kodu: " + code);
+        EXPECT_EQ(window->KeyDocument()->Page(0).Label(kSheetCodeLabel).caption, "Sayfa kodu: " + code);
+        const std::vector<std::string> first = Shown();
+        const std::vector<std::string> lists = Lists();
+
+        Prepare("Sayı Yazma", "8", "Tek Sütun");
+        const std::uint64_t before = random.State();
+        EnterCode(code);
+        ASSERT_TRUE(seam.errors.empty()) << seam.errors.front();
+        EXPECT_EQ(Shown(), first);
+        EXPECT_EQ(Lists(), lists);
+        EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(random.State(), before);
+
+        Click("ButtonHazirla");
+        RandomSource model;
+        model.SetState(before);
+        testing::ScriptedSeam quiet;
+        AppContext modelContext{model, quiet};
+        NumberItems items;
+        kNumberKinds[i].make(std::stoi(c.digits), items, modelContext);
+        EXPECT_EQ(window->Items().LeftItems, items.LeftItems);
+        EXPECT_EQ(window->Items().RightItems, items.RightItems);
+    }
+}
+
+TEST_F(NumberWindowTest, AWrongCodeChangesNothing) {
+    Prepare("Sıralama", "4", "Tek Sütun");
+    const std::vector<std::string> prepared = Shown();
+    Pick("ComboBox3", "6");
+    const std::vector<std::string> lists = Lists();
+    const std::uint64_t state = random.State();
+    std::string damaged = EncodeSheetCode(*window->Recipe());
+    damaged[0] = damaged[0] == '2' ? '3' : '2';
+    const std::string unknown = "Bu sayfa kodundaki ödev bu sürümde hazırlanamıyor.";
+    const struct {
+        std::string code;
+        std::string message;
+    } cases[] = {
+        {damaged, "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. Lütfen kodu sayfadaki gibi "
+                  "yeniden yazınız."},
+        {EncodeSheetCode({SheetWindow::FullColumn, 0, 5, {9, 1}}),
+         "Bu kod, \"Tam Sayfa\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"Sayı "
+         "Alıştırmaları\" sayfalarının kodları kullanılabilir."},
+        {EncodeSheetCode({SheetWindow::Number, 6, 5, {3, 1}}), unknown},   // no such kind
+        {EncodeSheetCode({SheetWindow::Number, 0, 5, {0, 1}}), unknown},   // no such digit count
+        {EncodeSheetCode({SheetWindow::Number, 0, 5, {10, 1}}), unknown},
+        {EncodeSheetCode({SheetWindow::Number, 0, 5, {3, 2}}), unknown},   // no such columns
+        {EncodeSheetCode({SheetWindow::Number, 0, 5, {3}}), unknown},
+        {EncodeSheetCode({SheetWindow::Number, 0, 5, {3, 1, 1}}), unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        seam.errors.clear();
+        EnterCode(c.code);
+        EXPECT_EQ(seam.errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(Shown(), prepared);
+        EXPECT_EQ(Lists(), lists);
+        EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
+        EXPECT_EQ(random.State(), state);
+    }
+}
+
+// A sheet of no kind draws nothing and carries no code.
+TEST_F(NumberWindowTest, ASheetOfNoKindHasNoCode) {
+    Pick("ComboBox2", "Tek Sütun");
+    Click("ButtonHazirla");
+    EXPECT_FALSE(window->Recipe().has_value());
+    EXPECT_EQ(Page().Label(kSheetCodeLabel).caption, "");
+    EXPECT_EQ(window->SheetDocument()->Title(), "Tarvek - Sayı Alıştırmaları");
+    EXPECT_EQ(window->KeyDocument()->Title(), "Tarvek - Sayı Alıştırmaları - Cevap anahtarı");
+}
+
+// Bak shows the sheet and offers its key, copies named after the sheet;
+// the key is the one the sheet's items give.
+TEST_F(NumberWindowTest, BakShowsCopiesOfTheSheetAndItsKey) {
+    window->show();
+    Prepare("Karşılaştırma", "5", "İki Sütun");
+    EXPECT_EQ(window->SheetDocument()->Title(), "Tarvek - Karşılaştırma (Sayı Alıştırmaları)");
+    EXPECT_EQ(window->KeyDocument()->Title(), "Tarvek - Karşılaştırma (Sayı Alıştırmaları) - Cevap anahtarı");
+    const WorksheetPage key = window->KeyDocument()->Page(0);
+    EXPECT_EQ(testing::DescribePage(key), testing::DescribePage(MakeNumberKeyPage(Page(), window->Items(), "",
+                                                                                  PageTextMeasure())));
+    EXPECT_EQ(key.Label("QRLabel55").caption, "Cevap anahtarı");
+    for (int k = 1; k <= NumberItems::kCount; ++k) {
+        const std::string& text = key.Cell(ItemCellName(k)).text;
+        EXPECT_TRUE(text.find("  <  ") != std::string::npos || text.find("  >  ") != std::string::npos ||
+                    text.find("  =  ") != std::string::npos)
+            << text;
+    }
+
+    Click("ButtonBak");
+    PagePreviewWindow* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* p = qobject_cast<PagePreviewWindow*>(w); p && p->isVisible()) preview = p;
+    }
+    ASSERT_NE(preview, nullptr);
+    auto* keyAction = preview->findChild<QAction*>("ActionAnswerKey");
+    ASSERT_TRUE(keyAction != nullptr && keyAction->isVisible());
+    const auto shown = [preview] { return preview->findChild<QLabel*>("PreviewSheet")->pixmap().toImage(); };
+    const QImage sheet = shown();
+    keyAction->trigger();
+    const QImage keyImage = shown();
+    EXPECT_NE(keyImage, sheet);
+    Click("ButtonHazirla");  // a new sheet leaves the open preview as it was
+    keyAction->trigger();
+    EXPECT_EQ(shown(), sheet);
+    keyAction->trigger();
+    EXPECT_EQ(shown(), keyImage);
+    EXPECT_TRUE(seam.errors.empty());
+}
+
+// The key is printed once, whatever the copy count says: without a print
+// server the teacher is told so, with nothing about copies.
+TEST_F(NumberWindowTest, WithoutAPrintServerCevapYazdirSaysSoForOneCopy) {
+    Prepare("Sayı Okuma", "3", "İki Sütun");
+    Pick("ComboBox4", "5");
+    Click("ButtonCevapYazdir");
+    EXPECT_EQ(seam.errors, std::vector<std::string>{"Yazdırılamadı: yazdırma hizmetine (CUPS) bağlanılamadı; "
+                                                    "hizmet çalışmıyor olabilir."});
     EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
 }
 

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window_printing.h"
+
+#include <optional>
+
+#include "page/page_output.h"
+#include "page/print_notes.h"
+
+namespace tarvek {
+
+void PrintOneCopy(const PageDocument& document, QLabel& panel, QWidget* owner) {
+    if (const std::optional<PrintedJob> printed = PrintDocument(document, owner)) {
+        ShowCopiesSent(panel, 1, printed->printer);
+    } else {
+        ShowPrintCancelled(panel, 0);
+    }
+}
+
+}  // namespace tarvek

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a page window prints one copy of a document from its own buttons.
+
+class QLabel;
+class QWidget;
+
+namespace tarvek {
+
+class PageDocument;
+
+// Prints the document once on the default printer, as one job named after
+// it, and says so for a few seconds in the window's bottom panel: that one
+// copy went to the printer, or that the teacher cancelled it. A printer
+// that cannot take it raises the error, and the panel says nothing.
+void PrintOneCopy(const PageDocument& document, QLabel& panel, QWidget* owner);
+
+}  // namespace tarvek

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A column window's sheet and its recipe: the feature, the dialog answers
+// in the order asked and the state of the random source at the first draw;
+// and the sheet of a recipe made again.
+
+#include "app/sheet_code.h"
+#include "app/user_seam.h"
+#include "column/column_generators.h"
+
+namespace tarvek {
+
+// The window whose sheets a column page of this size carries.
+SheetWindow ColumnSheetWindow(ColumnSheet sheet);
+
+// Runs the generator of the feature (an index into ColumnFeatures()) on the
+// run, as "Yeni Hazırla" does, and returns the recipe of the sheet it made.
+// An error of the generator is raised as it comes, and no recipe is made.
+SheetRecipe MakeColumnSheet(int feature, ColumnRun& run);
+
+// The sheet of a recipe of the page's window made again into the store and
+// the column page: the generator of its feature, its dialogs answered from
+// the recipe, drawing from a random source of its own. Raises an error with
+// a Turkish message for the recipe of another window's sheet, or one that
+// no sheet of this window has; the store and the page may then hold part
+// of a sheet. Returns the feature.
+const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, UserSeam& seam, ColumnProblemStore& store,
+                                       ColumnPage& column);
+
+}  // namespace tarvek

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A fraction sheet and its recipe: the choice of the window's three lists
+// and the state of the random source at the first draw; and the sheet of a
+// recipe made again.
+
+#include "app/random_source.h"
+#include "app/sheet_code.h"
+#include "fraction/fraction_kinds.h"
+#include "fraction/fraction_store.h"
+
+namespace tarvek {
+
+// Empties the store and draws the sheet of the choice (an index into
+// FractionKinds()) into it, as "Yeni Hazırla" does; returns its recipe.
+SheetRecipe MakeFractionSheet(int kind, RandomSource& random, FractionProblemStore& store);
+
+// The sheet of a recipe made again into the store, drawing from a random
+// source of its own. Raises an error with a Turkish message for the recipe
+// of another window's sheet, or one that no fraction sheet has. Returns the
+// choice.
+const fraction_kinds::FractionKind& RemakeFractionSheet(const SheetRecipe& recipe, FractionProblemStore& store);
+
+}  // namespace tarvek
