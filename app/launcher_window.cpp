@@ -10,6 +10,7 @@
 
 #include "app/launcher_texts.h"
 #include "app/qt_text.h"
+#include "app/tarvek_application.h"
 #include "app/window_frame.h"
 
 namespace tarvek {
@@ -56,7 +57,12 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
 
 void TFormTarvekAna::FormCreate() {
     Panel2->setText(Q(ReleaseDateText()));
-    if (UpdateReminderDue(context_.seam.Today())) context_.seam.ShowInformation(launcher_texts::UpdateReminder());
+    if (UpdateReminderDue(context_.seam.Today())) {
+        // The reminder is the program's first window: it shows with the
+        // program's icon, as the launcher does.
+        InstallProgramIcon();
+        context_.seam.ShowInformation(launcher_texts::UpdateReminder());
+    }
 }
 
 void TFormTarvekAna::ShowWindow(QWidget* window) {

@@ -58,7 +58,9 @@ void ReportCurrentException() {
                           Q(ErrorText(std::current_exception())));
 }
 
-void InstallProgramIcon() { QApplication::setWindowIcon(ProgramIcon()); }
+void InstallProgramIcon() {
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+}
 
 void InstallFontSubstitutions() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
