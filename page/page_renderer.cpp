@@ -300,18 +300,30 @@ void DrawFrame(PageCanvas& canvas, const QRectF& rect, const FrameLines& frame) 
     if (frame.right) canvas.Ink(QRectF(rect.right() - t, rect.top(), t, rect.height()));
 }
 
+// The resolutions a page is drawn at: the preview's screen, and the
+// printer's and the PDF writer's.
+constexpr int kScreenDotsPerInch = 96;
+constexpr int kPrintDotsPerInch = 1200;
+
+// A device of the resolution to measure texts on.
+const QImage& MeasuringDevice(int dotsPerInch) {
+    const auto make = [](int dpi) {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        return image;
+    };
+    static const QImage screen = make(kScreenDotsPerInch);
+    static const QImage print = make(kPrintDotsPerInch);
+    return dotsPerInch == kPrintDotsPerInch ? print : screen;
+}
+
 // A device draws a font at a whole number of its pixels, so on a screen or
 // a coarse image a text runs a few per cent wider than on paper, where the
 // pages' layouts measure it (6.5 points at 72 dpi are 7 pixels, not 6.5).
 // The factor by which the device widens the text, at least 1.
 double DeviceWidening(const QString& text, const QFont& font, const QPaintDevice* device) {
-    static const QImage fine = [] {
-        constexpr int kFineDotsPerMeter = 47244;  // 1200 dpi
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(kFineDotsPerMeter);
-        image.setDotsPerMeterY(kFineDotsPerMeter);
-        return image;
-    }();
+    const QImage& fine = MeasuringDevice(kPrintDotsPerInch);
     // On a device as fine as that (a PDF page) nothing widens, and nothing
     // need be measured.
     if (device->logicalDpiX() == fine.logicalDpiX()) return 1;
@@ -431,6 +443,15 @@ QFont ToQFont(const PageFont& font) {
     // widths, the same at every resolution.
     result.setHintingPreference(QFont::PreferNoHinting);
     return result;
+}
+
+double LaidOutWidth(const QString& shown, const QFont& font) {
+    double widest = 0;
+    for (const int dpi : {kScreenDotsPerInch, kPrintDotsPerInch}) {
+        const QImage& device = MeasuringDevice(dpi);
+        widest = std::max(widest, QFontMetricsF(font, &device).horizontalAdvance(shown) * 254.0 / device.logicalDpiX());
+    }
+    return widest;
 }
 
 QString TextForFont(const std::string& text, const QFont& font) {
