@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <system_error>
 
 #include "app/error.h"
-#include "app/safe_file.h"
+#include "app/file_texts.h"
 #include "app/text_encoding.h"
 
 namespace tarvek {
@@ -55,42 +54,6 @@ std::string NoPupilMessage(std::string_view fileName) {
 std::string TooManyMessage(std::string_view fileName, std::size_t count) {
     return Quoted(fileName) + " dosyasında " + std::to_string(count) + " öğrenci var; bir sınıf listesinde en çok " +
            std::to_string(kMostPupils) + " öğrenci olabilir.";
-}
-
-// Why a file could not be opened or read: what a missing file and a loop of
-// links mean for a file to read, the program's reasons of file failures for
-// the rest.
-std::string ReadErrorReason(int error) {
-    switch (error) {
-        case ENOENT: return "Böyle bir dosya yok.";
-        case ELOOP: return "Yolda çok fazla sembolik bağlantı var.";
-        default: return FileErrorReason(error);
-    }
-}
-
-std::string NotARegularFile(mode_t mode) {
-    if (S_ISDIR(mode)) return "Bu bir dosya değil, bir klasör.";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Bu bir dosya değil, bir aygıt.";
-    if (S_ISFIFO(mode)) return "Bu bir dosya değil, bir adlandırılmış kanal.";
-    if (S_ISSOCK(mode)) return "Bu bir dosya değil, bir soket.";
-    return "Bu sıradan bir dosya değil.";
-}
-
-// The path with any trailing separators taken off, so that its last part
-// names the file.
-std::filesystem::path WithoutTrailingSeparator(std::filesystem::path path) {
-    while (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
-    return path;
-}
-
-// "\"/home/ayse\" klasöründeki \"4-B.csv\" okunamadı: Böyle bir dosya yok."
-std::string ReadFailureMessage(const std::filesystem::path& path, const std::string& reason) {
-    const std::filesystem::path file = WithoutTrailingSeparator(path);
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
-    if (error) folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-    return Quoted(TextOfFileName(folder.string())) + " klasöründeki " + Quoted(TextOfFileName(file.filename().string())) +
-           " okunamadı: " + reason;
 }
 
 class FileDescriptor {
@@ -422,10 +385,10 @@ ClassList ReadClassList(const std::filesystem::path& path) {
     // Opening a named pipe without waiting for a writer; it is then refused
     // as no regular file.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) throw TarvekError(ReadFailureMessage(path, ReadErrorReason(errno)));
+    if (file.get() < 0) throw TarvekError(FileFailureText(path, FileErrorReason(errno, FileUse::Read), FileUse::Read));
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) throw TarvekError(ReadFailureMessage(path, ReadErrorReason(errno)));
-    if (!S_ISREG(info.st_mode)) throw TarvekError(ReadFailureMessage(path, NotARegularFile(info.st_mode)));
+    if (::fstat(file.get(), &info) != 0) throw TarvekError(FileFailureText(path, FileErrorReason(errno, FileUse::Read), FileUse::Read));
+    if (!S_ISREG(info.st_mode)) throw TarvekError(FileFailureText(path, NotARegularFileReason(info.st_mode, FileUse::Read), FileUse::Read));
 
     const std::string fileName = TextOfFileName(WithoutTrailingSeparator(path).filename().string());
     if (static_cast<std::uintmax_t>(info.st_size) > kMostClassListBytes) throw TarvekError(TooLargeMessage(fileName));
@@ -441,7 +404,7 @@ ClassList ReadClassList(const std::filesystem::path& path) {
         const ssize_t got = ::read(file.get(), bytes.data() + read, bytes.size() - read);
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw TarvekError(ReadFailureMessage(path, ReadErrorReason(errno)));
+            throw TarvekError(FileFailureText(path, FileErrorReason(errno, FileUse::Read), FileUse::Read));
         }
         if (got == 0) break;
         read += static_cast<std::size_t>(got);

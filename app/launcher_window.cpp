@@ -10,6 +10,7 @@
 
 #include "app/launcher_texts.h"
 #include "app/qt_text.h"
+#include "app/tarvek_application.h"
 #include "app/window_frame.h"
 
 namespace tarvek {
@@ -43,11 +44,11 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
     Panel2 = MakePanel(this, "Panel2", "Son yayın tarihi: 10/05/2008", 8, 200, 201, 17);
 
     UserSeam& seam = context_.seam;
-    ConnectGuarded(seam, ButtonEski, &QPushButton::clicked, this, [this] { ShowWindow(targets_.eski); });
-    ConnectGuarded(seam, ButtonSayilar, &QPushButton::clicked, this, [this] { ShowWindow(targets_.sayilar); });
-    ConnectGuarded(seam, Button1Sinif, &QPushButton::clicked, this, [this] { ShowWindow(targets_.tamSayfa); });
-    ConnectGuarded(seam, ButtonKesir, &QPushButton::clicked, this, [this] { ShowWindow(targets_.kesir); });
-    ConnectGuarded(seam, ButtonYeni, &QPushButton::clicked, this, [this] { ShowWindow(targets_.yarimSayfa); });
+    ConnectGuarded(seam, ButtonEski, &QPushButton::clicked, this, [this] { ShowWindow(targets_().eski); });
+    ConnectGuarded(seam, ButtonSayilar, &QPushButton::clicked, this, [this] { ShowWindow(targets_().sayilar); });
+    ConnectGuarded(seam, Button1Sinif, &QPushButton::clicked, this, [this] { ShowWindow(targets_().tamSayfa); });
+    ConnectGuarded(seam, ButtonKesir, &QPushButton::clicked, this, [this] { ShowWindow(targets_().kesir); });
+    ConnectGuarded(seam, ButtonYeni, &QPushButton::clicked, this, [this] { ShowWindow(targets_().yarimSayfa); });
     ConnectGuarded(seam, ButtonHakkinda, &QPushButton::clicked, this, [this] { ButtonHakkindaClick(); });
     ConnectGuarded(seam, Tikla, &QPushButton::clicked, this, [this] { TiklaClick(); });
 
@@ -56,7 +57,12 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
 
 void TFormTarvekAna::FormCreate() {
     Panel2->setText(Q(ReleaseDateText()));
-    if (UpdateReminderDue(context_.seam.Today())) context_.seam.ShowInformation(launcher_texts::UpdateReminder());
+    if (UpdateReminderDue(context_.seam.Today())) {
+        // The reminder is the program's first window: it shows with the
+        // program's icon, as the launcher does.
+        InstallProgramIcon();
+        context_.seam.ShowInformation(launcher_texts::UpdateReminder());
+    }
 }
 
 void TFormTarvekAna::ShowWindow(QWidget* window) {

@@ -5,6 +5,8 @@
 // worksheet windows and show two notices.
 
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "app/app_context.h"
 
@@ -19,7 +21,8 @@ class TFormTarvekAna : public QWidget {
 public:
     explicit TFormTarvekAna(AppContext& context);
 
-    // The windows the buttons show; set once all six windows exist.
+    // The windows the buttons show, asked for at every press: they may be
+    // made only then.
     struct Targets {
         QWidget* eski = nullptr;
         QWidget* sayilar = nullptr;
@@ -27,7 +30,7 @@ public:
         QWidget* kesir = nullptr;
         QWidget* yarimSayfa = nullptr;
     };
-    void SetTargets(const Targets& targets) { targets_ = targets; }
+    void SetTargets(std::function<Targets()> targets) { targets_ = std::move(targets); }
 
     // Makes a window visible and brings it to the front, without modality.
     static void ShowWindow(QWidget* window);
@@ -41,7 +44,7 @@ private:
     void TiklaClick();
 
     AppContext& context_;
-    Targets targets_;
+    std::function<Targets()> targets_ = [] { return Targets{}; };
     QLabel* Panel1;
     QPushButton* ButtonEski;
     QPushButton* ButtonSayilar;

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tarvek: mathematics worksheets for primary-school teachers.
 
-#include <memory>
-
-#include "app/launcher_window.h"
 #include "app/qt_user_seam.h"
 #include "app/random_source.h"
 #include "app/safe_file.h"
@@ -21,7 +18,7 @@ int main(int argc, char** argv) {
     tarvek::AppContext context{random, seam};
     try {
         tarvek::TarvekProgram program(context);
-        program.FormTarvekAna().show();
+        program.Start();
         app.exec();
     } catch (...) {
         tarvek::ReportCurrentException();

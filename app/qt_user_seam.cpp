@@ -36,9 +36,13 @@ bool QtUserSeam::AskYesNo(const std::string& caption, const std::string& questio
 }
 
 void QtUserSeam::ShowInformation(const std::string& text) {
-    // A plain note: the text and one button, no icon.
-    QMessageBox box(QMessageBox::NoIcon, Q(config::kApplicationTitle), Q(text), QMessageBox::Ok,
+    // A plain note: the text and one button with the toolkit's "Tamam", no
+    // icon. A standard button would look up its icon in the desktop's icon
+    // theme, which takes longer than the rest of the box; the update
+    // reminder is the first thing the program shows.
+    QMessageBox box(QMessageBox::NoIcon, Q(config::kApplicationTitle), Q(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.addButton(QCoreApplication::translate("QPlatformTheme", "OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 

@@ -2,13 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/random_source.h"
 
-#include <cmath>
-
 #include "app/error.h"
 
 namespace tarvek {
-
-std::int32_t TenPower(std::int32_t d) { return TruncatedWord(std::pow(10.0, static_cast<double>(d))); }
 
 void RandomSource::SeedRand(std::uint32_t seed) {
     state_ = seed;

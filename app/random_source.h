@@ -5,6 +5,8 @@
 // the bounded draw built on it. One object lives for the whole run and is
 // handed by reference to every window and generator.
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,9 +22,42 @@ inline std::int32_t TruncatedWord(double value) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole)));
 }
 
-// 10 to the power d as a signed 32-bit integer: TruncatedWord(10.0^d).
-// Negative d gives 0; from d = 19 on the result is 0.
-std::int32_t TenPower(std::int32_t d);
+// 10.0 raised to d, the value std::pow gives: the exact doubles 10^0 ...
+// 10^22 come from a table, without the cost of pow on every line; other
+// exponents, which only typed values out of the lists reach, from pow.
+// Bounds such as 10^d - 1 or 10^A / v are reckoned from it in floating point
+// and then truncated.
+inline double PowerOfTen(std::int32_t d) {
+    static constexpr auto kExact = [] {
+        std::array<double, 23> powers{};
+        double power = 1.0;
+        for (double& p : powers) {
+            p = power;
+            power *= 10.0;
+        }
+        return powers;
+    }();
+    if (static_cast<std::uint32_t>(d) < kExact.size()) return kExact[static_cast<std::size_t>(d)];
+    return std::pow(10.0, static_cast<double>(d));
+}
+
+// 10 to the power d as a signed 32-bit integer: TruncatedWord(10.0^d), from
+// a table. 10^0 ... 10^18 are exact and below 2^63, so their truncation is
+// the whole power and the word its low 32 bits; negative d gives a fraction,
+// which truncates to 0; from d = 19 on the power is out of the 64-bit range,
+// whose "integer indefinite" value has the low word 0.
+inline std::int32_t TenPower(std::int32_t d) {
+    static constexpr auto kWords = [] {
+        std::array<std::int32_t, 19> words{};
+        std::uint64_t power = 1;
+        for (std::int32_t& word : words) {
+            word = static_cast<std::int32_t>(static_cast<std::uint32_t>(power));
+            power *= 10;
+        }
+        return words;
+    }();
+    return static_cast<std::uint32_t>(d) < kWords.size() ? kWords[static_cast<std::size_t>(d)] : 0;
+}
 
 class RandomSource {
 public:

@@ -8,11 +8,10 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <random>
-#include <system_error>
 
 #include "app/error.h"
+#include "app/file_texts.h"
 
 namespace tarvek {
 
@@ -30,56 +29,7 @@ std::string TemporaryName() {
     return name;
 }
 
-// The sentence for a target that is there but is not a regular file.
-std::string NotARegularFile(mode_t mode) {
-    const char* kind = S_ISLNK(mode)                     ? "sembolik bağlantı"
-                       : S_ISDIR(mode)                   ? "klasör"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "aygıt"
-                       : S_ISFIFO(mode)                  ? "adlandırılmış kanal"
-                       : S_ISSOCK(mode)                  ? "soket"
-                                                         : nullptr;
-    if (kind == nullptr) return "Bu ad sıradan bir dosyaya ait değil; ona dokunulmadı.";
-    return std::string("Bu adda sıradan bir dosya değil, bir ") + kind + " var; ona dokunulmadı.";
-}
-
-// The path with any trailing separators taken off, so that its last part
-// names the file.
-std::filesystem::path WithoutTrailingSeparator(std::filesystem::path path) {
-    while (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
-    return path;
-}
-
 }  // namespace
-
-std::string FileErrorReason(int error) {
-    switch (error) {
-        case ENOSPC: return "Diskte yer kalmadı.";
-        case EDQUOT: return "Disk kotası doldu.";
-        case EFBIG: return "Dosya izin verilen boyutu aştı.";
-        case EACCES:
-        case EPERM: return "Erişim izni yok.";
-        case EROFS: return "Disk yalnızca okunabilir.";
-        case ENAMETOOLONG: return "Dosyanın adı ya da yolu çok uzun.";
-        case ENOENT: return "Klasör bulunamadı.";
-        case ENOTDIR: return "Yolun bir parçası klasör değil.";
-        case EISDIR: return NotARegularFile(S_IFDIR);
-        case EIO: return "Giriş/çıkış hatası.";
-        default: {
-            char text[256];
-            // The GNU strerror_r returns its text, in text or elsewhere.
-            return strerror_r(error, text, sizeof text);
-        }
-    }
-}
-
-std::string FileFailureText(const std::filesystem::path& target, std::string_view reason) {
-    const std::filesystem::path path = WithoutTrailingSeparator(target);
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
-    if (error) folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-    return "\"" + folder.string() + "\" klasöründeki \"" + path.filename().string() + "\" dosyası yazılamadı: " +
-           std::string(reason);
-}
 
 void IgnoreWriteSignals() {
     std::signal(SIGPIPE, SIG_IGN);
@@ -89,7 +39,7 @@ void IgnoreWriteSignals() {
 SafeFile::SafeFile(const std::filesystem::path& target, Sync sync)
     : target_(target), name_(target.filename().string()), sync_(sync) {
     // A name that ends in a separator, or is "." or "..", is a folder's.
-    if (name_.empty() || name_ == "." || name_ == "..") Fail(NotARegularFile(S_IFDIR));
+    if (name_.empty() || name_ == "." || name_ == "..") Fail(NotARegularFileReason(S_IFDIR, FileUse::Write));
     const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) FailWith(errno);
@@ -103,7 +53,7 @@ SafeFile::SafeFile(const std::filesystem::path& target, Sync sync)
         exists = false;
     }
     if (exists) {
-        if (!S_ISREG(existing.st_mode)) Fail(NotARegularFile(existing.st_mode));
+        if (!S_ISREG(existing.st_mode)) Fail(NotARegularFileReason(existing.st_mode, FileUse::Write));
         // A file the teacher made read-only stays as it is.
         if (::faccessat(folder_, name_.c_str(), W_OK, AT_EACCESS) != 0) FailWith(errno);
     }
@@ -152,7 +102,7 @@ void SafeFile::Commit() {
     // or a folder, is left as it is.
     struct stat existing {};
     if (::fstatat(folder_, name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
-        Fail(NotARegularFile(existing.st_mode));
+        Fail(NotARegularFileReason(existing.st_mode, FileUse::Write));
     }
     if (::renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) FailWith(errno);
     committed_ = true;

@@ -54,14 +54,6 @@ private:
     std::string failure_;
 };
 
-// The message of a failed write: the file, its folder and the reason, as
-// "\"/home/ayse\" klasöründeki \"Tarvek.txt\" dosyası yazılamadı: Diskte yer kalmadı."
-std::string FileFailureText(const std::filesystem::path& target, std::string_view reason);
-
-// The reason for a failed file operation: in Turkish for the failures a
-// teacher can meet, the system's own text for the rest.
-std::string FileErrorReason(int error);
-
 // A broken pipe and a file grown past its size limit would end the program
 // by a signal; after this they are ordinary write errors (EPIPE, EFBIG).
 void IgnoreWriteSignals();

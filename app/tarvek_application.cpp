@@ -36,7 +36,6 @@ TarvekApplication::TarvekApplication(int& argc, char** argv) : QApplication(argc
     // The menu entry's name: desktops match the windows to it, and so to
     // its name and icon.
     setDesktopFileName("org.example.tarvek");
-    setWindowIcon(ProgramIcon());
     setQuitOnLastWindowClosed(false);
     InstallFontSubstitutions();
     LoadTurkishTranslations(*this);
@@ -57,6 +56,10 @@ bool TarvekApplication::notify(QObject* receiver, QEvent* event) {
 void ReportCurrentException() {
     QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
                           Q(ErrorText(std::current_exception())));
+}
+
+void InstallProgramIcon() {
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
 }
 
 void InstallFontSubstitutions() {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: Turkish texts for the toolkit, the font
-// substitutions the pages and windows need, and the last-resort error report
-// for anything that escapes an event handler.
+// substitutions the pages and windows need, the program's icon, and the
+// last-resort error report for anything that escapes an event handler.
 
 #include <QApplication>
 
@@ -19,6 +19,11 @@ public:
 // Shows the error box of the program with the text of the current exception
 // (the empty text for an object that is not an exception).
 void ReportCurrentException();
+
+// Gives every window, open or still to come, the program's icon. Reading
+// its pictures takes longer than making the launcher, so the program does
+// it once the launcher is on the screen.
+void InstallProgramIcon();
 
 // Maps the Windows font names the program uses to installed free fonts.
 void InstallFontSubstitutions();

@@ -3,6 +3,7 @@
 #include "app/window_progress.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QProgressDialog>
 #include <algorithm>
 #include <utility>
@@ -15,8 +16,8 @@ namespace tarvek {
 namespace {
 
 constexpr const char* kCancel = "İptal";
-// While the dialog shows, the program keeps painting and reads the cancel
-// button this often.
+// The program keeps painting this often, and while the dialog shows reads
+// its cancel button as often.
 constexpr qint64 kRepaintEveryMs = 30;
 // The dialog counts in steps of this many a whole.
 constexpr int kProgressSteps = 1000;
@@ -31,7 +32,15 @@ WindowProgress::~WindowProgress() = default;
 
 bool WindowProgress::Continue(std::int64_t done, std::int64_t whole) {
     const qint64 now = clock_.elapsed();
-    if (now < kProgressAfterMs) return true;
+    if (now < kProgressAfterMs) {
+        // Painted before the dialog shows too; what the person does
+        // meanwhile waits, as it would have waited for the window.
+        if (now - lastPaint_ >= kRepaintEveryMs) {
+            lastPaint_ = now;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        return true;
+    }
     if (dialog_ == nullptr) {
         dialog_ = std::make_unique<QProgressDialog>(Q(text_), Q(kCancel), 0, kProgressSteps, owner_);
         dialog_->setObjectName("ProgressDialog");

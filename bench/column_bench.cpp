@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_report.h"
 #include "column/column_generators.h"
 
 namespace tarvek {
@@ -52,7 +53,7 @@ void BM_NineDigitColumnSheet(benchmark::State& state) {
         benchmark::DoNotOptimize(b.columnPage.page.Elements().data());
     }
 }
-BENCHMARK(BM_NineDigitColumnSheet);
+BENCHMARK(BM_NineDigitColumnSheet)->Apply([](auto* b) { bench::Repeated(b); });
 
 void BM_NineDigitDivisionSheet(benchmark::State& state) {
     Bench b;
@@ -73,9 +74,12 @@ void BM_DrawsAlone(benchmark::State& state) {
         for (int k = 0; k < 100; ++k) benchmark::DoNotOptimize(random.RandomBelow(999999990));
     }
 }
-BENCHMARK(BM_DrawsAlone);
+BENCHMARK(BM_DrawsAlone)->Apply([](auto* b) { bench::Repeated(b); });
+
+const bool kCompared = bench::AddComparison(
+    {"A nine-digit column sheet against its draws alone", "BM_NineDigitColumnSheet", "BM_DrawsAlone", "", 1, "sheet"});
 
 }  // namespace
 }  // namespace tarvek
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tarvek::bench::RunBenchmarks(argc, argv); }

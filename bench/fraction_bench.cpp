@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_report.h"
 #include "fraction/fraction_generators.h"
 #include "fraction/fraction_page.h"
 #include "fraction/fraction_store.h"
@@ -25,7 +26,7 @@ void BM_FractionSheet(benchmark::State& state) {
         benchmark::DoNotOptimize(page);
     }
 }
-BENCHMARK(BM_FractionSheet);
+BENCHMARK(BM_FractionSheet)->Apply([](auto* b) { tarvek::bench::Repeated(b); });
 
 void BM_FractionGeneratorOnly(benchmark::State& state) {
     RandomSource random;
@@ -36,7 +37,7 @@ void BM_FractionGeneratorOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(store);
     }
 }
-BENCHMARK(BM_FractionGeneratorOnly);
+BENCHMARK(BM_FractionGeneratorOnly)->Apply([](auto* b) { tarvek::bench::Repeated(b); });
 
 // 26 problems of eight draws each, about what a mixed subtraction sheet draws.
 void BM_FractionDrawsOnly(benchmark::State& state) {
@@ -46,8 +47,11 @@ void BM_FractionDrawsOnly(benchmark::State& state) {
         for (int i = 0; i < 26 * 8; ++i) benchmark::DoNotOptimize(random.RandomBelow(5));
     }
 }
-BENCHMARK(BM_FractionDrawsOnly);
+BENCHMARK(BM_FractionDrawsOnly)->Apply([](auto* b) { tarvek::bench::Repeated(b); });
+
+const bool kCompared = tarvek::bench::AddComparison({"A fraction sheet against its generator alone", "BM_FractionSheet",
+                                                     "BM_FractionGeneratorOnly", "BM_FractionDrawsOnly", 1, "sheet"});
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tarvek::bench::RunBenchmarks(argc, argv); }

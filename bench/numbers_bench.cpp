@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 
+#include "bench/bench_report.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_page.h"
 #include "numbers/page_text_measure.h"
@@ -57,7 +58,7 @@ void BM_WritingSheetOnThePage(benchmark::State& state) {
         benchmark::DoNotOptimize(page);
     }
 }
-BENCHMARK(BM_WritingSheetOnThePage)->Arg(3)->Arg(6)->Arg(9);
+BENCHMARK(BM_WritingSheetOnThePage)->Arg(3)->Arg(6)->Arg(9)->Apply([](auto* b) { bench::Repeated(b); });
 
 void BM_WritingItemsOnly(benchmark::State& state) {
     Drawing drawing;
@@ -65,6 +66,9 @@ void BM_WritingItemsOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(MakeWritingItems(static_cast<int>(state.range(0)), drawing.items, drawing.context));
     }
 }
-BENCHMARK(BM_WritingItemsOnly)->Arg(3)->Arg(6)->Arg(9);
+BENCHMARK(BM_WritingItemsOnly)->Arg(3)->Arg(6)->Arg(9)->Apply([](auto* b) { bench::Repeated(b); });
+
+const bool kCompared = bench::AddComparison({"A writing sheet on the page against its items alone",
+                                             "BM_WritingSheetOnThePage", "BM_WritingItemsOnly", "", 1, "sheet"});
 
 }  // namespace

@@ -4,18 +4,13 @@
 // program's application object (fonts, substitutions) under the offscreen
 // platform unless another is set.
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 #include "app/tarvek_application.h"
+#include "bench/bench_report.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     tarvek::TarvekApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tarvek::bench::RunBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 
 #include "app/error.h"
 #include "app/qt_text.h"
+#include "app/file_texts.h"
 #include "app/safe_file.h"
 #include "app/window_progress.h"
 #include "page/page_preview.h"

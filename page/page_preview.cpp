@@ -244,11 +244,19 @@ void PagePreviewWindow::SetZoom(double zoom) {
     ShowPage();
 }
 
+void PagePreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (sheet_->pixmap().isNull()) fitting_ ? FitPage() : ShowPage();
+}
+
 // Renders the kept copy at the zoom, sharp on high-density screens, but
 // never finer than kMostPreviewDotsPerInch (a 400 % zoom on such a screen
-// would otherwise take a quarter of a gigabyte).
+// would otherwise take a quarter of a gigabyte). Nothing is drawn before the
+// window shows: the sizes it passes through while it is made would each
+// cost a rendering.
 void PagePreviewWindow::ShowPage() {
-    if (!page_) return;
+    if (!page_ || !isVisible()) return;
+    ++renderings_;
     const double screenDpi = kScreenDotsPerInch * zoom_;
     const int dpi = std::clamp(qRound(screenDpi * devicePixelRatioF()), 1, kMostPreviewDotsPerInch);
     QPixmap pixmap = QPixmap::fromImage(RenderPageImage(*page_, dpi));

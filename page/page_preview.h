@@ -30,11 +30,16 @@ public:
     // The page shown, from 0, and whether it is the answer key's.
     int PageIndex() const { return index_; }
     bool ShowsKey() const { return showsKey_; }
+    // How many times a page has been drawn since the window was made: once
+    // when it opens, then once for every change of the zoom or the page.
+    int Renderings() const { return renderings_; }
 
 protected:
     // Keeps the page fitted while the viewport changes size; zooms on Ctrl
     // and the mouse wheel.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Draws the page the first time, at the size the window opens with.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ZoomIn();
@@ -56,6 +61,7 @@ private:
     bool fitting_ = true;  // follows the window's size until the person zooms
     int index_ = 0;
     bool showsKey_ = false;
+    int renderings_ = 0;
     std::optional<WorksheetPage> page_;  // the page shown, made once a visit
     QScrollArea* scroll_;
     QLabel* sheet_;

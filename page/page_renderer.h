@@ -43,6 +43,11 @@ QFont ToQFont(const PageFont& font);
 // font has both, so it keeps the font's look instead of a stranger's glyph.
 QString TextForFont(const std::string& text, const QFont& font);
 
+// How wide a text drawn with the font takes on one line, in tenths of a
+// millimetre: the widest of the preview's screen and of a printer or PDF
+// page, so that what fits by it fits on every one of them.
+double LaidOutWidth(const QString& shown, const QFont& font);
+
 // The decoded strip, at its natural size.
 const QImage& PictureImage(PictureId picture);
 

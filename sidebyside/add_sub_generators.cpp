@@ -8,7 +8,6 @@
 // the file is touched, or a bound of 0, which each kind's zero-bound rule
 // traces back to the typed value that made it.
 
-#include <cmath>
 #include <cstdint>
 
 #include "sidebyside/catalogue.h"
@@ -30,7 +29,7 @@ using sheet_lines::WriteDecimals;
 using sheet_lines::WriteOperation;
 
 // 10^d - 1 in floating point, cut to a word as TenPower is.
-std::int32_t TenPowerLessOne(std::int32_t d) { return TruncatedWord(std::pow(10.0, static_cast<double>(d)) - 1.0); }
+std::int32_t TenPowerLessOne(std::int32_t d) { return TruncatedWord(PowerOfTen(d) - 1.0); }
 
 // The numbers of one operand, drawn digit by digit; index 0 the ones.
 using Digits = std::int32_t[10];

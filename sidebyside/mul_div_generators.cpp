@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -28,22 +27,6 @@ using sheet_lines::WriteSecondTerm;
 
 // RandomBelow reduces its sum modulo at most 10^9, so no draw exceeds this.
 constexpr std::int64_t kLargestDraw = 999999999;
-
-// 10.0^d. The powers 10^0 ... 10^22 are exact doubles, the very values pow
-// gives for them; they come from a table, without the cost of pow per line.
-double PowerOfTen(std::int32_t d) {
-    static constexpr auto kExact = [] {
-        std::array<double, 23> powers{};
-        double power = 1.0;
-        for (double& p : powers) {
-            p = power;
-            power *= 10.0;
-        }
-        return powers;
-    }();
-    if (d >= 0 && d < static_cast<std::int32_t>(kExact.size())) return kExact[static_cast<std::size_t>(d)];
-    return std::pow(10.0, static_cast<double>(d));
-}
 
 // The largest value RandomBelow(n) can give (n = 0 raises instead).
 std::int64_t LargestBelow(std::int32_t n) {

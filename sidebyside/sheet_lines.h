@@ -44,7 +44,7 @@ inline std::optional<UnusableValue> DecimalPartsZeroBound(const SheetParams& p) 
 }
 
 // "<sign>y=" and the line end.
-inline char* SecondTermAt(char* out, char sign, std::int32_t y) {
+[[gnu::always_inline]] inline char* SecondTermAt(char* out, char sign, std::int32_t y) {
     out = sheet_text::ByteAt(out, sign);
     out = sheet_text::IntAt(out, y);
     out = sheet_text::ByteAt(out, '=');
@@ -52,12 +52,12 @@ inline char* SecondTermAt(char* out, char sign, std::int32_t y) {
 }
 inline constexpr std::size_t kSecondTermRoom = 1 + sheet_text::kIntRoom + 1 + sheet_text::kLineEndRoom;
 
-inline void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
+[[gnu::always_inline]] inline void WriteSecondTerm(TextSheet& sheet, char sign, std::int32_t y) {
     sheet.Commit(SecondTermAt(sheet.Reserve<kSecondTermRoom>(), sign, y));
 }
 
 // "x<sign>y=" and the line end.
-inline void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
+[[gnu::always_inline]] inline void WriteOperation(TextSheet& sheet, std::int32_t x, char sign, std::int32_t y) {
     char* out = sheet.Reserve<sheet_text::kIntRoom + kSecondTermRoom>();
     sheet.Commit(SecondTermAt(sheet_text::IntAt(out, x), sign, y));
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeySequence>
@@ -17,10 +18,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "app/class_set.h"
 #include "app/class_set_files.h"
@@ -103,6 +107,26 @@ public:
         written = linesWritten;
         return progress_.Continue(linesWritten, lineCount);
     }
+
+    // The files are closed on a thread of their own while the program keeps
+    // painting; what the person does meanwhile waits until they are closed,
+    // as it would have waited for the window.
+    void Finishing(const std::function<void()>& finish) override {
+        QEventLoop waiting;
+        std::exception_ptr failure;
+        std::thread closing([&] {
+            try {
+                finish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        closing.join();
+        if (failure) std::rethrow_exception(failure);
+    }
+
     std::int64_t written = 0;
 
 private:

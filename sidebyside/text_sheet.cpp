@@ -3,6 +3,7 @@
 #include "sidebyside/text_sheet.h"
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "app/error.h"
@@ -40,6 +41,7 @@ void Writing(Step step) {
 void TextSheet::WriteChunk() {
     if (tap_ != nullptr) tap_->Bytes({buffer_.data(), kChunk});
     Writing([&] { file_.Write(buffer_.data(), kChunk); });
+    written_ += kChunk;
     used_ -= kChunk;
     std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
 }
@@ -48,6 +50,7 @@ void TextSheet::Flush() {
     if (used_ == 0) return;
     if (tap_ != nullptr) tap_->Bytes({buffer_.data(), used_});
     Writing([&] { file_.Write(buffer_.data(), used_); });
+    written_ += used_;
     used_ = 0;
 }
 
@@ -112,6 +115,15 @@ void FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
     }
 }
 
+// The closing of the files, through the progress when there is one.
+void Closing(SheetProgress* progress, const std::function<void()>& finish) {
+    if (progress != nullptr) {
+        progress->Finishing(finish);
+    } else {
+        finish();
+    }
+}
+
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
@@ -159,29 +171,30 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         params.z = typed.z;
         if (companion != nullptr) companion->Begin({params.n, typed.a, typed.b, typed.z});
 
+        std::uint64_t nextStep = kProgressStepBytes;
         for (std::int64_t i = 1; i <= params.n; ++i) {
             generator.line(params, random, sheet);
-            if (progress != nullptr && i % kLinesPerProgressStep == 0 && !progress->Continue(i, params.n)) {
-                throw PreparationCancelled{};
-            }
+            if (progress == nullptr || sheet.Size() < nextStep) continue;
+            nextStep = (sheet.Size() / kProgressStepBytes + 1) * kProgressStepBytes;
+            if (!progress->Continue(i, params.n)) throw PreparationCancelled{};
         }
     } catch (const SheetWriteError&) {
         throw;
     } catch (const ZeroBoundError&) {
         // The lines written before stay in the file, and so do their answers.
-        FinishAfterError(sheet, companion);
+        Closing(progress, [&] { FinishAfterError(sheet, companion); });
         if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
         throw;
     } catch (const TarvekError&) {
         // A field that is no number, or any other error of the sheet's own:
         // what was written before it stays, with its answers.
-        FinishAfterError(sheet, companion);
+        Closing(progress, [&] { FinishAfterError(sheet, companion); });
         throw;
     } catch (const PreparationCancelled&) {
-        Finish(sheet, companion);
+        Closing(progress, [&] { Finish(sheet, companion); });
         throw;
     }
-    Finish(sheet, companion);
+    Closing(progress, [&] { Finish(sheet, companion); });
 }
 
 }  // namespace tarvek

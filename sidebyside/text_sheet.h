@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,6 +92,10 @@ inline int DigitCount(std::uint32_t value) {
 // prediction on most lines; the length is reckoned apart from the digits,
 // so the place of what follows need not wait for them.
 [[gnu::always_inline]] inline char* UnsignedAt(char* out, std::uint32_t value) {
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
     if (value < 100000000) {
         const int digits = DigitCount(value);
         const std::uint64_t text = EightDigits(value) >> (8 * (8 - digits));
@@ -211,6 +216,8 @@ public:
     void Int(std::int32_t value) { Commit(sheet_text::IntAt(Reserve<sheet_text::kIntRoom>(), value)); }
     // The line end, CR LF.
     void EndLine() { Commit(sheet_text::LineEndAt(Reserve<sheet_text::kLineEndRoom>())); }
+    // The bytes put in so far, in the file or on their way to it.
+    std::uint64_t Size() const { return written_ + used_; }
     // From now on every byte is shown to the tap just before it goes to the
     // file.
     void SetTap(SheetTap* tap) { tap_ = tap; }
@@ -235,6 +242,7 @@ private:
     SheetTap* tap_ = nullptr;
     std::array<char, kChunk + kMostReserved> buffer_;
     std::size_t used_ = 0;
+    std::uint64_t written_ = 0;
 };
 
 // The names a person knows the fields by, for the messages about what was
@@ -306,15 +314,26 @@ struct TextGenerator {
     std::optional<UnusableValue> (*zeroBound)(const SheetParams&) = nullptr;
 };
 
-// How many lines are written between two calls of SheetProgress::Continue.
-inline constexpr std::int64_t kLinesPerProgressStep = 4096;
+// How many bytes of lines are written between two calls of
+// SheetProgress::Continue.
+inline constexpr std::uint64_t kProgressStepBytes = std::uint64_t{1} << 16;
 
-// Told after every kLinesPerProgressStep lines; returns false to stop the
-// preparation (the lines written so far stay in the file).
+// What a preparation tells the one who started it.
 class SheetProgress {
 public:
     virtual ~SheetProgress() = default;
+    // Told after the line that takes the sheet past each further
+    // kProgressStepBytes bytes: by the bytes, not by the lines, so that it
+    // is told as often while a sheet of thousand-digit lines is written as
+    // while one of short lines is. Returns false to stop the preparation
+    // (the lines written so far stay in the file).
     virtual bool Continue(std::int64_t linesWritten, std::int64_t lineCount) = 0;
+    // Runs the closing of the files once the lines are written, or stopped:
+    // a large sheet taking the place of another large one keeps the file
+    // system busy for up to a second or more there. It touches nothing but
+    // the files; an error it raises is raised here. This default runs it at
+    // once.
+    virtual void Finishing(const std::function<void()>& finish) { finish(); }
 };
 
 // Raised when the person stops a preparation.

@@ -243,7 +243,7 @@ protected:
         return path;
     }
     std::string FailureOf(const std::string& name, const std::string& reason) const {
-        return "\"" + folder_.path().string() + "\" klasöründeki \"" + name + "\" okunamadı: " + reason;
+        return "\"" + folder_.path().string() + "\" klasöründeki \"" + name + "\" dosyası okunamadı: " + reason;
     }
 
     testing::TemporaryFolder folder_;
@@ -275,18 +275,18 @@ TEST_F(ClassListFile, WhatCannotBeReadIsRefusedWithTheFileAndTheReason) {
     EXPECT_EQ(RefusalOfFile(folder_.path() / "yok.csv"), FailureOf("yok.csv", "Böyle bir dosya yok."));
 
     std::filesystem::create_directory(folder_.path() / "Listeler");
-    EXPECT_EQ(RefusalOfFile(folder_.path() / "Listeler"), FailureOf("Listeler", "Bu bir dosya değil, bir klasör."));
-    EXPECT_EQ(RefusalOfFile(folder_.path() / "Listeler/"), FailureOf("Listeler", "Bu bir dosya değil, bir klasör."));
+    EXPECT_EQ(RefusalOfFile(folder_.path() / "Listeler"), FailureOf("Listeler", "Bu adda sıradan bir dosya değil, bir klasör var; okunmadı."));
+    EXPECT_EQ(RefusalOfFile(folder_.path() / "Listeler/"), FailureOf("Listeler", "Bu adda sıradan bir dosya değil, bir klasör var; okunmadı."));
 
     // A named pipe is refused at once, without waiting for a writer.
     ASSERT_EQ(::mkfifo((folder_.path() / "kanal").c_str(), 0600), 0);
-    EXPECT_EQ(RefusalOfFile(folder_.path() / "kanal"), FailureOf("kanal", "Bu bir dosya değil, bir adlandırılmış kanal."));
+    EXPECT_EQ(RefusalOfFile(folder_.path() / "kanal"), FailureOf("kanal", "Bu adda sıradan bir dosya değil, bir adlandırılmış kanal var; okunmadı."));
 
-    EXPECT_EQ(RefusalOfFile(std::filesystem::path("/dev/zero")), "\"/dev\" klasöründeki \"zero\" okunamadı: Bu bir dosya değil, bir aygıt.");
+    EXPECT_EQ(RefusalOfFile(std::filesystem::path("/dev/zero")), "\"/dev\" klasöründeki \"zero\" dosyası okunamadı: Bu adda sıradan bir dosya değil, bir aygıt var; okunmadı.");
 
     Write("liste.csv", "Ali Kaya\n");
     EXPECT_EQ(RefusalOfFile(folder_.path() / "liste.csv" / "x"),
-              "\"" + (folder_.path() / "liste.csv").string() + "\" klasöründeki \"x\" okunamadı: Yolun bir parçası klasör değil.");
+              "\"" + (folder_.path() / "liste.csv").string() + "\" klasöründeki \"x\" dosyası okunamadı: Yolun bir parçası klasör değil.");
 }
 
 TEST_F(ClassListFile, AFileThisUserMayNotReadIsRefused) {

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <algorithm>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 
+#include "app/error.h"
 #include "app/launcher_texts.h"
 #include "app/tarvek_program.h"
 #include "column/column_window.h"
@@ -50,6 +53,28 @@ struct Started {
     QPushButton* Button(const char* name) { return program->FormTarvekAna().findChild<QPushButton*>(name); }
 };
 
+// The program's windows that exist, by their object names (set first thing
+// in their creation), sorted.
+QStringList ProgramWindows() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().startsWith("FormTarvek")) names << w->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+const QStringList kAllWindows{"FormTarvekAltAlta", "FormTarvekAltAltaTamSayfa", "FormTarvekAna",
+                              "FormTarvekEski",    "FormTarvekKesir",           "FormTarvekSayilar"};
+
+// Runs the event loop until all six windows exist, for at most five seconds.
+bool AllWindowsComeUp() {
+    QElapsedTimer clock;
+    clock.start();
+    while (ProgramWindows() != kAllWindows && clock.elapsed() < 5000) QCoreApplication::processEvents();
+    return ProgramWindows() == kAllWindows;
+}
+
 TEST(StartUp, ReminderComesBeforeAnyWindowAndTheFractionWindowSeeds) {
     Started s({2026, 12, 22});
     ASSERT_EQ(s.seam.informations, std::vector<std::string>{launcher_texts::UpdateReminder()});
@@ -59,34 +84,33 @@ TEST(StartUp, ReminderComesBeforeAnyWindowAndTheFractionWindowSeeds) {
               "Bu programı uzun zaman önce indirmişsiniz. \nDaha gelişmiş sürümünü edinmek için\n"
               "Tarvek sitesini ziyaret ederek\nyeni sürümü indirebilirsiniz.");
 
+    s.program->Start();
+    ASSERT_TRUE(AllWindowsComeUp());
     RandomSource expected;
     expected.SeedRand(static_cast<std::uint32_t>(s.seam.seconds + 1));
     EXPECT_EQ(s.random.State(), expected.State());
     EXPECT_TRUE(s.seam.errors.empty());
+    EXPECT_EQ(s.seam.informations.size(), 1u);
 }
 
-// Notes which of the program's windows exist (by their object names, set
-// first thing in their creation) whenever a window asks for the date or
-// seeds the random source.
+// Notes which of the program's windows exist whenever a window asks for the
+// date or seeds the random source, and whether the launcher was on the
+// screen by then.
 class CreationOrderSeam : public testing::ScriptedSeam {
 public:
     std::vector<QStringList> atToday;
     QStringList atSeeding;
+    bool launcherShownAtSeeding = false;
 
-    static QStringList Windows() {
-        QStringList names;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName().startsWith("FormTarvek")) names << w->objectName();
-        }
-        names.sort();
-        return names;
-    }
     CalendarDate Today() override {
-        atToday.push_back(Windows());
+        atToday.push_back(ProgramWindows());
         return ScriptedSeam::Today();
     }
     std::int64_t CalendarSeconds() override {
-        atSeeding = Windows();
+        atSeeding = ProgramWindows();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "FormTarvekAna") launcherShownAtSeeding = w->isVisible();
+        }
         return ScriptedSeam::CalendarSeconds();
     }
 };
@@ -96,9 +120,14 @@ TEST(StartUp, WindowsAreCreatedInTheirOrderAndTheThirdSeeds) {
     RandomSource random;
     AppContext context{random, seam};
     TarvekProgram program(context);
-    // The launcher asks first, alone (the reminder rule).
-    ASSERT_FALSE(seam.atToday.empty());
+    // The launcher asks first, alone (the reminder rule), and stays alone
+    // until it is on the screen.
+    ASSERT_EQ(seam.atToday.size(), 1u);
     EXPECT_EQ(seam.atToday.front(), QStringList{"FormTarvekAna"});
+    EXPECT_EQ(ProgramWindows(), QStringList{"FormTarvekAna"});
+    program.Start();
+    ASSERT_TRUE(AllWindowsComeUp());
+    EXPECT_TRUE(seam.launcherShownAtSeeding);
     // The fraction window seeds as the third window, after the number window.
     EXPECT_EQ(seam.atSeeding, (QStringList{"FormTarvekAna", "FormTarvekKesir", "FormTarvekSayilar"}));
     // The half-page column window takes its date before the full-page one
@@ -111,7 +140,54 @@ TEST(StartUp, WindowsAreCreatedInTheirOrderAndTheThirdSeeds) {
     EXPECT_NE(halfAt, seam.atToday.end());
     EXPECT_NE(fullAt, seam.atToday.end());
     EXPECT_LT(halfAt, fullAt);
-    EXPECT_EQ(CreationOrderSeam::Windows().size(), 6);
+}
+
+// A button pressed before the worksheet windows have been made makes them,
+// in their order, and shows its window.
+TEST(StartUp, AButtonPressedEarlyMakesTheWindows) {
+    CreationOrderSeam seam;
+    RandomSource random;
+    AppContext context{random, seam};
+    TarvekProgram program(context);
+    QTest::mouseClick(program.FormTarvekAna().findChild<QPushButton*>("ButtonKesir"), Qt::LeftButton);
+    EXPECT_EQ(ProgramWindows(), kAllWindows);
+    EXPECT_EQ(seam.atSeeding, (QStringList{"FormTarvekAna", "FormTarvekKesir", "FormTarvekSayilar"}));
+    EXPECT_TRUE(program.FormTarvekKesir().isVisible());
+    EXPECT_TRUE(seam.errors.empty());
+}
+
+// A seam whose date fails for every window after the launcher.
+class FailingDateSeam : public testing::ScriptedSeam {
+public:
+    CalendarDate Today() override {
+        if (++asked > 1) throw TarvekError("Tarih okunamadı.");
+        return ScriptedSeam::Today();
+    }
+    int asked = 0;
+};
+
+// An error while the worksheet windows are made is reported and ends the
+// program's event loop with 0, as one at start-up ends the program.
+TEST(StartUp, AnErrorWhileTheWindowsAreMadeEndsTheProgram) {
+    FailingDateSeam seam;
+    seam.today = {2008, 6, 1};
+    RandomSource random;
+    AppContext context{random, seam};
+    TarvekProgram program(context);
+    QString reported;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&reported] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            reported = box->text();
+            box->done(0);
+        }
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a safety net, never reached
+    program.Start();
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(reported, "Tarih okunamadı.");
+    EXPECT_EQ(ProgramWindows(), QStringList{"FormTarvekAna"});
 }
 
 TEST(StartUp, NoReminderWithinTheRoughHalfYear) {

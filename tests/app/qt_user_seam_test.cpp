@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -25,13 +26,16 @@ namespace tarvek {
 namespace {
 
 // What the message box that a seam call opened looked like; the box is
-// answered with the given button as soon as it is up.
+// answered with the given button as soon as it is up (NoButton: its only
+// button, whatever it is).
 struct SeenBox {
     bool seen = false;
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QStringList buttonTexts;
+    bool buttonHasIcon = false;
 };
 
 void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
@@ -42,8 +46,14 @@ void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
-        for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
-        box->button(answer)->click();
+        for (QAbstractButton* b : box->buttons()) {
+            seen.buttons << box->standardButton(b);
+            seen.buttonTexts << b->text();
+            seen.buttonHasIcon = seen.buttonHasIcon || !b->icon().isNull();
+        }
+        QAbstractButton* button = answer == QMessageBox::NoButton ? box->buttons().value(0) : box->button(answer);
+        ASSERT_NE(button, nullptr);
+        button->click();
     });
 }
 
@@ -102,13 +112,31 @@ TEST(QtUserSeam, FileAndFolderDialogsOpenWhereToldAndGiveThePathChosen) {
 TEST(QtUserSeam, NoticesArePlainBoxesWithOneButton) {
     QtUserSeam seam;
     SeenBox seen;
-    AnswerNextBox(seen, QMessageBox::Ok);
+    AnswerNextBox(seen, QMessageBox::NoButton);
     seam.ShowInformation("Bu programın 100.000 küsur defa indirildiğini, \nbiliyor musunuz?");
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.text.toStdString(), "Bu programın 100.000 küsur defa indirildiğini, \nbiliyor musunuz?");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_EQ(seen.buttonTexts, QStringList{"Tamam"});
+    EXPECT_FALSE(seen.buttonHasIcon);
     EXPECT_EQ(seen.title, config::kApplicationTitle);
+}
+
+// The one button of a notice answers Enter and Escape alike.
+TEST(QtUserSeam, ANoticeClosesWithEnterOrEscape) {
+    QtUserSeam seam;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        bool closed = false;
+        QTimer::singleShot(0, [&closed, key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, key);
+            closed = !box->isVisible();
+            if (!closed) box->done(0);
+        });
+        seam.ShowInformation("Yayın tarihi: 10/05/2008");
+        EXPECT_TRUE(closed) << key;
+    }
 }
 
 TEST(QtUserSeam, ErrorsCarryTheErrorIcon) {

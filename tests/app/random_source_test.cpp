@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/error.h"
@@ -120,6 +122,24 @@ TEST(TenPower, FollowsTheTruncationRule) {
                  {11, 1215752192}, {12, -727379968}, {18, -1486618624}, {19, 0},
                  {22, 0},          {-1, 0},          {-30, 0}};
     for (const auto& c : cases) EXPECT_EQ(TenPower(c.d), c.expected) << "d = " << c.d;
+}
+
+// The tables give what 10.0^d in floating point gives, across their ends
+// (18 and 19, 22 and 23), for negative exponents and for the largest words.
+TEST(TenPower, TablesAgreeWithThePowerInFloatingPoint) {
+    std::vector<std::int32_t> exponents;
+    for (std::int32_t d = -400; d <= 400; ++d) exponents.push_back(d);
+    for (const std::int32_t d : {-2147483647 - 1, -2147483647, -65536, 65536, 2147483646, 2147483647}) {
+        exponents.push_back(d);
+    }
+    for (const std::int32_t d : exponents) {
+        const double power = std::pow(10.0, static_cast<double>(d));
+        ASSERT_EQ(TenPower(d), TruncatedWord(power)) << "d = " << d;
+        ASSERT_EQ(PowerOfTen(d), power) << "d = " << d;
+    }
+    EXPECT_EQ(PowerOfTen(22), 1e22);
+    EXPECT_EQ(TruncatedWord(PowerOfTen(-1) - 1.0), 0);  // 0.1 - 1 truncates to 0
+    EXPECT_EQ(TruncatedWord(PowerOfTen(19) - 1.0), 0);  // beyond 2^63
 }
 
 }  // namespace

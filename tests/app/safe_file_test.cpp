@@ -6,6 +6,7 @@
 // have to go are the scenes of tests/support/file_scenes.h, run through the
 // program's writers in the tests of the sheets and the PDFs.
 
+#include "app/file_texts.h"
 #include "app/safe_file.h"
 
 #include <gtest/gtest.h>

@@ -95,6 +95,28 @@ TEST_F(PreviewTest, ShowsAndSavesThePageAsItWasWhenItOpened) {
     std::filesystem::remove_all(folder);
 }
 
+// Opening draws the page once, fitted to the window it opens with; every
+// zoom step or page turn draws it once more.
+TEST_F(PreviewTest, OpeningDrawsThePageOnce) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(preview->Renderings(), 1);
+    const QSize room = preview->findChild<QLabel*>("PreviewSheet")->parentWidget()->size();
+    const QSize sheet = preview->findChild<QLabel*>("PreviewSheet")->size();
+    EXPECT_TRUE(sheet.width() <= room.width() && sheet.height() <= room.height())
+        << "fitted: " << sheet.width() << "x" << sheet.height() << " in " << room.width() << "x" << room.height();
+    const int dpi = qRound(96 * preview->Zoom() * preview->devicePixelRatioF());
+    EXPECT_EQ(Shown(*preview), RenderPageImage(page, dpi));
+    Trigger(*preview, "ActionZoomIn");
+    EXPECT_EQ(preview->Renderings(), 2);
+    Trigger(*preview, "ActionFit");
+    EXPECT_EQ(preview->Renderings(), 3);
+    Trigger(*preview, "ActionFit");  // already fitted
+    EXPECT_EQ(preview->Renderings(), 3);
+}
+
 TEST_F(PreviewTest, ZoomStepsAndFitting) {
     PreviewPage(page, seam, nullptr);
     PagePreviewWindow* preview = OpenPreview();

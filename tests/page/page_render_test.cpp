@@ -307,6 +307,28 @@ TEST(CellRendering, OnlyLinesWhoseBaselineFitsAreShownUnlessTheCellStretches) {
     EXPECT_FALSE(r.InkIn(1500, 1800, 150, 400)) << "a cell lower than the baseline shows nothing";
 }
 
+// A cell's white ground covers whatever was drawn under it before, also
+// the descenders of a line that reaches into it from the cell above, and the
+// underline of a label; what lies beside it stays.
+TEST(CellRendering, TheWhiteGroundCoversWhatReachesIntoTheCell) {
+    WorksheetPage page = TestPage();
+    // Arial 16 pt: the baseline 5.1 mm below the top, descenders 1.2 mm below it.
+    page.AddCell("Upper", Box{100, 200, 400, 52.9}, Cell("gjpyq", Align::Left));
+    page.AddCell("Lower", Box{100, 252.9, 400, 52.9}, Cell("", Align::Left));
+    page.AddCell("Alone", Box{700, 200, 400, 52.9}, Cell("gjpyq", Align::Left));
+    PageFont underlined = FurnitureFont();
+    underlined.underline = true;
+    page.AddLabel("Underlined", 1300, 200, 30, "Alt çizgi", underlined);
+    page.AddCell("OverUnderline", Box{1300, 230, 500, 60}, Cell("", Align::Left));
+    page.AddLabel("Beside", 1300, 400, 30, "Alt çizgi", underlined);
+    const RenderedPage r(page);
+    EXPECT_TRUE(r.InkIn(700, 1100, 254, 263)) << "the descenders reach below the cell";
+    EXPECT_TRUE(r.InkIn(100, 500, 200, 252)) << "the upper line";
+    EXPECT_FALSE(r.InkIn(100, 500, 254, 300)) << "covered by the lower cell's ground";
+    EXPECT_TRUE(r.InkIn(1300, 1800, 425, 440)) << "a label's underline below its box";
+    EXPECT_FALSE(r.InkIn(1300, 1800, 231, 290)) << "covered by the cell's ground";
+}
+
 TEST(LineRendering, ThinAndThickLinesRunThroughTheMiddle) {
     WorksheetPage page = TestPage();
     page.AddLine("Thin", Box{100, 200, 500, 40}, 1);

@@ -178,7 +178,12 @@ TEST(AnswerFile, AStoppedSheetKeepsTheAnswersOfItsLines) {
     StopAfter progress(2);
     const std::uint64_t start = random.State();
     EXPECT_THROW(folder.Prepare(105, {"999999999", "9", "9", false}, random, &progress), PreparationCancelled);
-    EXPECT_EQ(SplitLines(folder.SheetBytes()).size(), static_cast<std::size_t>(2 * kLinesPerProgressStep));
+    // Stopped at the second step: after the line that passed twice 64 KiB.
+    const std::string sheet = folder.SheetBytes();
+    const std::vector<std::string> lines = SplitLines(sheet);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GE(sheet.size(), 2 * kProgressStepBytes);
+    EXPECT_LT(sheet.size() - lines.back().size() - 2, 2 * kProgressStepBytes);
     ExpectAnswersOf(105, folder.SheetBytes(), folder.AnswerBytes(),
                     EncodeSheetCode(TextSheetRecipe(105, start, {999999999, 9, 9, false})));
 }

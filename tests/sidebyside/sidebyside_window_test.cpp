@@ -722,11 +722,15 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     bool ticked = false;
     bool closed = false;
     bool shownAfterClose = false;
+    int pollsBeforeTheDialog = 0;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = window_->findChild<QProgressDialog*>("ProgressDialog");
-        if (dialog == nullptr || !dialog->isVisible()) return;
+        if (dialog == nullptr || !dialog->isVisible()) {
+            ++pollsBeforeTheDialog;
+            return;
+        }
         if (!ticked) {
             // A caption tick during the preparation draws nothing.
             ticked = true;
@@ -747,6 +751,9 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     poll.start();
     Prepare();
     poll.stop();
+    // The program kept handling its timers (and painting) before the dialog
+    // showed, too.
+    EXPECT_GT(pollsBeforeTheDialog, 0);
     EXPECT_TRUE(ticked);
     EXPECT_EQ(captionDuring, "before");
     EXPECT_TRUE(closed);
@@ -756,9 +763,11 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     EXPECT_TRUE(seam_.errors.empty());
     EXPECT_TRUE(seam_.opened.empty());
     EXPECT_TRUE(Previews().empty());
-    const auto lines = testing::SplitLines(folder_.Bytes());
+    // Stopped at a progress step, after whole lines.
+    const std::string bytes = folder_.Bytes();
+    EXPECT_GE(bytes.size(), kProgressStepBytes);
+    const auto lines = testing::SplitLines(bytes);
     EXPECT_GT(lines.size(), 0u);
-    EXPECT_EQ(lines.size() % kLinesPerProgressStep, 0u);
     // The answers stop with the sheet.
     EXPECT_EQ(testing::SplitLines(Answers()).size(), lines.size() + 1);
     EXPECT_EQ(window_->findChild<QProgressDialog*>("ProgressDialog"), nullptr);

@@ -533,7 +533,7 @@ TEST(SheetFileReader, ReadsOnlyARegularFileAndNeverWaits) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(errorOf(), where + "Dosya bulunamadı.");
+    EXPECT_EQ(errorOf(), where + "Böyle bir dosya yok.");
     EXPECT_EQ(SheetFileReader::OpenIfPresent(target), nullptr);
 
     // A named pipe nobody writes to: opening it would wait without end.

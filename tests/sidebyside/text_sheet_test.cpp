@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -281,27 +282,113 @@ TEST(TextSheetFrame, EachEndOfAPreparationLeavesTheSheetItShould) {
 
 class StopAfter : public SheetProgress {
 public:
-    explicit StopAfter(int calls) : calls_(calls) {}
+    StopAfter(int calls, std::int64_t lineCount) : calls_(calls), lineCount_(lineCount) {}
     std::vector<std::int64_t> seen;
     bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
-        EXPECT_EQ(lineCount, 999999999);
+        EXPECT_EQ(lineCount, lineCount_);
         seen.push_back(linesWritten);
         return static_cast<int>(seen.size()) < calls_;
     }
 
 private:
     int calls_;
+    std::int64_t lineCount_;
 };
 
-TEST(TextSheetFrame, StoppingKeepsTheWholeLinesWritten) {
-    SheetFolder folder;
-    RandomSource random;
-    StopAfter progress(3);
-    EXPECT_THROW(WriteTextSheet(*FindTextGenerator(202), {"999999999", "", "", false}, random, folder.Sheet(), &progress),
-                 PreparationCancelled);
-    EXPECT_EQ(progress.seen, (std::vector<std::int64_t>{kLinesPerProgressStep, 2 * kLinesPerProgressStep,
-                                                        3 * kLinesPerProgressStep}));
-    EXPECT_EQ(SplitLines(folder.Bytes()).size(), static_cast<std::size_t>(3 * kLinesPerProgressStep));
+// Progress is told after the line that takes the sheet past each further
+// 64 KiB, however long the lines are; stopping keeps the whole lines written.
+TEST(TextSheetFrame, ProgressFollowsTheBytesAndStoppingKeepsWholeLines) {
+    const struct {
+        int code;
+        SheetFields fields;
+    } cases[] = {
+        {202, {"999999999", "", "", false}},     // lines of 5 or 6 bytes
+        {501, {"100000", "1000", "", false}},    // lines of 501 ... 1000 digits
+        {502, {"100000", "1000", "1000", false}},
+        {105, {"100000", "1000", "9", false}},   // up to 1000 terms
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SheetFolder folder;
+        RandomSource random;
+        random.SeedRand(3);
+        StopAfter progress(3, std::stoll(c.fields.count));
+        EXPECT_THROW(WriteTextSheet(*FindTextGenerator(c.code), c.fields, random, folder.Sheet(), &progress),
+                     PreparationCancelled);
+        const std::vector<std::string> lines = SplitLines(folder.Bytes());
+        ASSERT_EQ(progress.seen.size(), 3u);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(progress.seen.back()));
+        // The bytes of the first n lines.
+        std::vector<std::uint64_t> bytes{0};
+        for (const std::string& line : lines) bytes.push_back(bytes.back() + line.size() + 2);
+        for (std::size_t step = 0; step < progress.seen.size(); ++step) {
+            const auto told = static_cast<std::size_t>(progress.seen[step]);
+            const std::uint64_t mark = (step + 1) * kProgressStepBytes;
+            EXPECT_GE(bytes[told], mark) << "call " << step;
+            EXPECT_LT(bytes[told - 1], mark) << "call " << step;
+        }
+    }
+}
+
+// Notes what the sheet file held when the closing began and after it.
+class WatchedClosing : public SheetProgress {
+public:
+    explicit WatchedClosing(const SheetFolder& folder, int stopAt = 0) : folder_(folder), stopAt_(stopAt) {}
+    bool Continue(std::int64_t, std::int64_t) override { return ++steps_ != stopAt_; }
+    void Finishing(const std::function<void()>& finish) override {
+        ++closings;
+        before = folder_.Bytes();
+        finish();
+        after = folder_.Bytes();
+    }
+    int closings = 0;
+    std::string before;
+    std::string after;
+
+private:
+    const SheetFolder& folder_;
+    int steps_ = 0;
+    int stopAt_;
+};
+
+// However a preparation ends, its files are closed once, through the
+// progress: the previous sheet is in place until then, the new one after.
+TEST(TextSheetFrame, TheFilesAreClosedThroughTheProgress) {
+    const struct {
+        const char* name;
+        int code;
+        SheetFields fields;
+        int stopAt;
+        bool closes;
+    } cases[] = {
+        {"finished", 202, {"30000", "", "", false}, 0, true},
+        {"stopped", 202, {"999999999", "", "", false}, 2, true},
+        {"no number", 201, {"5", "x", "", false}, 0, true},
+        {"a bound of 0", 101, {"5", "-1", "", true}, 0, true},
+        {"refused", 104, {"5", "0", "0", false}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetFolder folder;
+        folder.Fill("eski\r\n");
+        WatchedClosing closing(folder, c.stopAt);
+        RandomSource random;
+        random.SeedRand(5);
+        try {
+            WriteTextSheet(*FindTextGenerator(c.code), c.fields, random, folder.Sheet(), &closing);
+        } catch (const TarvekError&) {
+        } catch (const PreparationCancelled&) {
+        }
+        if (!c.closes) {
+            EXPECT_EQ(closing.closings, 0);
+            EXPECT_EQ(folder.Bytes(), "eski\r\n") << "refused before the file is touched";
+            continue;
+        }
+        EXPECT_EQ(closing.closings, 1);
+        EXPECT_EQ(closing.before, "eski\r\n");
+        EXPECT_EQ(closing.after, folder.Bytes());
+        EXPECT_NE(closing.after, "eski\r\n");
+    }
 }
 
 }  // namespace
