@@ -117,6 +117,8 @@ private:
 
 }  // namespace
 
+std::string SafeFileNamePart(std::string_view text) { return Utf8Text(SafePart(text)); }
+
 std::vector<PupilFiles> ClassSetFileNames(const std::vector<Pupil>& pupils) {
     std::vector<std::u32string> names;
     std::vector<std::u32string> plain;

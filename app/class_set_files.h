@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/class_list.h"
@@ -36,6 +37,10 @@ struct PupilFiles {
 
 // The longest file name that Linux file systems take, in bytes.
 inline constexpr std::size_t kMostFileNameBytes = 255;
+
+// The text (UTF-8) made safe as a part of a file name as a pupil's name is,
+// without cutting it; may be empty.
+std::string SafeFileNamePart(std::string_view text);
 
 // The file names (UTF-8, no folder) of every pupil's sheet and answers, in
 // the order of the pupils.

@@ -6,11 +6,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -89,6 +91,49 @@ std::string QtUserSeam::AskSavePath(const std::string& caption, const std::strin
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(caption), Q(suggestedName),
                                         Q(filter))
         .toStdString();
+}
+
+namespace {
+
+// Where a dialog opens: the folder given, or the home folder.
+QString StartIn(const std::string& folder) {
+    return folder.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(folder));
+}
+
+// The program's settings: ~/.config/tarvek/tarvek.conf.
+QSettings ProgramSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvek"),
+                     QStringLiteral("tarvek"));
+}
+
+}  // namespace
+
+std::string QtUserSeam::AskOpenPath(const std::string& caption, const std::string& startFolder,
+                                    const std::string& filter) {
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(caption), StartIn(startFolder), Q(filter));
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string QtUserSeam::AskFolder(const std::string& caption, const std::string& startFolder) {
+    const QString path =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(caption), StartIn(startFolder));
+    return QFile::encodeName(path).toStdString();
+}
+
+// The values are kept as bytes, so that a path in any encoding comes back
+// as it went in.
+std::string QtUserSeam::ReadSetting(const std::string& key) {
+    return ProgramSettings().value(Q(key)).toByteArray().toStdString();
+}
+
+void QtUserSeam::WriteSetting(const std::string& key, const std::string& value) {
+    QSettings settings = ProgramSettings();
+    if (value.empty()) {
+        settings.remove(Q(key));
+    } else {
+        settings.setValue(Q(key), QByteArray::fromStdString(value));
+    }
 }
 
 namespace {

@@ -17,9 +17,14 @@ public:
     void ShowError(const std::string& text) override;
     std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
                             const std::string& filter) override;
+    std::string AskOpenPath(const std::string& caption, const std::string& startFolder,
+                            const std::string& filter) override;
+    std::string AskFolder(const std::string& caption, const std::string& startFolder) override;
     bool OpenDocument(const std::string& absolutePath) override;
     std::string FindProgram(const std::string& name) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::string ReadSetting(const std::string& key) override;
+    void WriteSetting(const std::string& key, const std::string& value) override;
     CalendarDate Today() override;
     std::int64_t CalendarSeconds() override;
 };

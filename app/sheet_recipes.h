@@ -70,11 +70,20 @@ public:
                             const std::string& filter) override {
         return seam_.AskSavePath(caption, suggestedName, filter);
     }
+    std::string AskOpenPath(const std::string& caption, const std::string& startFolder,
+                            const std::string& filter) override {
+        return seam_.AskOpenPath(caption, startFolder, filter);
+    }
+    std::string AskFolder(const std::string& caption, const std::string& startFolder) override {
+        return seam_.AskFolder(caption, startFolder);
+    }
     bool OpenDocument(const std::string& absolutePath) override { return seam_.OpenDocument(absolutePath); }
     std::string FindProgram(const std::string& name) override { return seam_.FindProgram(name); }
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
         return seam_.StartProgram(program, arguments);
     }
+    std::string ReadSetting(const std::string& key) override { return seam_.ReadSetting(key); }
+    void WriteSetting(const std::string& key, const std::string& value) override { seam_.WriteSetting(key, value); }
     CalendarDate Today() override { return seam_.Today(); }
     std::int64_t CalendarSeconds() override { return seam_.CalendarSeconds(); }
 

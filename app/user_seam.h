@@ -28,6 +28,12 @@ public:
     // A save dialog; the empty text when the person cancels.
     virtual std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
                                     const std::string& filter) = 0;
+    // A dialog that chooses a file to read, opening in startFolder (the home
+    // folder when it is empty); the empty text when the person cancels.
+    virtual std::string AskOpenPath(const std::string& caption, const std::string& startFolder,
+                                    const std::string& filter) = 0;
+    // A dialog that chooses a folder, likewise.
+    virtual std::string AskFolder(const std::string& caption, const std::string& startFolder) = 0;
     // Opens a document with the desktop's default application.
     virtual bool OpenDocument(const std::string& absolutePath) = 0;
     // The absolute path of an installed program, found by its name as the
@@ -36,6 +42,12 @@ public:
     // Starts the program with the arguments, each passed as it is, without
     // a shell, and does not wait for it; false when it could not start.
     virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+
+    // What the program keeps between runs, by key: any bytes; the empty
+    // text for a key that holds nothing. Writing the empty text forgets the
+    // key.
+    virtual std::string ReadSetting(const std::string& key) = 0;
+    virtual void WriteSetting(const std::string& key, const std::string& value) = 0;
 
     virtual CalendarDate Today() = 0;
     // Calendar time in whole seconds since 1 January 1970 (UTC).

@@ -9,8 +9,8 @@
 
 namespace tarvek {
 
-void PrintOneCopy(const PageDocument& document, QLabel& panel, QWidget* owner) {
-    if (const std::optional<PrintedJob> printed = PrintDocument(document, owner)) {
+void PrintOneCopy(const PageDocument& document, UserSeam& seam, QLabel& panel, QWidget* owner) {
+    if (const std::optional<PrintedJob> printed = PrintDocument(document, seam, owner)) {
         ShowCopiesSent(panel, 1, printed->printer);
     } else {
         ShowPrintCancelled(panel, 0);

@@ -9,11 +9,13 @@ class QWidget;
 namespace tarvek {
 
 class PageDocument;
+class UserSeam;
 
 // Prints the document once on the default printer, as one job named after
-// it, and says so for a few seconds in the window's bottom panel: that one
-// copy went to the printer, or that the teacher cancelled it. A printer
-// that cannot take it raises the error, and the panel says nothing.
-void PrintOneCopy(const PageDocument& document, QLabel& panel, QWidget* owner);
+// it (see PrintDocument), and says so for a few seconds in the window's
+// bottom panel: that one copy went to the printer, or that the teacher
+// cancelled it. A printer that cannot take it raises the error, and the
+// panel says nothing.
+void PrintOneCopy(const PageDocument& document, UserSeam& seam, QLabel& panel, QWidget* owner);
 
 }  // namespace tarvek

@@ -23,6 +23,10 @@ public:
     void ShowInformation(const std::string&) override {}
     void ShowError(const std::string&) override {}
     std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string AskOpenPath(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string AskFolder(const std::string&, const std::string&) override { return {}; }
+    std::string ReadSetting(const std::string&) override { return {}; }
+    void WriteSetting(const std::string&, const std::string&) override {}
     bool OpenDocument(const std::string&) override { return false; }
     std::string FindProgram(const std::string&) override { return {}; }
     bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }

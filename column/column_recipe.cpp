@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "column/column_recipe.h"
 
+#include <string_view>
+#include <utility>
+
 #include "app/error.h"
 #include "app/sheet_recipes.h"
+#include "column/column_keys.h"
 
 namespace tarvek {
 
@@ -16,6 +20,15 @@ SheetRecipe MakeColumnSheet(int feature, ColumnRun& run) {
     ColumnRun recorded{recording, run.random, run.constants, run.store, run.columnPage};
     ColumnFeatures()[static_cast<std::size_t>(feature)].generate(recorded);
     return {ColumnSheetWindow(run.constants.sheet), feature, recording.StartState(), recording.Answers()};
+}
+
+SheetRecipe MakeColumnSheetLike(const SheetRecipe& recipe, ColumnRun& run) {
+    ReplayingSeam replaying(run.seam, recipe.values);
+    ColumnRun replayed{replaying, run.random, run.constants, run.store, run.columnPage};
+    const std::uint64_t state = run.random.State();
+    ColumnFeatures()[static_cast<std::size_t>(recipe.kind)].generate(replayed);
+    replaying.Finish();
+    return {recipe.window, recipe.kind, state, recipe.values};
 }
 
 const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, UserSeam& seam, ColumnProblemStore& store,
@@ -40,6 +53,51 @@ const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, UserSeam& seam
     }
     replaying.Finish();
     return feature;
+}
+
+namespace {
+
+// A set's sheet made again: its problems, and the page that shows them with
+// its furniture.
+struct ColumnSetPages {
+    ColumnProblemStore store;
+    ColumnPage column;
+    DivisionPage division;
+    bool divisions;
+};
+
+ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam) {
+    const ColumnSheet sheet = recipe.window == SheetWindow::FullColumn ? ColumnSheet::Full : ColumnSheet::Half;
+    ColumnSetPages made{{}, MakeColumnPage(sheet), MakeDivisionPage(sheet), false};
+    made.divisions = RemakeColumnSheet(recipe, seam, made.store, made.column).operation ==
+                     std::string_view(kDivisionOperation);
+    WorksheetPage& page = made.divisions ? made.division.page : made.column.page;
+    const PageKind kind = made.divisions ? DivisionPageKind(sheet) : ColumnPageKind(sheet);
+    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(kind);
+    WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
+    SetSheetCode(page, kind, EncodeSheetCode(recipe));
+    if (made.divisions) {
+        FillDivisionPage(made.division, made.store);
+    } else {
+        FillColumnPage(made.column, made.store);
+    }
+    return made;
+}
+
+}  // namespace
+
+SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam) {
+    ColumnSetPages made = MadeAgain(recipe, furniture, seam);
+    if (made.divisions) return {std::move(made.division.page), DivisionPageKind(made.division.sheet)};
+    return {std::move(made.column.page), ColumnPageKind(made.column.sheet)};
+}
+
+SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam) {
+    const ColumnSetPages made = MadeAgain(recipe, furniture, seam);
+    if (made.divisions) {
+        return {MakeDivisionKeyPage(made.division, made.store), DivisionPageKind(made.division.sheet)};
+    }
+    return {MakeColumnKeyPage(made.column, made.store), ColumnPageKind(made.column.sheet)};
 }
 
 }  // namespace tarvek

@@ -5,6 +5,7 @@
 // in the order asked and the state of the random source at the first draw;
 // and the sheet of a recipe made again.
 
+#include "app/class_set.h"
 #include "app/sheet_code.h"
 #include "app/user_seam.h"
 #include "column/column_generators.h"
@@ -19,6 +20,12 @@ SheetWindow ColumnSheetWindow(ColumnSheet sheet);
 // An error of the generator is raised as it comes, and no recipe is made.
 SheetRecipe MakeColumnSheet(int feature, ColumnRun& run);
 
+// Runs the generator of the recipe's feature again on the run, as "Yeni
+// Hazırla" does, its dialogs answered from the recipe without being shown,
+// drawing on from the run's random source; returns the recipe of the new
+// sheet. The sheets of a class set after the first are made so.
+SheetRecipe MakeColumnSheetLike(const SheetRecipe& recipe, ColumnRun& run);
+
 // The sheet of a recipe of the page's window made again into the store and
 // the column page: the generator of its feature, its dialogs answered from
 // the recipe, drawing from a random source of its own. Raises an error with
@@ -27,5 +34,12 @@ SheetRecipe MakeColumnSheet(int feature, ColumnRun& run);
 // of a sheet. Returns the feature.
 const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, UserSeam& seam, ColumnProblemStore& store,
                                        ColumnPage& column);
+
+// The sheet of a recipe as a page of a class set, and its key: the page Bak
+// shows for it (the division page for a division sheet) with the teacher and
+// date line and the sheet's code, as "Kodla Hazırla…" makes it. The seam
+// is passed the sheet's dialogs, which are answered from the recipe.
+SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam);
+SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam);
 
 }  // namespace tarvek

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/class_row.h"
 #include "app/qt_text.h"
 #include "app/sheet_recipes.h"
 #include "app/window_frame.h"
@@ -41,7 +42,7 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
       quickRep1_(MakeColumnPage(shape.sheet)),
       quickRep2_(MakeDivisionPage(shape.sheet)) {
     setObjectName(shape.objectName);
-    SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight + kKeyRowHeight);
+    SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight + kKeyRowHeight + kClassRowHeight);
 
     Panel1 = MakePublisherPanel(this, 185, PublisherFontSize::Points12);
 
@@ -61,10 +62,21 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
     const KeyRow keyRow = MakeKeyRow(this, "ButtonCevapYazdir", "ButtonKodlaHazirla", 184);
     ButtonCevapYazdir = keyRow.printKey;
     ButtonKodlaHazirla = keyRow.fromCode;
-    Panel2 = MakePanel(this, "Panel2", shape.releaseText, 8, 184 + kKeyRowHeight, 185, 17);
+    classRow_ = new ClassRow(*this, context_.seam, *ButtonHazirla, 184 + kKeyRowHeight);
+    Panel2 = MakePanel(this, "Panel2", shape.releaseText, 8, 184 + kKeyRowHeight + kClassRowHeight, 185, 17);
 
-    QWidget* focusOrder[] = {ComboBox1,         ComboBox2,          ButtonHazirla, ButtonBak, ButtonYazdir,
-                             ButtonCevapYazdir, ButtonKodlaHazirla, Edit1,         Edit2};
+    QWidget* focusOrder[] = {ComboBox1,
+                             ComboBox2,
+                             ButtonHazirla,
+                             ButtonBak,
+                             ButtonYazdir,
+                             ButtonCevapYazdir,
+                             ButtonKodlaHazirla,
+                             findChild<QWidget*>("ButtonSinifListesi"),
+                             classRow_->Prepare(),
+                             findChild<QWidget*>("ButtonSinifListesiKaldir"),
+                             Edit1,
+                             Edit2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
     UserSeam& seam = context_.seam;
@@ -75,11 +87,14 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
     ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     ConnectGuarded(seam, ButtonCevapYazdir, &QPushButton::clicked, this, [this] { ButtonCevapYazdirClick(); });
     ConnectGuarded(seam, ButtonKodlaHazirla, &QPushButton::clicked, this, [this] { ButtonKodlaHazirlaClick(); });
+    ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
 
     FormCreate();
 }
 
 void ColumnWindow::SetButtons(bool hazirla, bool bakAndYazdir) {
+    // The set's sheets are of the lists as they were.
+    set_ = {};
     ButtonHazirla->setEnabled(hazirla);
     ButtonBak->setEnabled(bakAndYazdir);
     ButtonYazdir->setEnabled(bakAndYazdir);
@@ -137,6 +152,34 @@ void ColumnWindow::ButtonKodlaHazirlaClick() {
     Prepared(recipe);
 }
 
+// The first sheet asks its dialogs; every further one is made with the
+// same answers, drawing on from the program's random source as "Yeni
+// Hazırla" pressed again would. The window's own sheet stays as it was.
+void ColumnWindow::ButtonSinifIcinHazirlaClick() {
+    const ColumnFeature* feature = FindColumnFeature(TextOf(ComboBox1), TextOf(ComboBox2));
+    if (feature == nullptr) return;
+    const int index = static_cast<int>(feature - ColumnFeatures().data());
+    ColumnProblemStore store;
+    ColumnPage column = MakeColumnPage(sheet_);
+    ColumnRun run{context_.seam, context_.random, ColumnConstantsOf(sheet_), store, column};
+    SheetRecipe first;
+    const std::optional<ClassSet> set = classRow_->MakeSet([&](std::size_t k) {
+        ClearColumnProblems(store);
+        if (k == 0) return first = MakeColumnSheet(index, run);
+        return MakeColumnSheetLike(first, run);
+    });
+    if (!set) return;
+    const SheetFurniture furniture{Edit1->text().toStdString(), Edit2->text().toStdString()};
+    UserSeam& seam = context_.seam;
+    PreviewDocuments documents = ClassSetDocuments(
+        Title(), std::make_shared<const ClassSet>(*set),
+        [furniture, &seam](const SheetRecipe& recipe) { return ColumnSetSheet(recipe, furniture, seam); },
+        [furniture, &seam](const SheetRecipe& recipe) { return ColumnSetKey(recipe, furniture, seam); });
+    SetButtons(true, true);
+    set_ = std::move(documents);
+    ButtonBakClick();
+}
+
 void ColumnWindow::Prepared(std::optional<SheetRecipe> recipe) {
     recipe_ = std::move(recipe);
     SetButtons(true, true);
@@ -174,11 +217,15 @@ SharedDocument ColumnWindow::KeyDocument() {
     return std::make_shared<SinglePageDocument>(KeyTitle(Title()), std::move(key));
 }
 
-void ColumnWindow::ButtonBakClick() { PreviewDocument({SheetDocument(), KeyDocument()}, context_.seam, this); }
+PreviewDocuments ColumnWindow::Shown() {
+    return set_.sheet != nullptr ? set_ : PreviewDocuments{SheetDocument(), KeyDocument()};
+}
 
-void ColumnWindow::ButtonYazdirClick() { PrintOneCopy(*SheetDocument(), *Panel2, this); }
+void ColumnWindow::ButtonBakClick() { PreviewDocument(Shown(), context_.seam, this); }
 
-void ColumnWindow::ButtonCevapYazdirClick() { PrintOneCopy(*KeyDocument(), *Panel2, this); }
+void ColumnWindow::ButtonYazdirClick() { PrintOneCopy(*Shown().sheet, context_.seam, *Panel2, this); }
+
+void ColumnWindow::ButtonCevapYazdirClick() { PrintOneCopy(*Shown().key, context_.seam, *Panel2, this); }
 
 TFormTarvekAltAlta::TFormTarvekAltAlta(AppContext& context) : ColumnWindow(context, kHalfPage) {}
 

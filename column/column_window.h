@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace tarvek {
 
+class ClassRow;
+
 struct ColumnWindowShape {
     const char* objectName;
     const char* caption;
@@ -46,6 +48,10 @@ public:
     // now: copies, named after the sheet.
     SharedDocument SheetDocument();
     SharedDocument KeyDocument();
+    // The sheets and keys of the class set made last; empty when a sheet
+    // was made since. While there is one, Bak, Yazdır and Cevap Yazdır show
+    // and print the set.
+    const PreviewDocuments& SetDocuments() const { return set_; }
 
 private:
     void FormCreate();
@@ -56,6 +62,7 @@ private:
     void ButtonYazdirClick();
     void ButtonCevapYazdirClick();
     void ButtonKodlaHazirlaClick();
+    void ButtonSinifIcinHazirlaClick();
     // Bak, Yazdır and Cevap Yazdır show the division page for a division
     // sheet and the column page otherwise.
     bool ShowsDivisions() const;
@@ -66,6 +73,8 @@ private:
     // The code of the recipe on both pages, or none.
     void WriteCode();
     void SetButtons(bool hazirla, bool bakAndYazdir);
+    // What Bak shows: the class set, or the sheet and its key.
+    PreviewDocuments Shown();
 
     AppContext& context_;
     ColumnSheet sheet_;
@@ -73,6 +82,7 @@ private:
     ColumnPage quickRep1_;
     DivisionPage quickRep2_;
     std::optional<SheetRecipe> recipe_;
+    PreviewDocuments set_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -88,6 +98,7 @@ private:
     QPushButton* ButtonYazdir;
     QPushButton* ButtonCevapYazdir;
     QPushButton* ButtonKodlaHazirla;
+    ClassRow* classRow_;
     QLabel* Panel2;
 };
 

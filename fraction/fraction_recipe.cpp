@@ -4,6 +4,8 @@
 
 #include "app/error.h"
 #include "app/sheet_recipes.h"
+#include "fraction/fraction_key_page.h"
+#include "fraction/fraction_page.h"
 
 namespace tarvek {
 
@@ -26,6 +28,32 @@ const fraction_kinds::FractionKind& RemakeFractionSheet(const SheetRecipe& recip
     random.SetState(recipe.state);
     MakeFractionSheet(recipe.kind, random, store);
     return kinds[static_cast<std::size_t>(recipe.kind)];
+}
+
+namespace {
+
+// The sheet's page made again, filled from the store.
+WorksheetPage MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, FractionProblemStore& store) {
+    RemakeFractionSheet(recipe, store);
+    WorksheetPage page = MakeFractionPage();
+    FillFractionPage(page, store);
+    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Fraction);
+    WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
+    SetSheetCode(page, PageKind::Fraction, EncodeSheetCode(recipe));
+    return page;
+}
+
+}  // namespace
+
+SetPage FractionSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture) {
+    FractionProblemStore store;
+    return {MadeAgain(recipe, furniture, store), PageKind::Fraction};
+}
+
+SetPage FractionSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture) {
+    FractionProblemStore store;
+    const WorksheetPage sheet = MadeAgain(recipe, furniture, store);
+    return {MakeFractionKeyPage(sheet, store, ""), PageKind::Fraction};
 }
 
 }  // namespace tarvek

@@ -5,6 +5,7 @@
 // and the state of the random source at the first draw; and the sheet of a
 // recipe made again.
 
+#include "app/class_set.h"
 #include "app/random_source.h"
 #include "app/sheet_code.h"
 #include "fraction/fraction_kinds.h"
@@ -21,5 +22,11 @@ SheetRecipe MakeFractionSheet(int kind, RandomSource& random, FractionProblemSto
 // of another window's sheet, or one that no fraction sheet has. Returns the
 // choice.
 const fraction_kinds::FractionKind& RemakeFractionSheet(const SheetRecipe& recipe, FractionProblemStore& store);
+
+// The sheet of a recipe as a page of a class set, and its key: the page
+// with the teacher and date line and the sheet's code, as "Kodla Hazırla…"
+// makes it.
+SetPage FractionSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture);
+SetPage FractionSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture);
 
 }  // namespace tarvek

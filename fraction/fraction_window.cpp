@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/class_row.h"
 #include "app/qt_text.h"
 #include "app/sheet_recipes.h"
 #include "app/window_frame.h"
@@ -49,7 +50,7 @@ void FillList(QComboBox& list, const char* const (&items)[N]) {
 
 TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), quickRep1_(MakeFractionPage()) {
     setObjectName("FormTarvekKesir");
-    SetUpFixedWindow(*this, kCaption, 204, 231 + kKeyRowHeight);
+    SetUpFixedWindow(*this, kCaption, 204, 231 + kKeyRowHeight + kClassRowHeight);
 
     Panel1 = MakePublisherPanel(this, 185, PublisherFontSize::Points12);
 
@@ -73,7 +74,10 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
     ButtonKesirKodlaHazirla = keyRow.fromCode;
     // The key is printed on the sheet's paper.
     ButtonKesirCevapYazdir->setToolTip(Q(kYazdirHint));
-    Panel2 = MakePanel(this, "Panel2", kYapimTarihi, 8, 208 + kKeyRowHeight, 185, 17);
+    classRow_ = new ClassRow(*this, context_.seam, *ButtonKesirHazirla, 208 + kKeyRowHeight);
+    // The sheets are printed on the page's paper.
+    classRow_->Prepare()->setToolTip(classRow_->Prepare()->toolTip() + "\n" + Q(kYazdirHint));
+    Panel2 = MakePanel(this, "Panel2", kYapimTarihi, 8, 208 + kKeyRowHeight + kClassRowHeight, 185, 17);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -86,6 +90,7 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
                    [this] { ButtonKesirCevapYazdirClick(); });
     ConnectGuarded(seam, ButtonKesirKodlaHazirla, &QPushButton::clicked, this,
                    [this] { ButtonKesirKodlaHazirlaClick(); });
+    ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
 
     FormCreate();
 }
@@ -100,6 +105,8 @@ void TFormTarvekKesir::FormCreate() {
 }
 
 void TFormTarvekKesir::SetBakAndYazdir(bool enabled) {
+    // The set's sheets are of the lists as they were.
+    set_ = {};
     ButtonKesirBak->setEnabled(enabled);
     ButtonKesirYazdir->setEnabled(enabled);
     ButtonKesirCevapYazdir->setEnabled(enabled);
@@ -168,6 +175,28 @@ void TFormTarvekKesir::ButtonKesirKodlaHazirlaClick() {
     Prepared(recipe);
 }
 
+// Every sheet is drawn from the program's random source in turn, as "Yeni
+// Hazırla" pressed again would. The window's own sheet stays as it was.
+void TFormTarvekKesir::ButtonSinifIcinHazirlaClick() {
+    const auto kinds = fraction_kinds::FractionKinds();
+    const fraction_kinds::FractionKind* kind =
+        fraction_kinds::FindFractionKind(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(ComboBox3));
+    if (kind == nullptr) return;
+    const int index = static_cast<int>(kind - kinds.data());
+    FractionProblemStore store;
+    const std::optional<ClassSet> set =
+        classRow_->MakeSet([&](std::size_t) { return MakeFractionSheet(index, context_.random, store); });
+    if (!set) return;
+    const SheetFurniture furniture{Edit1->text().toStdString(), Edit2->text().toStdString()};
+    PreviewDocuments documents = ClassSetDocuments(
+        Title(), std::make_shared<const ClassSet>(*set),
+        [furniture](const SheetRecipe& recipe) { return FractionSetSheet(recipe, furniture); },
+        [furniture](const SheetRecipe& recipe) { return FractionSetKey(recipe, furniture); });
+    SetBakAndYazdir(true);
+    set_ = std::move(documents);
+    ButtonKesirBakClick();
+}
+
 void TFormTarvekKesir::Prepared(std::optional<SheetRecipe> recipe) {
     recipe_ = std::move(recipe);
     FillFractionPage(quickRep1_, problems_);
@@ -188,12 +217,14 @@ SharedDocument TFormTarvekKesir::KeyDocument() const {
     return std::make_shared<SinglePageDocument>(KeyTitle(Title()), MakeFractionKeyPage(quickRep1_, problems_, ""));
 }
 
-void TFormTarvekKesir::ButtonKesirBakClick() {
-    PreviewDocument({SheetDocument(), KeyDocument()}, context_.seam, this);
+PreviewDocuments TFormTarvekKesir::Shown() const {
+    return set_.sheet != nullptr ? set_ : PreviewDocuments{SheetDocument(), KeyDocument()};
 }
 
-void TFormTarvekKesir::ButtonKesirYazdirClick() { PrintOneCopy(*SheetDocument(), *Panel2, this); }
+void TFormTarvekKesir::ButtonKesirBakClick() { PreviewDocument(Shown(), context_.seam, this); }
 
-void TFormTarvekKesir::ButtonKesirCevapYazdirClick() { PrintOneCopy(*KeyDocument(), *Panel2, this); }
+void TFormTarvekKesir::ButtonKesirYazdirClick() { PrintOneCopy(*Shown().sheet, context_.seam, *Panel2, this); }
+
+void TFormTarvekKesir::ButtonKesirCevapYazdirClick() { PrintOneCopy(*Shown().key, context_.seam, *Panel2, this); }
 
 }  // namespace tarvek

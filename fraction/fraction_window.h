@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace tarvek {
 
+class ClassRow;
+
 class TFormTarvekKesir : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,10 @@ public:
     // sheet.
     SharedDocument SheetDocument() const;
     SharedDocument KeyDocument() const;
+    // The sheets and keys of the class set made last; empty when a sheet
+    // was made since. While there is one, Bak, Yazdır and Cevap Yazdır show
+    // and print the set.
+    const PreviewDocuments& SetDocuments() const { return set_; }
 
 private:
     void FormCreate();
@@ -46,6 +52,9 @@ private:
     void ButtonKesirYazdirClick();
     void ButtonKesirCevapYazdirClick();
     void ButtonKesirKodlaHazirlaClick();
+    void ButtonSinifIcinHazirlaClick();
+    // What Bak shows: the class set, or the sheet and its key.
+    PreviewDocuments Shown() const;
     std::string Title() const;
     // Takes the sheet drawn into the store onto the page, with its recipe,
     // the teacher and date line and the code, and enables the buttons.
@@ -56,6 +65,7 @@ private:
     FractionProblemStore problems_;
     WorksheetPage quickRep1_;
     std::optional<SheetRecipe> recipe_;
+    PreviewDocuments set_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -73,6 +83,7 @@ private:
     QPushButton* ButtonKesirYazdir;
     QPushButton* ButtonKesirCevapYazdir;
     QPushButton* ButtonKesirKodlaHazirla;
+    ClassRow* classRow_;
     QLabel* Panel2;
 };
 

@@ -7,6 +7,8 @@
 #include "app/error.h"
 #include "app/sheet_recipes.h"
 #include "numbers/number_generators.h"
+#include "numbers/number_key_page.h"
+#include "page/page_skeletons.h"
 
 namespace tarvek {
 
@@ -52,6 +54,39 @@ NumberChoices NumberChoicesOf(const SheetRecipe& recipe) {
                        recipe.values[1] < static_cast<int>(std::size(kColumnChoices));
     if (!known) throw TarvekError(sheet_code_texts::kUnknownSheetCode);
     return {recipe.kind, recipe.values[0], recipe.values[1]};
+}
+
+namespace {
+
+WorksheetPage MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam,
+                        const TextMeasure& measure, NumberItems& items) {
+    const NumberChoices choices = NumberChoicesOf(recipe);
+    RandomSource random;
+    random.SetState(recipe.state);
+    AppContext context{random, seam};
+    WorksheetPage page = MakeNumberPage();
+    // As choosing the kind does.
+    SetLeftCellWidth(page, kNarrowLeftCells);
+    MakeNumberSheet(choices, items, page, context, measure);
+    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Number);
+    WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
+    SetSheetCode(page, PageKind::Number, EncodeSheetCode(recipe));
+    return page;
+}
+
+}  // namespace
+
+SetPage NumberSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam,
+                       const TextMeasure& measure) {
+    NumberItems items;
+    return {MadeAgain(recipe, furniture, seam, measure, items), PageKind::Number};
+}
+
+SetPage NumberSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam,
+                     const TextMeasure& measure) {
+    NumberItems items;
+    const WorksheetPage sheet = MadeAgain(recipe, furniture, seam, measure, items);
+    return {MakeNumberKeyPage(sheet, items, "", measure), PageKind::Number};
 }
 
 }  // namespace tarvek

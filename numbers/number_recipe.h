@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/app_context.h"
+#include "app/class_set.h"
 #include "app/sheet_code.h"
 #include "numbers/number_items.h"
 #include "numbers/number_page.h"
@@ -44,5 +45,13 @@ std::optional<SheetRecipe> MakeNumberSheet(const NumberChoices& choices, NumberI
 // The choices of a recipe. Raises an error with a Turkish message for the
 // recipe of another window's sheet, or one that no number sheet has.
 NumberChoices NumberChoicesOf(const SheetRecipe& recipe);
+
+// The sheet of a recipe as a page of a class set, and its key: the page
+// with the teacher and date line and the sheet's code, as "Kodla Hazırla…"
+// makes it, drawn from a random source of its own.
+SetPage NumberSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam,
+                       const TextMeasure& measure);
+SetPage NumberSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam,
+                     const TextMeasure& measure);
 
 }  // namespace tarvek

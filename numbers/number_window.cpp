@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/error.h"
+#include "app/class_row.h"
 #include "app/integer_text.h"
 #include "app/qt_text.h"
 #include "app/release_date.h"
@@ -35,6 +36,8 @@ namespace tarvek {
 namespace {
 
 constexpr const char* kCaption = "Sayı Alıştırmaları";
+// A class set is of one kind of exercise.
+constexpr const char* kChooseKindFirst = "Önce \"İşlem :\" listesinden bir alıştırma seçiniz.";
 // The lists and the fields beside the captions.
 constexpr int kFieldWidth = 140;
 constexpr int kFieldHeight = 21;
@@ -87,7 +90,7 @@ QStringList KindNames() {
 TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     : context_(context), quickRepSayilar_(MakeNumberPage()) {
     setObjectName("FormTarvekSayilar");
-    SetUpFixedWindow(*this, kCaption, 207, 250 + kKeyRowHeight);
+    SetUpFixedWindow(*this, kCaption, 207, 250 + kKeyRowHeight + kClassRowHeight);
 
     Panel1 = MakePublisherPanel(this, 190, PublisherFontSize::Pixels16);
 
@@ -110,10 +113,23 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     const KeyRow keyRow = MakeKeyRow(this, "ButtonCevapYazdir", "ButtonKodlaHazirla", 224);
     ButtonCevapYazdir = keyRow.printKey;
     ButtonKodlaHazirla = keyRow.fromCode;
-    Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224 + kKeyRowHeight, 190, 17);
+    classRow_ = new ClassRow(*this, context_.seam, *ButtonHazirla, 224 + kKeyRowHeight);
+    Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224 + kKeyRowHeight + kClassRowHeight, 190, 17);
 
-    QWidget* focusOrder[] = {ComboBox1,          ComboBox2, ButtonHazirla, ButtonBak, ButtonYazdir, ButtonCevapYazdir,
-                             ButtonKodlaHazirla, Edit1,     Edit2,         ComboBox3, ComboBox4};
+    QWidget* focusOrder[] = {ComboBox1,
+                             ComboBox2,
+                             ButtonHazirla,
+                             ButtonBak,
+                             ButtonYazdir,
+                             ButtonCevapYazdir,
+                             ButtonKodlaHazirla,
+                             findChild<QWidget*>("ButtonSinifListesi"),
+                             classRow_->Prepare(),
+                             findChild<QWidget*>("ButtonSinifListesiKaldir"),
+                             Edit1,
+                             Edit2,
+                             ComboBox3,
+                             ComboBox4};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
     UserSeam& seam = context_.seam;
@@ -124,6 +140,7 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
     ConnectGuarded(seam, ButtonCevapYazdir, &QPushButton::clicked, this, [this] { ButtonCevapYazdirClick(); });
     ConnectGuarded(seam, ButtonKodlaHazirla, &QPushButton::clicked, this, [this] { ButtonKodlaHazirlaClick(); });
+    ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
 
     FormCreate();
 }
@@ -136,6 +153,8 @@ void TFormTarvekSayilar::FormCreate() {
 }
 
 void TFormTarvekSayilar::SetBakAndYazdir(bool enabled) {
+    // The set's sheets are of the lists as they were.
+    set_ = {};
     ButtonBak->setEnabled(enabled);
     ButtonYazdir->setEnabled(enabled);
     ButtonCevapYazdir->setEnabled(enabled);
@@ -184,6 +203,34 @@ void TFormTarvekSayilar::ButtonKodlaHazirlaClick() {
     Prepared(std::move(items), std::move(page), recipe);
 }
 
+// Every sheet is drawn from the program's random source in turn, as "Yeni
+// Hazırla" pressed again would. The window's own sheet stays as it was.
+void TFormTarvekSayilar::ButtonSinifIcinHazirlaClick() {
+    const std::optional<int> kind = NumberKindIndex(TextOf(ComboBox1));
+    if (!kind) throw TarvekError(kChooseKindFirst);
+    const NumberChoices choices{kind, StrToInt(TextOf(ComboBox3)), TextOf(ComboBox2) == kOneColumn ? 0 : 1};
+    const PageTextMeasure measure;
+    const std::optional<ClassSet> set = classRow_->MakeSet([&](std::size_t) {
+        NumberItems items;
+        WorksheetPage page = MakeNumberPage();
+        return MakeNumberSheet(choices, items, page, context_, measure).value();
+    });
+    if (!set) return;
+    const SheetFurniture furniture{Edit1->text().toStdString(), Edit2->text().toStdString()};
+    UserSeam& seam = context_.seam;
+    PreviewDocuments documents = ClassSetDocuments(
+        Title(), std::make_shared<const ClassSet>(*set),
+        [furniture, &seam](const SheetRecipe& recipe) {
+            return NumberSetSheet(recipe, furniture, seam, PageTextMeasure());
+        },
+        [furniture, &seam](const SheetRecipe& recipe) {
+            return NumberSetKey(recipe, furniture, seam, PageTextMeasure());
+        });
+    SetBakAndYazdir(true);
+    set_ = std::move(documents);
+    ButtonBakClick();
+}
+
 void TFormTarvekSayilar::Prepared(NumberItems items, WorksheetPage page, std::optional<SheetRecipe> recipe) {
     items_ = std::move(items);
     quickRepSayilar_ = std::move(page);
@@ -206,19 +253,25 @@ SharedDocument TFormTarvekSayilar::KeyDocument() const {
                                                 MakeNumberKeyPage(quickRepSayilar_, items_, "", PageTextMeasure()));
 }
 
-void TFormTarvekSayilar::ButtonBakClick() { PreviewDocument({SheetDocument(), KeyDocument()}, context_.seam, this); }
+PreviewDocuments TFormTarvekSayilar::Shown() const {
+    return set_.sheet != nullptr ? set_ : PreviewDocuments{SheetDocument(), KeyDocument()};
+}
+
+void TFormTarvekSayilar::ButtonBakClick() { PreviewDocument(Shown(), context_.seam, this); }
 
 // One job a copy; the count is read again before each. A copy that is
 // refused, or cancelled, ends the copies, and the teacher is told how many
-// went to the printer.
+// went to the printer. A class set, a sheet for every pupil, is printed
+// once.
 void TFormTarvekSayilar::ButtonYazdirClick() {
+    if (set_.sheet != nullptr) return PrintOneCopy(*set_.sheet, context_.seam, *Panel2, this);
     const SharedDocument sheet = SheetDocument();
     int sent = 0;
     std::string printer;
     for (int copy = 1; copy <= StrToInt(TextOf(ComboBox4)); ++copy) {
         std::optional<PrintedJob> printed;
         try {
-            printed = PrintDocument(*sheet, this);
+            printed = PrintDocument(*sheet, context_.seam, this);
         } catch (const TarvekError& error) {
             const int asked = StrToInt(TextOf(ComboBox4));
             if (sent > 0) ShowCopiesSent(*Panel2, sent, printer);
@@ -236,6 +289,6 @@ void TFormTarvekSayilar::ButtonYazdirClick() {
 }
 
 // The key is printed once, whatever the copy count.
-void TFormTarvekSayilar::ButtonCevapYazdirClick() { PrintOneCopy(*KeyDocument(), *Panel2, this); }
+void TFormTarvekSayilar::ButtonCevapYazdirClick() { PrintOneCopy(*Shown().key, context_.seam, *Panel2, this); }
 
 }  // namespace tarvek

@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace tarvek {
 
+class ClassRow;
+
 class TFormTarvekSayilar : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ public:
     // sheet.
     SharedDocument SheetDocument() const;
     SharedDocument KeyDocument() const;
+    // The sheets and keys of the class set made last; empty when a sheet
+    // was made since. While there is one, Bak, Yazdır and Cevap Yazdır show
+    // and print the set, Yazdır once whatever the copy count.
+    const PreviewDocuments& SetDocuments() const { return set_; }
 
 private:
     void FormCreate();
@@ -47,6 +53,9 @@ private:
     void ButtonYazdirClick();
     void ButtonCevapYazdirClick();
     void ButtonKodlaHazirlaClick();
+    void ButtonSinifIcinHazirlaClick();
+    // What Bak shows: the class set, or the sheet and its key.
+    PreviewDocuments Shown() const;
     std::string Title() const;
     // Takes the sheet made: its items, its page and its recipe; enables the
     // buttons and writes the teacher and date line and the code.
@@ -57,6 +66,7 @@ private:
     NumberItems items_;
     WorksheetPage quickRepSayilar_;
     std::optional<SheetRecipe> recipe_;
+    PreviewDocuments set_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -76,6 +86,7 @@ private:
     QPushButton* ButtonYazdir;
     QPushButton* ButtonCevapYazdir;
     QPushButton* ButtonKodlaHazirla;
+    ClassRow* classRow_;
     QLabel* Panel2;
 };
 

@@ -19,6 +19,7 @@
 #include "app/qt_text.h"
 #include "app/file_texts.h"
 #include "app/safe_file.h"
+#include "app/window_progress.h"
 #include "page/page_preview.h"
 #include "page/page_renderer.h"
 #include "page/print_notes.h"
@@ -45,23 +46,39 @@ QPageLayout SheetLayout(const WorksheetPage& page) {
 // The title of a single page printed or saved on its own.
 constexpr const char* kPageTitle = "Tarvek";
 
+// What the progress of a drawing says.
+constexpr const char* kDrawingToPrint = "Yazdırılacak sayfalar hazırlanıyor…";
+constexpr const char* kDrawingToSave = "PDF dosyası hazırlanıyor…";
+constexpr const char* kPrintCaption = "Yazdır";
+
 // Draws the pages one after the other: the first on the sheet the device
 // began with, every further one on a new sheet of its own paper.
 template <typename Device>
-void DrawDocument(QPainter& painter, Device& device, const PageDocument& document) {
-    for (int index = 0; index < document.PageCount(); ++index) {
+void DrawDocument(QPainter& painter, Device& device, const PageDocument& document, DrawingProgress* progress) {
+    const int count = document.PageCount();
+    for (int index = 0; index < count; ++index) {
         const WorksheetPage page = document.Page(index);
         if (index > 0) {
             device.setPageSize(PaperOf(page));
             if (!device.newPage()) throw TarvekError("Sayfa başlatılamadı.");
         }
         DrawPage(painter, page);
+        if (progress != nullptr && !progress->Continue(index + 1, count)) throw DrawingCancelled{};
     }
 }
 
-}  // namespace
+// The drawing of a document for a window: its progress once it takes a
+// while, centred on the window.
+class WindowDrawing final : public DrawingProgress {
+public:
+    WindowDrawing(QWidget* owner, const char* text) : progress_(owner, text) {}
+    bool Continue(int pagesDrawn, int pageCount) override { return progress_.Continue(pagesDrawn, pageCount); }
 
-std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* owner) {
+private:
+    WindowProgress progress_;
+};
+
+std::optional<PrintedJob> PrintDrawn(const PageDocument& document, QWidget* owner) {
     if (document.PageCount() == 0) throw TarvekError("Yazdırılamadı: belgede sayfa yok.");
     // The PDF goes to a file without a name, not into memory, however many
     // pages the document has.
@@ -69,7 +86,14 @@ std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* o
     const ScratchFile pdf = ScratchFile::Create(folder);
     QFile file;
     const bool open = file.open(pdf.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    if (open) DrawDocumentPdf(document, file);
+    if (open) {
+        WindowDrawing drawing(owner, kDrawingToPrint);
+        try {
+            DrawDocumentPdf(document, file, &drawing);
+        } catch (const DrawingCancelled&) {
+            return std::nullopt;
+        }
+    }
     if (!open || !file.flush() || file.error() != QFileDevice::NoError) {
         throw TarvekError("Yazdırılamadı: yazdırılacak belge geçici klasöre yazılamadı (" + folder +
                           "): " + file.errorString().toStdString());
@@ -87,11 +111,19 @@ std::optional<PrintedJob> PrintDocument(const PageDocument& document, QWidget* o
     throw TarvekError(outcome.error);
 }
 
-std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner) {
-    return PrintDocument(SinglePageDocument(kPageTitle, page), owner);
+}  // namespace
+
+std::optional<PrintedJob> PrintDocument(const PageDocument& document, UserSeam& seam, QWidget* owner) {
+    const int pages = document.PageCount();
+    if (pages > kManyPrintPages && !seam.AskYesNo(kPrintCaption, ManyPagesQuestion(pages))) return std::nullopt;
+    return PrintDrawn(document, owner);
 }
 
-void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
+std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner) {
+    return PrintDrawn(SinglePageDocument(kPageTitle, page), owner);
+}
+
+void DrawDocumentPdf(const PageDocument& document, QIODevice& device, DrawingProgress* progress) {
     if (document.PageCount() == 0) return;
     const std::string failure = "PDF belgesi çizilemedi.";
     QPdfWriter writer(&device);
@@ -101,7 +133,7 @@ void DrawDocumentPdf(const PageDocument& document, QIODevice& device) {
     writer.setCreator(QStringLiteral("Tarvek"));
     QPainter painter;
     if (!painter.begin(&writer)) throw TarvekError(failure);
-    DrawDocument(painter, writer, document);
+    DrawDocument(painter, writer, document, progress);
     if (!painter.end()) throw TarvekError(failure);
 }
 
@@ -147,15 +179,17 @@ private:
     std::exception_ptr failure_;
 };
 
-}  // namespace
-
-void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
+// False when the progress stopped the drawing; the new file is then
+// removed, and an earlier one is as it was.
+bool WritePdf(const PageDocument& document, const std::string& path, DrawingProgress* progress) {
     // A saved PDF is kept: its bytes are on the disk before it takes the
     // place of an earlier file.
     SafeFile file(path, SafeFile::Sync::kBeforeRename);
     SafeFileDevice device(file);
     try {
-        DrawDocumentPdf(document, device);
+        DrawDocumentPdf(document, device, progress);
+    } catch (const DrawingCancelled&) {
+        return false;
     } catch (const TarvekError& error) {
         // A failed write is the reason the drawing stopped, when there is one.
         device.Finish();
@@ -163,10 +197,18 @@ void WriteDocumentPdf(const PageDocument& document, const std::string& path) {
     }
     device.Finish();
     file.Commit();
+    return true;
+}
+
+}  // namespace
+
+bool WriteDocumentPdf(const PageDocument& document, const std::string& path, QWidget* owner) {
+    WindowDrawing drawing(owner, kDrawingToSave);
+    return WritePdf(document, path, &drawing);
 }
 
 void WritePagePdf(const WorksheetPage& page, const std::string& path) {
-    WriteDocumentPdf(SinglePageDocument(kPageTitle, page), path);
+    WritePdf(SinglePageDocument(kPageTitle, page), path, nullptr);
 }
 
 QImage RenderPageImage(const WorksheetPage& page, int dotsPerInch) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QLocale>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/class_set_files.h"
 #include "app/window_frame.h"
 #include "app/qt_text.h"
 #include "page/page_output.h"
@@ -48,11 +50,39 @@ QSizeF PaperPixels(const WorksheetPage& page) {
 // The texts of the preview window.
 constexpr const char* kTitle = "Sayfa Önizleme";
 constexpr const char* kSaved = "PDF dosyası kaydedildi: ";
+constexpr const char* kNotSaved = "PDF dosyasının kaydı iptal edildi.";
 constexpr const char* kSaveCaption = "PDF olarak kaydet";
 constexpr const char* kPdfFilter = "PDF dosyaları (*.pdf)";
 // After the file's name, in quotes.
 constexpr const char* kAlreadyThere = "\" adlı bir dosya zaten var. Üzerine yazılsın mı?";
 constexpr const char* kNoPages = "Gösterilecek sayfa yok.";
+
+// "3/30 — Ayşe Yılmaz": the page's number, the count, and what the page is
+// named by, when it is.
+QString PageText(const PageDocument& document, int index) {
+    QString text = QLocale().toString(index + 1) + QLatin1Char('/') + QLocale().toString(document.PageCount());
+    if (const std::string caption = document.PageCaption(index); !caption.empty()) text += Q(" — " + caption);
+    return text;
+}
+
+// The room the widest page text of the documents takes, so that the tool
+// bar keeps its place from page to page.
+int WidestPageText(const QFontMetrics& metrics, const PreviewDocuments& documents) {
+    int widest = 0;
+    for (const PageDocument* document : {documents.sheet.get(), documents.key.get()}) {
+        if (document == nullptr) continue;
+        const int count = document->PageCount();
+        const int number = metrics.horizontalAdvance(QLocale().toString(count) + QLatin1Char('/') +
+                                                     QLocale().toString(count));
+        widest = std::max(widest, number);
+        for (int index = 0; index < count; ++index) {
+            if (const std::string caption = document->PageCaption(index); !caption.empty()) {
+                widest = std::max(widest, number + metrics.horizontalAdvance(Q(" — " + caption)));
+            }
+        }
+    }
+    return widest;
+}
 
 }  // namespace
 
@@ -88,9 +118,9 @@ PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam,
                           &PagePreviewWindow::PreviousPage);
     pageText_ = new QLabel(this);
     pageText_->setObjectName("PageText");
-    pageText_->setMinimumWidth(56);
     pageText_->setAlignment(Qt::AlignCenter);
     pageText_->setContentsMargins(6, 0, 6, 0);
+    pageText_->setMinimumWidth(std::max(56, WidestPageText(pageText_->fontMetrics(), documents_) + 12));
     tools->addWidget(pageText_);
     next_ = addAction("ActionNextPage", "Sonraki", "Sonraki sayfayı gösterir", QKeySequence(Qt::Key_PageDown),
                       &PagePreviewWindow::NextPage);
@@ -202,9 +232,7 @@ void PagePreviewWindow::GoTo(int index) {
         status_->setText(Q(kNoPages));
         return;
     }
-    QString text = QLocale().toString(index_ + 1) + QLatin1Char('/') + QLocale().toString(count);
-    if (const std::string caption = Shown().PageCaption(index_); !caption.empty()) text += Q(" — " + caption);
-    pageText_->setText(text);
+    pageText_->setText(PageText(Shown(), index_));
     page_ = Shown().Page(index_);
     if (!sheet_->pixmap().isNull()) ShowPage();
 }
@@ -240,7 +268,7 @@ void PagePreviewWindow::ShowPage() {
 void PagePreviewWindow::Print() {
     status_->clear();
     const PageDocument& shown = Shown();
-    const std::optional<PrintedJob> printed = PrintDocument(shown, this);
+    const std::optional<PrintedJob> printed = PrintDocument(shown, seam_, this);
     status_->setText(Q(printed ? PagesSentText(shown.PageCount(), printed->printer) : PrintCancelledText()));
 }
 
@@ -259,7 +287,8 @@ bool HasPdfSuffix(const std::string& path) {
 void PagePreviewWindow::SavePdf() {
     status_->clear();
     const PageDocument& shown = Shown();
-    std::string path = seam_.AskSavePath(kSaveCaption, shown.Title() + ".pdf", kPdfFilter);
+    // A title may hold what no file name may ("4/B" names a class).
+    std::string path = seam_.AskSavePath(kSaveCaption, SafeFileNamePart(shown.Title()) + ".pdf", kPdfFilter);
     if (path.empty()) return;
     // A name typed without the suffix gets it, as the desktop's save dialogs
     // do; the dialog asked about replacing the name as typed only.
@@ -271,8 +300,7 @@ void PagePreviewWindow::SavePdf() {
             return;
         }
     }
-    WriteDocumentPdf(shown, path);
-    status_->setText(Q(kSaved + path));
+    status_->setText(Q(WriteDocumentPdf(shown, path, this) ? kSaved + path : std::string(kNotSaved)));
 }
 
 }  // namespace tarvek

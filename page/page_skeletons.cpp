@@ -117,7 +117,10 @@ void AddPicture(WorksheetPage& page, const PlacedPicture& placed, PictureId pict
     }
 }
 
-// The pupil line of an answer key.
+// The captions of the pupil line, and the pupil line of an answer key.
+constexpr const char* kAdiSoyadi = "Adı Soyadı:";
+constexpr const char* kSinifi = "Sınıfı:";
+constexpr const char* kNu = "Nu.:";
 constexpr const char* kAnswerKeyHeading = "Cevap anahtarı";
 
 }  // namespace
@@ -139,9 +142,9 @@ WorksheetPage MakePageSkeleton(PageKind kind) {
     const auto addLabel = [&page](const PlacedLabel& placed, double top, const char* caption) {
         page.AddLabel(placed.name, placed.left, top, kLabelHeight, caption, FurnitureFont(), placed.room);
     };
-    addLabel(f.adiSoyadi, 0, "Adı Soyadı:");
-    addLabel(f.sinifi, 0, "Sınıfı:");
-    addLabel(f.nu, 0, "Nu.:");
+    addLabel(f.adiSoyadi, 0, kAdiSoyadi);
+    addLabel(f.sinifi, 0, kSinifi);
+    addLabel(f.nu, 0, kNu);
     AddPicture(page, f.header, a4 ? PictureId::A4Header : PictureId::A5Header);
     AddPicture(page, f.footer, a4 ? PictureId::A4Footer : PictureId::A5Footer);
     addLabel(f.teacher, f.lineTop, "...............");
@@ -156,6 +159,17 @@ void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& 
     SetLabelCaption(page, f.adiSoyadi.name, pupil.empty() ? kAnswerKeyHeading : kAnswerKeyHeading + (" — " + pupil));
     SetLabelCaption(page, f.sinifi.name, "");
     SetLabelCaption(page, f.nu.name, "");
+}
+
+void SetPupilLine(WorksheetPage& page, PageKind kind, const std::string& name, const std::string& className,
+                  const std::string& number) {
+    const Furniture& f = RowOf(kind).furniture;
+    const auto fill = [&page](const PlacedLabel& label, const char* caption, const std::string& text) {
+        SetLabelCaption(page, label.name, text.empty() ? std::string(caption) : caption + (" " + text));
+    };
+    fill(f.adiSoyadi, kAdiSoyadi, name);
+    fill(f.sinifi, kSinifi, className);
+    fill(f.nu, kNu, number);
 }
 
 void SetSheetCode(WorksheetPage& page, PageKind, const std::string& code) {

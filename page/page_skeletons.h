@@ -36,6 +36,12 @@ WorksheetPage MakePageSkeleton(PageKind kind);
 // pupil's name when the key belongs to one pupil's sheet.
 void SetAnswerKeyHeading(WorksheetPage& page, PageKind kind, const std::string& pupil);
 
+// Fills in the pupil line of a sheet made for one pupil: "Adı Soyadı: Ayşe
+// Yılmaz", "Sınıfı: 4-B", "Nu.: 125". A part left empty keeps its caption
+// alone, for the pupil to fill in.
+void SetPupilLine(WorksheetPage& page, PageKind kind, const std::string& name, const std::string& className,
+                  const std::string& number);
+
 // The name of the label of the sheet code.
 inline constexpr const char* kSheetCodeLabel = "SheetCode";
 

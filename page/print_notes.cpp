@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +42,8 @@ constexpr const char* kAsked = "\n\nİstenen ";
 constexpr const char* kOfWhich = " kopyadan ";
 constexpr const char* kReachedPrinter = " kopya yazıcıya gönderildi.";
 constexpr const char* kNoneReached = "hiçbiri yazıcıya gönderilmedi.";
+constexpr const char* kManyPagesBefore = "Yazdırılacak belge ";
+constexpr const char* kManyPagesAfter = " sayfa. Hepsi yazdırılsın mı?";
 
 std::string SentText(const std::string& what, const std::string& printer) {
     return what + " \"" + printer + "\"" + kSentTo;
@@ -138,6 +141,11 @@ PrintJobOutcome SendPrintJob(const PrintJobRequest& request, QWidget* owner) {
     if (!done) cancel.Cancel();
     worker.join();
     return outcome;
+}
+
+std::string ManyPagesQuestion(int pages) {
+    return kManyPagesBefore + QLocale(QLocale::Turkish, QLocale::Turkey).toString(pages).toStdString() +
+           kManyPagesAfter;
 }
 
 std::string PagesSentText(int pages, const std::string& printer) {

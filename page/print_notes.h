@@ -26,6 +26,13 @@ inline constexpr int kPanelNoteMs = 5000;
 // closing the note cancel the job. The note is centred on the owner.
 PrintJobOutcome SendPrintJob(const PrintJobRequest& request, QWidget* owner);
 
+// A document of more pages than this is printed only when the teacher says
+// so: a whole class's sheets are fewer.
+inline constexpr int kManyPrintPages = 100;
+// The question before such a document is printed, telling its count:
+// "Yazdırılacak belge 1.250 sayfa. Hepsi yazdırılsın mı?"
+std::string ManyPagesQuestion(int pages);
+
 // "Sayfa "PDF" yazıcısına gönderildi." for one page, "3 sayfa ..." for more.
 std::string PagesSentText(int pages, const std::string& printer);
 // "Yazdırma iptal edildi." — what a window shows when the teacher cancelled.

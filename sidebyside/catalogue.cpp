@@ -274,6 +274,15 @@ std::string sidebyside_texts::LargeSheetQuestion(const std::string& name, const 
            "açılsın mı?";
 }
 
+std::string sidebyside_texts::SetDoneHeading(std::size_t sheets) {
+    return " <<İşlem tamam. " + std::to_string(sheets) + " ödev hazırlandı.>>";
+}
+
+std::string sidebyside_texts::SetOverwriteQuestion(std::size_t files, const std::string& first) {
+    return "Seçilen klasörde bu adlarla " + std::to_string(files) + " dosya zaten var (\"" + first +
+           "\" gibi). Yeni ödevler onların yerine yazılsın mı?";
+}
+
 std::string sidebyside_texts::CodePageNote(const std::string& name) {
     return "\"" + name +
            "\" dosyası Windows-1254 (Türkçe) kodlamasındadır. Açılan programda Türkçe harfler bozuk görünürse "

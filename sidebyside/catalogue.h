@@ -6,6 +6,7 @@
 // welcome text.
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -105,13 +106,30 @@ inline constexpr const char* kSheetTitle = "Tarvek - ";
 inline constexpr const char* kPreparingPages = "Sayfalar hazırlanıyor...";
 inline constexpr const char* kVersionCaption = "Tarvek 2.02";
 inline constexpr const char* kPreparing = "Ödev hazırlanıyor...";
-inline constexpr const char* kCancel = "İptal";
 inline constexpr const char* kNoGenerator = "Bu alıştırma türü bu sürümde henüz hazırlanamıyor.";
 inline constexpr const char* kNoWorkingFolder = "Çalışma klasörü bulunamadı; program başka bir klasörden başlatılmalı.";
 // Said before a value that cannot be used when "Sayılarda sıfır bulunsun" is
 // not ticked.
 inline constexpr const char* kWithoutZerosInNumbers = "Sayılarda sıfır bulunmayacaksa";
 inline constexpr const char* kRemakeFromCode = "Kodla yeniden hazırla…";
+// The class menu: a sheet for every pupil of the class list, each in a file
+// of its own.
+inline constexpr const char* kClassMenu = "&Sınıf";
+inline constexpr const char* kChooseClassList = "Sınıf listesi…";
+inline constexpr const char* kRemoveClassList = "Sınıf listesini kaldır";
+inline constexpr const char* kPrepareForClass = "Sınıf için hazırla…";
+inline constexpr const char* kChooseKindFirst =
+    "Önce \"İşlemler\" menüsünden bir alıştırma seçip alanlarını doldurunuz.";
+inline constexpr const char* kAskSetFolder = "Ödevlerin yazılacağı klasörü seçiniz";
+// The note after a class set: its first line with the count, the folder's
+// path followed by kInFolder, then its last lines.
+std::string SetDoneHeading(std::size_t sheets);
+inline constexpr const char* kSetDoneRest = "  her öğrencinin ödevi ve cevapları\n  kendi adıyla yazıldı.";
+// The note after "İptal": how far the set came, then the sheet left
+// halfway, when there is one.
+inline constexpr const char* kSetStoppedSheet = "  Yarım kalan: ";
+// Asked before the files of a set take the place of files of those names.
+std::string SetOverwriteQuestion(std::size_t files, const std::string& first);
 // Asked before a sheet larger than a few megabytes is handed to another
 // program; its name and size ("9,5 MB") are told.
 std::string LargeSheetQuestion(const std::string& name, const std::string& size);

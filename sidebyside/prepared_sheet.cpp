@@ -90,11 +90,17 @@ std::string CountText(std::int32_t count) {
 
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& folder, SheetProgress* progress) {
+    return PrepareTextSheet(kind, fields, random, folder / kTextSheetName, folder / kAnswerSheetName, progress);
+}
+
+SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
+                             const std::filesystem::path& sheet, const std::filesystem::path& answers,
+                             SheetProgress* progress) {
     const TextGenerator* generator = FindTextGenerator(kind);
     if (generator == nullptr || FindLineAnswer(kind) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
-    AnswerFile answers(kind, random.State(), folder / kAnswerSheetName);
-    WriteTextSheet(*generator, fields, random, folder / kTextSheetName, progress, &answers);
-    return answers.Recipe();
+    AnswerFile answerFile(kind, random.State(), answers);
+    WriteTextSheet(*generator, fields, random, sheet, progress, &answerFile);
+    return answerFile.Recipe();
 }
 
 SheetRecipe TextSheetRecipe(int kind, std::uint64_t state, const SheetParams& read) {

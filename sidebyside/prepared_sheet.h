@@ -25,6 +25,11 @@ inline constexpr const char* kAnswerSheetName = "Tarvek Cevap.txt";
 // the sheet's recipe.
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& folder, SheetProgress* progress = nullptr);
+// The same, the sheet written to the file `sheet` and its answers to the
+// file `answers`.
+SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
+                             const std::filesystem::path& sheet, const std::filesystem::path& answers,
+                             SheetProgress* progress = nullptr);
 
 // The recipe of a side-by-side sheet: its kind, the state of the random
 // source at its start and the values read from the fields, N, A, B and Z.

@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QIcon>
@@ -17,7 +15,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -29,6 +26,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/class_set.h"
+#include "app/class_set_files.h"
 #include "app/config.h"
 #include "app/error.h"
 #include "app/qt_text.h"
@@ -36,10 +35,12 @@
 #include "app/sheet_recipes.h"
 #include "app/text_encoding.h"
 #include "app/window_frame.h"
+#include "app/window_progress.h"
 #include "page/page_output.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/sheet_opening.h"
+#include "sidebyside/text_class_set.h"
 #include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_sheet_pages.h"
 
@@ -50,15 +51,8 @@ namespace {
 constexpr int kClientWidth = 228;
 constexpr int kClientHeight = 356;
 constexpr int kCaptionTickMs = 3000;
-// A preparation that runs longer than this shows a progress dialog.
-constexpr qint64 kProgressAfterMs = 500;
-// The program keeps painting this often, and while the dialog shows reads
-// its cancel button as often.
-constexpr qint64 kRepaintEveryMs = 30;
 // The note's lines end this far from the client area's right edge.
 constexpr int kNoteRight = 220;
-// The progress dialog counts in steps of this many a whole.
-constexpr int kProgressSteps = 1000;
 
 // The window's own icon: a red plus over a navy minus.
 QIcon SheetIcon() {
@@ -101,55 +95,8 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
     return combo;
 }
 
-// Shows a progress dialog with a cancel button once a long piece of work
-// has run for half a second, and keeps the program painted all the while.
-// Told after every 64 KiB of a sheet's lines or every megabyte of the pages'
-// reading, a few milliseconds apart at most, so the clock is read rarely and
-// "İptal" is taken within kRepaintEveryMs and that.
-class WindowProgress {
-public:
-    WindowProgress(QWidget* owner, const char* text) : owner_(owner), text_(text) { clock_.start(); }
-
-    // False once the teacher has pressed "İptal".
-    bool Continue(std::int64_t done, std::int64_t whole) {
-        const qint64 now = clock_.elapsed();
-        if (now < kProgressAfterMs) {
-            // Painted before the dialog shows too; what the person does
-            // meanwhile waits, as it would have waited for the window.
-            if (now - lastPaint_ >= kRepaintEveryMs) {
-                lastPaint_ = now;
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }
-            return true;
-        }
-        if (dialog_ == nullptr) {
-            dialog_ = std::make_unique<QProgressDialog>(Q(text_), Q(sidebyside_texts::kCancel), 0, kProgressSteps,
-                                                        owner_);
-            dialog_->setObjectName("ProgressDialog");
-            dialog_->setWindowTitle(Q(config::kPublisherCaption));
-            // Nothing else may draw from the random source meanwhile.
-            dialog_->setWindowModality(Qt::ApplicationModal);
-            dialog_->setAutoReset(false);
-            dialog_->setAutoClose(false);
-            dialog_->setMinimumDuration(0);
-            dialog_->show();
-        } else if (now - lastPaint_ < kRepaintEveryMs) {
-            return !dialog_->wasCanceled();
-        }
-        lastPaint_ = now;
-        const double share = whole > 0 ? static_cast<double>(done) / static_cast<double>(whole) : 0;
-        dialog_->setValue(static_cast<int>(std::clamp(share, 0.0, 1.0) * kProgressSteps));
-        QCoreApplication::processEvents();
-        return !dialog_->wasCanceled();
-    }
-
-private:
-    QWidget* owner_;
-    const char* text_;
-    QElapsedTimer clock_;
-    qint64 lastPaint_ = 0;
-    std::unique_ptr<QProgressDialog> dialog_;
-};
+// The key of the setting of the folder the last class set went to.
+constexpr const char* kSetFolderSetting = "textClassSet/folder";
 
 // The lines of a preparation, and how many the sheet held when it was
 // stopped.
@@ -186,6 +133,16 @@ private:
     WindowProgress progress_;
 };
 
+// The sheets of a class set.
+class SetSteps final : public TextSetProgress {
+public:
+    explicit SetSteps(QWidget* owner) : progress_(owner, sidebyside_texts::kPreparing) {}
+    bool Continue(std::int64_t done, std::int64_t whole) override { return progress_.Continue(done, whole); }
+
+private:
+    WindowProgress progress_;
+};
+
 // The reading through of a long sheet and its answers for their pages.
 class PageSteps final : public TextPagesProgress {
 public:
@@ -205,7 +162,7 @@ std::string CountText(std::int64_t count) {
 
 }  // namespace
 
-TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context) {
+TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context), classChoice_(context.seam) {
     setObjectName("FormTarvekEski");
     setWindowIcon(SheetIcon());
     client_ = new QWidget(this);
@@ -300,6 +257,7 @@ void TFormTarvekEski::BuildMenu() {
     QAction* remake = kinds->addAction(Q(sidebyside_texts::kRemakeFromCode));
     remake->setObjectName("Kodlayenidenhazrla1");
     ConnectGuarded(seam, remake, &QAction::triggered, this, [this] { Kodlayenidenhazrla1Click(); });
+    BuildClassMenu();
     QMenu* help = MainMenu1->addMenu(Q(sidebyside_texts::kHelpMenu));
     help->setObjectName("Hakknda1");
     for (const HelpEntry& entry : HelpEntries()) {
@@ -307,6 +265,100 @@ void TFormTarvekEski::BuildMenu() {
         action->setObjectName(entry.name);
         ConnectGuarded(seam, action, &QAction::triggered, this, [this, &entry] { HelpEntryClick(entry); });
     }
+}
+
+void TFormTarvekEski::BuildClassMenu() {
+    UserSeam& seam = context_.seam;
+    QMenu* menu = MainMenu1->addMenu(Q(sidebyside_texts::kClassMenu));
+    menu->setObjectName("Sinif1");
+    QAction* choose = menu->addAction(Q(sidebyside_texts::kChooseClassList));
+    choose->setObjectName("Siniflistesi1");
+    ConnectGuarded(seam, choose, &QAction::triggered, this, [this] { Siniflistesi1Click(); });
+    // The list chosen, as the page windows show it.
+    classLine_ = menu->addAction(QString());
+    classLine_->setObjectName("Sinifbilgisi1");
+    classLine_->setEnabled(false);
+    removeClassList_ = menu->addAction(Q(sidebyside_texts::kRemoveClassList));
+    removeClassList_->setObjectName("Siniflistesinikaldir1");
+    ConnectGuarded(seam, removeClassList_, &QAction::triggered, this, [this] { Siniflistesinikaldir1Click(); });
+    menu->addSeparator();
+    QAction* prepare = menu->addAction(Q(sidebyside_texts::kPrepareForClass));
+    prepare->setObjectName("Sinificinhazirla1");
+    ConnectGuarded(seam, prepare, &QAction::triggered, this, [this] { Sinificinhazirla1Click(); });
+    // A list chosen in another window since shows when the menu opens.
+    ConnectGuarded(seam, menu, &QMenu::aboutToShow, this, [this] {
+        classChoice_.Refresh();
+        ShowClassMenu();
+    });
+    ShowClassMenu();
+}
+
+void TFormTarvekEski::ShowClassMenu() {
+    classLine_->setText(Q(classChoice_.Line()));
+    removeClassList_->setEnabled(classChoice_.HasList());
+}
+
+void TFormTarvekEski::Siniflistesi1Click() {
+    // A list refused leaves the menu as it was, and says why.
+    struct Shown {
+        TFormTarvekEski& window;
+        ~Shown() { window.ShowClassMenu(); }
+    } shown{*this};
+    classChoice_.Choose();
+}
+
+void TFormTarvekEski::Siniflistesinikaldir1Click() {
+    classChoice_.Clear();
+    ShowClassMenu();
+}
+
+void TFormTarvekEski::Sinificinhazirla1Click() {
+    if (preparing_) return;
+    if (FindKindEntry(kindCode_) == nullptr || !Button1->isVisibleTo(this)) {
+        throw TarvekError(sidebyside_texts::kChooseKindFirst);
+    }
+    std::vector<Pupil> pupils = ClassSetPupils(classChoice_, context_.seam);
+    ShowClassMenu();
+    if (pupils.empty()) return;
+    // Sheets without names are told apart by their numbers.
+    for (std::size_t k = 0; k < pupils.size(); ++k) {
+        if (pupils[k].name.empty()) pupils[k].number = std::to_string(k + 1);
+    }
+    std::string start = context_.seam.ReadSetting(kSetFolderSetting);
+    if (start.empty()) {
+        std::error_code ignored;
+        start = std::filesystem::current_path(ignored).string();
+    }
+    const std::string chosen = context_.seam.AskFolder(sidebyside_texts::kAskSetFolder, start);
+    if (chosen.empty()) return;
+    const std::filesystem::path folder = chosen;
+    const std::vector<std::string> existing = ExistingClassSetFiles(folder, ClassSetFileNames(pupils));
+    if (!existing.empty() &&
+        !context_.seam.AskYesNo(config::kPublisherCaption,
+                                sidebyside_texts::SetOverwriteQuestion(existing.size(), existing.front()))) {
+        return;
+    }
+    context_.seam.WriteSetting(kSetFolderSetting, chosen);
+
+    HideNote();
+    ClosePreview();
+    preparing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{preparing_};
+    SetSteps steps(this);
+    const TextSetOutcome outcome = WriteTextClassSet(kindCode_, Fields(), context_.random, folder, pupils, &steps);
+    if (outcome.stopped) {
+        std::string note = std::string(sidebyside_texts::kStoppedHeading) + "\n  " +
+                           SheetsWrittenText(outcome.written, pupils.size());
+        if (!outcome.stoppedSheet.empty()) note += "\n" + NoteLine(sidebyside_texts::kSetStoppedSheet + outcome.stoppedSheet);
+        ShowNote(note);
+    } else {
+        ShowNote(sidebyside_texts::SetDoneHeading(outcome.written) + "\n" + FolderLine(folder) + "\n" +
+                 sidebyside_texts::kSetDoneRest);
+    }
+    Label7->setToolTip(Q(TextOfFileName(folder.native())));
 }
 
 void TFormTarvekEski::FormCreate() {
@@ -412,8 +464,7 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
     HideNote();
     ClosePreview();
     sheet_ = {};
-    const SheetFields fields{Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
-                             ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*kind)};
+    const SheetFields fields = Fields();
     preparing_ = true;
     struct Done {
         bool& flag;
@@ -486,6 +537,16 @@ void TFormTarvekEski::ShowNote(const std::string& text) {
 void TFormTarvekEski::HideNote() {
     for (QWidget* control : std::initializer_list<QWidget*>{Label7, ButtonBak, ButtonAc}) control->hide();
     Label7->setToolTip(QString());
+}
+
+SheetFields TFormTarvekEski::Fields() const {
+    return {Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
+            ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*FindKindEntry(kindCode_))};
+}
+
+std::string TFormTarvekEski::NoteLine(const std::string& line) const {
+    const QFontMetrics metrics(Label7->font());
+    return metrics.elidedText(Q(line), Qt::ElideMiddle, kNoteRight - Label7->x()).toStdString();
 }
 
 // The folder's path as the note shows it: whole when it fits the window,

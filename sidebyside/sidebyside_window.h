@@ -10,8 +10,10 @@
 #include <string>
 
 #include "app/app_context.h"
+#include "app/class_choice.h"
 #include "page/page_document.h"
 
+class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -25,6 +27,7 @@ namespace tarvek {
 
 struct HelpEntry;
 struct KindEntry;
+struct SheetFields;
 
 class TFormTarvekEski : public QMainWindow {
     Q_OBJECT
@@ -49,6 +52,14 @@ private:
     void Button1Click();
     // "Kodla yeniden hazırla…": the sheet of a code, made again.
     void Kodlayenidenhazrla1Click();
+    // The class menu: the class list chosen and forgotten, and a sheet of
+    // the chosen kind for every pupil, each in a file of its own in a
+    // folder the teacher picks.
+    void BuildClassMenu();
+    void ShowClassMenu();
+    void Siniflistesi1Click();
+    void Siniflistesinikaldir1Click();
+    void Sinificinhazirla1Click();
     // Writes the sheet of the chosen kind from the fields with its answers,
     // drawn from `random`, shows the note and the sheet's pages.
     void Prepare(RandomSource& random);
@@ -62,6 +73,9 @@ private:
     // Hides the note and the buttons that go with it.
     void HideNote();
     std::string FolderLine(const std::filesystem::path& folder) const;
+    // A line of the note cut short with "…" to fit the window.
+    std::string NoteLine(const std::string& line) const;
+    SheetFields Fields() const;
     void SetLabel(QLabel* label, const std::string& text);
 
     AppContext& context_;
@@ -70,6 +84,7 @@ private:
     // The last sheet prepared: its file and its pages.
     std::filesystem::path sheetFile_;
     PreviewDocuments sheet_;
+    ClassChoice classChoice_;
 
     QWidget* client_;
     QLabel* Label8;
@@ -88,6 +103,8 @@ private:
     QPushButton* ButtonBak;
     QPushButton* ButtonAc;
     QMenuBar* MainMenu1;
+    QAction* classLine_;
+    QAction* removeClassList_;
     QTimer* Timer1;
 };
 

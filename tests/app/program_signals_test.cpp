@@ -40,6 +40,8 @@ TEST(Program, IgnoresTheSignalsOfABrokenPipeAndAFileSizeLimit) {
     const testing::TemporaryFolder folder;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    // The program's settings are the test's, not those of the one who runs it.
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
 
     // Started with both signals at their defaults, whatever this test's own
     // process does with them.

@@ -6,15 +6,21 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
+#include <fstream>
 
 #include "app/config.h"
+#include "tests/support/test_folders.h"
 
 namespace tarvek {
 namespace {
@@ -49,6 +55,58 @@ void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
         ASSERT_NE(button, nullptr);
         button->click();
     });
+}
+
+// The settings are kept in the program's settings file, bytes as they are;
+// the test keeps them in a folder of its own.
+TEST(QtUserSeam, SettingsAreKeptBetweenSeamsAsTheirBytes) {
+    const testing::TemporaryFolder folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QFile::decodeName(folder.path().c_str()));
+    const std::string path = "/home/ayşe/4-B \xFE listesi.txt";  // not UTF-8
+    {
+        QtUserSeam seam;
+        EXPECT_EQ(seam.ReadSetting("classList/path"), "");
+        seam.WriteSetting("classList/path", path);
+        seam.WriteSetting("classList/name", "4-B");
+    }
+    QtUserSeam nextRun;
+    EXPECT_EQ(nextRun.ReadSetting("classList/path"), path);
+    EXPECT_EQ(nextRun.ReadSetting("classList/name"), "4-B");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "tarvek" / "tarvek.conf"));
+    nextRun.WriteSetting("classList/path", "");
+    EXPECT_EQ(QtUserSeam().ReadSetting("classList/path"), "");
+    EXPECT_EQ(QtUserSeam().ReadSetting("classList/name"), "4-B");
+}
+
+// The file and folder dialogs open where they are told and give the path
+// chosen; cancelled, they give nothing.
+TEST(QtUserSeam, FileAndFolderDialogsOpenWhereToldAndGiveThePathChosen) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path list = folder.path() / "4-B.txt";
+    std::ofstream(list) << "Ayşe Yılmaz\n";
+    std::filesystem::create_directory(folder.path() / "Ödevler");
+    QString openedIn;
+    const auto answer = [&](const QString& choose) {
+        QTimer::singleShot(0, [&openedIn, choose] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            openedIn = dialog->directory().absolutePath();
+            if (choose.isEmpty()) return dialog->reject();
+            dialog->selectFile(choose);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    QtUserSeam seam;
+    const QString start = QFile::decodeName(folder.path().c_str());
+    answer("4-B.txt");
+    EXPECT_EQ(seam.AskOpenPath("Sınıf listesini seçiniz", folder.path().string(), "Metin (*.txt)"), list.string());
+    EXPECT_EQ(openedIn, start);
+    answer("");
+    EXPECT_EQ(seam.AskOpenPath("Sınıf listesini seçiniz", folder.path().string(), "Metin (*.txt)"), "");
+    answer(start + "/Ödevler");
+    EXPECT_EQ(seam.AskFolder("Ödevlerin yazılacağı klasörü seçiniz", folder.path().string()),
+              (folder.path() / "Ödevler").string());
+    EXPECT_EQ(openedIn, start);
 }
 
 TEST(QtUserSeam, NoticesArePlainBoxesWithOneButton) {

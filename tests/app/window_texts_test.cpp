@@ -80,8 +80,8 @@ TEST(WindowCaptions, NoLetterIsCutOffInAnyKindOrHelpTextOfTheSideBySideWindow) {
     }
 }
 
-// Every button of the page windows, the key row's included, shows its text
-// whole inside its frame.
+// Every button of the page windows, the key row's and the class row's
+// included, shows its text whole inside its frame.
 TEST(WindowCaptions, EveryButtonOfThePageWindowsShowsItsWholeText) {
     Program p;
     for (QWidget* window : std::initializer_list<QWidget*>{
@@ -96,7 +96,7 @@ TEST(WindowCaptions, EveryButtonOfThePageWindowsShowsItsWholeText) {
                 << window->objectName().toStdString() << ": " << button->text().toStdString();
             ++checked;
         }
-        EXPECT_EQ(checked, 5) << window->objectName().toStdString();
+        EXPECT_EQ(checked, 8) << window->objectName().toStdString();
     }
 }
 

@@ -132,7 +132,11 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
         // The row of the key and the code, under the designed buttons.
         {"ButtonCevapYazdir", {8, 184, 89, 25}, "Cevap Yazdır"},
         {"ButtonKodlaHazirla", {105, 184, 89, 25}, "Kodla Hazırla…"},
-        {"Panel2", {8, 216, 185, 17}, release},
+        // The class row, under the key row.
+        {"ButtonSinifListesi", {8, 216, 89, 25}, "Sınıf Listesi…"},
+        {"ButtonSinifIcinHazirla", {105, 216, 89, 25}, "Sınıf İçin Hazırla"},
+        {"LabelSinifListesi", {8, 245, 138, 17}, "Sınıf listesi seçilmedi"},
+        {"Panel2", {8, 268, 185, 17}, release},
     };
     for (const auto& expected : widgets) {
         QWidget* widget = w.window->template findChild<QWidget*>(expected.name);
@@ -172,8 +176,18 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
     EXPECT_TRUE(w.Button("ButtonKodlaHazirla")->isEnabled());
 
     // Focus order: the named controls met along the window's focus chain.
-    const QStringList order{"ComboBox1",         "ComboBox2",          "ButtonHazirla", "ButtonBak", "ButtonYazdir",
-                            "ButtonCevapYazdir", "ButtonKodlaHazirla", "Edit1",         "Edit2"};
+    const QStringList order{"ComboBox1",
+                            "ComboBox2",
+                            "ButtonHazirla",
+                            "ButtonBak",
+                            "ButtonYazdir",
+                            "ButtonCevapYazdir",
+                            "ButtonKodlaHazirla",
+                            "ButtonSinifListesi",
+                            "ButtonSinifIcinHazirla",
+                            "ButtonSinifListesiKaldir",
+                            "Edit1",
+                            "Edit2"};
     QStringList met;
     QWidget* start = w.template Find<QWidget>("ComboBox1");
     QWidget* at = start;
@@ -187,13 +201,13 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
 TEST(ColumnWindow, FullPageControlsAndTexts) {
     FullWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAltaTamSayfa");
-    ExpectControls(w, "Tam Sayfa", {207, 213 + 32}, "Yayın tarihi: 15/03/2008");
+    ExpectControls(w, "Tam Sayfa", {207, 213 + 32 + 52}, "Yayın tarihi: 15/03/2008");
 }
 
 TEST(ColumnWindow, HalfPageControlsAndTexts) {
     HalfWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAlta");
-    ExpectControls(w, "Yarım Sayfa", {202, 210 + 32}, "Yayın tarihi: 16/03/2008");
+    ExpectControls(w, "Yarım Sayfa", {202, 210 + 32 + 52}, "Yayın tarihi: 16/03/2008");
 }
 
 TEST(ColumnWindow, DateFieldIsTakenAtCreation) {

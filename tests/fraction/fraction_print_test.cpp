@@ -13,11 +13,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "fraction/fraction_window.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/page/test_printer.h"
 #include "tests/support/scripted_seam.h"
+#include "tests/support/test_folders.h"
 
 namespace tarvek {
 namespace {
@@ -75,6 +78,45 @@ TEST(FractionPrint, YazdirAndCevapYazdirPrintOneA4SheetWithoutAskingAndSayWhere)
         EXPECT_NEAR(info.height, 842, 1.5);
         EXPECT_TRUE(p.seam.askedTexts.empty() && p.seam.askedYesNo.empty());
     }
+}
+
+// A class set of three prints as one job of three sheets, in the list's
+// order, and its keys as a second; the preview closes without printing.
+TEST(FractionPrint, AClassSetPrintsAsOneJobAndItsKeysAsAnother) {
+    TARVEK_REQUIRE_TEST_PRINTER();
+    Prepared p;
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path list = folder.path() / "4-B.txt";
+    std::ofstream(list, std::ios::binary) << "1\tAyşe Yılmaz\n2\tAli Kaya\n3\tZeynep Çelik\n";
+    p.seam.openPaths = {list.string()};
+    p.seam.textAnswers = {std::string("4-B")};
+    QTest::mouseClick(p.window.findChild<QPushButton*>("ButtonSinifListesi"), Qt::LeftButton);
+    const std::set<int> notYet = testing::AllJobs();
+    QTest::mouseClick(p.window.findChild<QPushButton*>("ButtonSinifIcinHazirla"), Qt::LeftButton);
+    ASSERT_TRUE(p.seam.errors.empty()) << p.seam.errors[0];
+    for (QWidget* preview : p.window.findChildren<QWidget*>("PagePreview")) preview->close();
+    EXPECT_TRUE(testing::JobsSince(notYet).empty()) << "making the set prints nothing";
+
+    const struct {
+        const char* button;
+        const char* title;
+    } cases[] = {{"ButtonKesirYazdir", "Tarvek - Çıkarma (Kesirler) - 4-B"},
+                 {"ButtonKesirCevapYazdir", "Tarvek - Çıkarma (Kesirler) - 4-B - Cevap anahtarı"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::set<int> before = testing::FinishedJobs();
+        const std::set<int> known = testing::AllJobs();
+        p.Yazdir(c.button);
+        EXPECT_TRUE(p.seam.errors.empty());
+        const std::vector<std::filesystem::path> printed = testing::PrintedSince(before);
+        const testing::RemovedAtEnd cleanup(printed);
+        ASSERT_EQ(printed.size(), 1u);
+        const std::set<int> jobs = testing::JobsSince(known);
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(testing::JobTitle(*jobs.begin()), c.title);
+        EXPECT_EQ(testing::PdfPageInfo(printed[0]).count, 3);
+    }
+    EXPECT_TRUE(p.seam.askedYesNo.empty()) << "three sheets are printed without a question";
 }
 
 // Counts the paint events of a widget.

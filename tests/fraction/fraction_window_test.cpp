@@ -121,7 +121,7 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
     TFormTarvekKesir& w = *k.window;
     EXPECT_EQ(w.objectName(), "FormTarvekKesir");
     EXPECT_EQ(w.windowTitle(), "Tarvek Kesir");
-    EXPECT_EQ(w.size(), QSize(204, 231 + 32));
+    EXPECT_EQ(w.size(), QSize(204, 231 + 32 + 52));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
 
     const struct {
@@ -136,7 +136,11 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         // The row of the key and the code, under the designed buttons.
         {"ButtonKesirCevapYazdir", "Cevap Yazdır", {8, 208, 89, 25}},
         {"ButtonKesirKodlaHazirla", "Kodla Hazırla…", {105, 208, 89, 25}},
-        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 240, 185, 17}},
+        // The class row, under the key row.
+        {"ButtonSinifListesi", "Sınıf Listesi…", {8, 240, 89, 25}},
+        {"ButtonSinifIcinHazirla", "Sınıf İçin Hazırla", {105, 240, 89, 25}},
+        {"LabelSinifListesi", "Sınıf listesi seçilmedi", {8, 269, 138, 17}},
+        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 292, 185, 17}},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);

@@ -116,7 +116,7 @@ struct NumberWindowTest : ::testing::Test {
 TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(window->windowTitle(), "Sayı Alıştırmaları");
     EXPECT_EQ(window->objectName(), "FormTarvekSayilar");
-    EXPECT_EQ(window->size(), QSize(207, 250 + 32));
+    EXPECT_EQ(window->size(), QSize(207, 250 + 32 + 52));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     const struct {
@@ -144,7 +144,7 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
     EXPECT_EQ(panel1->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
     EXPECT_EQ(Find<QLabel>("Panel2")->text(), "Yayın tarihi: 10/05/2008");
-    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 256, 190, 17));
+    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 308, 190, 17));
 
     const struct {
         const char* name;
@@ -183,6 +183,10 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
         // The row of the key and the code, under the designed buttons.
         {"ButtonCevapYazdir", "Cevap Yazdır", {8, 224, 89, 25}},
         {"ButtonKodlaHazirla", "Kodla Hazırla…", {105, 224, 89, 25}},
+        // The class row, under the key row.
+        {"ButtonSinifListesi", "Sınıf Listesi…", {8, 256, 89, 25}},
+        {"ButtonSinifIcinHazirla", "Sınıf İçin Hazırla", {105, 256, 89, 25}},
+        {"ButtonSinifListesiKaldir", "Kaldır", {150, 285, 44, 17}},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(Button(b.name)->text().toStdString(), b.text) << b.name;
@@ -191,9 +195,21 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
 }
 
 TEST_F(NumberWindowTest, FocusMovesInTheWindowsOrder) {
-    const char* order[] = {"ComboBox1", "ComboBox2", "ButtonHazirla", "ButtonBak", "ButtonYazdir",
-                           "ButtonCevapYazdir", "ButtonKodlaHazirla", "Edit1", "Edit2", "ComboBox3",
-                           "ComboBox4", "ComboBox1"};
+    const char* order[] = {"ComboBox1",
+                           "ComboBox2",
+                           "ButtonHazirla",
+                           "ButtonBak",
+                           "ButtonYazdir",
+                           "ButtonCevapYazdir",
+                           "ButtonKodlaHazirla",
+                           "ButtonSinifListesi",
+                           "ButtonSinifIcinHazirla",
+                           "ButtonSinifListesiKaldir",
+                           "Edit1",
+                           "Edit2",
+                           "ComboBox3",
+                           "ComboBox4",
+                           "ComboBox1"};
     QWidget* current = List("ComboBox1");
     for (std::size_t i = 1; i < std::size(order); ++i) {
         do {

@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,9 +179,10 @@ TEST_F(SideBySide, CreationShowsOnlyTheWelcomeTextAndTheMenu) {
 
 TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
     QMenuBar* bar = Get<QMenuBar>("MainMenu1");
-    ASSERT_EQ(bar->actions().size(), 2);
+    ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->text(), "&İşlemler");
-    EXPECT_EQ(bar->actions()[1]->text(), "&Yardım");
+    EXPECT_EQ(bar->actions()[1]->text(), "&Sınıf");
+    EXPECT_EQ(bar->actions()[2]->text(), "&Yardım");
     std::vector<std::string> entries;
     for (QAction* group : Get<QMenu>("N1")->actions()) {
         if (group->menu() == nullptr) {
@@ -208,6 +210,12 @@ TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
     for (QAction* item : Get<QMenu>("Hakknda1")->actions()) help.push_back(item->text().toStdString());
     EXPECT_EQ(help, (std::vector<std::string>{"Programın Kullanımı", "Program Hakkında", "Programcı Hakkında",
                                               "Sürüm Bilgileri", "Web adresleri"}));
+    std::vector<std::string> klass;
+    for (QAction* item : Get<QMenu>("Sinif1")->actions()) {
+        klass.push_back(item->isSeparator() ? "---" : item->text().toStdString());
+    }
+    EXPECT_EQ(klass, (std::vector<std::string>{"Sınıf listesi…", "Sınıf listesi seçilmedi", "Sınıf listesini kaldır",
+                                               "---", "Sınıf için hazırla…"}));
 }
 
 TEST_F(SideBySide, AKindEntryShowsItsFieldsEmpty) {
@@ -773,6 +781,118 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     // Closing the window once it is done hides it.
     window_->close();
     EXPECT_FALSE(window_->isVisible());
+}
+
+// The class menu: a list chosen and shown, and a sheet with its answers
+// for every pupil in the folder the teacher picks, named after the pupil.
+class ClassSetMenu : public SideBySide {
+protected:
+    void ChooseList(const std::vector<std::string>& names) {
+        const std::filesystem::path list = lists_.path() / "4-B.txt";
+        std::ofstream file(list, std::ios::binary);
+        for (const std::string& name : names) file << name << "\r\n";
+        file.close();
+        seam_.openPaths = {list.string()};
+        seam_.textAnswers = {std::string("4-B")};
+        Choose("Siniflistesi1");
+    }
+    std::string ClassLine() { return Get<QAction>("Sinifbilgisi1")->text().toStdString(); }
+    std::set<std::string> Written() {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(out_.path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+    // The note after a set in the folder.
+    std::string Done(int sheets) {
+        return " <<İşlem tamam. " + std::to_string(sheets) + " ödev hazırlandı.>>\n " + out_.path().string() +
+               " klasöründe \n  her öğrencinin ödevi ve cevapları\n  kendi adıyla yazıldı.";
+    }
+
+    testing::TemporaryFolder lists_;
+    testing::TemporaryFolder out_;
+};
+
+TEST_F(ClassSetMenu, AListIsChosenShownAndRemoved) {
+    EXPECT_EQ(ClassLine(), "Sınıf listesi seçilmedi");
+    EXPECT_FALSE(Get<QAction>("Siniflistesinikaldir1")->isEnabled());
+    ChooseList({"Ayşe Yılmaz", "Ali Kaya", "Zeynep Çelik"});
+    EXPECT_EQ(ClassLine(), "4-B: 3 öğrenci");
+    EXPECT_TRUE(Get<QAction>("Siniflistesinikaldir1")->isEnabled());
+    EXPECT_FALSE(Get<QAction>("Sinifbilgisi1")->isEnabled()) << "the line only tells";
+    Choose("Siniflistesinikaldir1");
+    EXPECT_EQ(ClassLine(), "Sınıf listesi seçilmedi");
+    EXPECT_FALSE(Get<QAction>("Siniflistesinikaldir1")->isEnabled());
+    // A list chosen in another window shows when the menu opens.
+    seam_.settings = {{"classList/path", (lists_.path() / "4-B.txt").string()}, {"classList/name", "4-B"}};
+    emit Get<QMenu>("Sinif1")->aboutToShow();
+    EXPECT_EQ(ClassLine(), "4-B: 3 öğrenci");
+}
+
+TEST_F(ClassSetMenu, EveryPupilGetsASheetAndItsAnswersInTheFolderPicked) {
+    ChooseList({"Ayşe Yılmaz", "Ali Kaya", "Ayşe Yılmaz"});
+    Choose(402);
+    Fill("12", "5", "2", true);
+    seam_.folders = {out_.path().string()};
+    const std::uint64_t state = random_.State();
+    Choose("Sinificinhazirla1");
+    ASSERT_TRUE(seam_.errors.empty()) << seam_.errors[0];
+    EXPECT_EQ(seam_.askedFolders, std::vector<std::string>{std::filesystem::current_path().string()});
+    EXPECT_EQ(Written(), (std::set<std::string>{"Tarvek - Ali Kaya Cevap.txt", "Tarvek - Ali Kaya.txt",
+                                                "Tarvek - Ayşe Yılmaz (2) Cevap.txt", "Tarvek - Ayşe Yılmaz (2).txt",
+                                                "Tarvek - Ayşe Yılmaz Cevap.txt", "Tarvek - Ayşe Yılmaz.txt"}));
+    EXPECT_EQ(Label("Label7")->text().toStdString(), Done(3));
+    EXPECT_FALSE(std::filesystem::exists(folder_.Sheet())) << "Tarvek.txt is not touched";
+    EXPECT_NE(random_.State(), state);
+
+    // Again into the same folder: asked before the files are replaced, and
+    // the folder is offered first.
+    std::ofstream(out_.path() / "Tarvek - Ali Kaya.txt", std::ios::binary) << "eski";
+    seam_.folders = {out_.path().string()};
+    seam_.yesNoAnswers = {false};
+    Choose("Sinificinhazirla1");
+    EXPECT_EQ(seam_.askedFolders.back(), out_.path().string());
+    ASSERT_EQ(seam_.askedYesNo.size(), 1u);
+    EXPECT_EQ(seam_.askedYesNo[0].prompt, "Seçilen klasörde bu adlarla 6 dosya zaten var (\"Tarvek - Ayşe "
+                                          "Yılmaz.txt\" gibi). Yeni ödevler onların yerine yazılsın mı?");
+    std::ifstream kept(out_.path() / "Tarvek - Ali Kaya.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "eski");
+    seam_.folders = {out_.path().string()};
+    seam_.yesNoAnswers = {true};
+    Choose("Sinificinhazirla1");
+    std::ifstream replaced(out_.path() / "Tarvek - Ali Kaya.txt");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(replaced), {}), "eski");
+    EXPECT_EQ(Written().size(), 6u);
+}
+
+TEST_F(ClassSetMenu, WithoutAListTheCountIsAskedAndTheSheetsAreNumbered) {
+    Choose(402);
+    Fill("5", "5", "2", false);
+    seam_.textAnswers = {std::string("3")};
+    seam_.folders = {out_.path().string()};
+    Choose("Sinificinhazirla1");
+    ASSERT_TRUE(seam_.errors.empty()) << seam_.errors[0];
+    EXPECT_EQ(Written(), (std::set<std::string>{"Tarvek - Öğrenci (1) Cevap.txt", "Tarvek - Öğrenci (1).txt",
+                                                "Tarvek - Öğrenci (2) Cevap.txt", "Tarvek - Öğrenci (2).txt",
+                                                "Tarvek - Öğrenci (3) Cevap.txt", "Tarvek - Öğrenci (3).txt"}));
+    EXPECT_EQ(Label("Label7")->text().toStdString(), Done(3));
+}
+
+TEST_F(ClassSetMenu, ASetNeedsAKindAndAFolder) {
+    ChooseList({"Ayşe Yılmaz"});
+    Choose("Sinificinhazirla1");
+    EXPECT_EQ(seam_.errors,
+              std::vector<std::string>{"Önce \"İşlemler\" menüsünden bir alıştırma seçip alanlarını doldurunuz."});
+    EXPECT_TRUE(seam_.askedFolders.empty());
+    Choose(101);
+    Fill("5", "", "", false);
+    const std::uint64_t state = random_.State();
+    Choose("Sinificinhazirla1");  // the folder dialog cancelled
+    EXPECT_EQ(seam_.askedFolders.size(), 1u);
+    EXPECT_TRUE(Written().empty());
+    EXPECT_EQ(random_.State(), state);
+    EXPECT_FALSE(Label("Label7")->isVisibleTo(window_.get()));
 }
 
 // Every text the window shows fits its client area without running into

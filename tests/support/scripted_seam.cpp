@@ -4,6 +4,17 @@
 
 namespace tarvek::testing {
 
+namespace {
+
+std::string Next(std::deque<std::string>& script) {
+    if (script.empty()) return {};
+    std::string answer = script.front();
+    script.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 std::string ScriptedSeam::AskText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText) {
     askedTexts.push_back({caption, prompt, defaultText});
@@ -27,10 +38,30 @@ void ScriptedSeam::ShowError(const std::string& text) { errors.push_back(text); 
 
 std::string ScriptedSeam::AskSavePath(const std::string&, const std::string& suggestedName, const std::string&) {
     askedSavePaths.push_back(suggestedName);
-    if (savePaths.empty()) return {};
-    std::string path = savePaths.front();
-    savePaths.pop_front();
-    return path;
+    return Next(savePaths);
+}
+
+std::string ScriptedSeam::AskOpenPath(const std::string&, const std::string& startFolder, const std::string&) {
+    askedOpenPaths.push_back(startFolder);
+    return Next(openPaths);
+}
+
+std::string ScriptedSeam::AskFolder(const std::string&, const std::string& startFolder) {
+    askedFolders.push_back(startFolder);
+    return Next(folders);
+}
+
+std::string ScriptedSeam::ReadSetting(const std::string& key) {
+    const auto found = settings.find(key);
+    return found != settings.end() ? found->second : std::string();
+}
+
+void ScriptedSeam::WriteSetting(const std::string& key, const std::string& value) {
+    if (value.empty()) {
+        settings.erase(key);
+    } else {
+        settings[key] = value;
+    }
 }
 
 bool ScriptedSeam::OpenDocument(const std::string& absolutePath) {

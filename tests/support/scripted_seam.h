@@ -30,6 +30,11 @@ public:
     std::deque<bool> yesNoAnswers;
     // Answers for AskSavePath, in order; with the script empty it is cancelled.
     std::deque<std::string> savePaths;
+    // Answers for AskOpenPath and AskFolder, likewise.
+    std::deque<std::string> openPaths;
+    std::deque<std::string> folders;
+    // The settings, as the program would keep them between runs.
+    std::map<std::string, std::string> settings;
     CalendarDate today{2026, 12, 22};
     std::int64_t seconds = 1766400000;
     bool openSucceeds = false;
@@ -43,6 +48,8 @@ public:
     std::vector<std::string> errors;
     std::vector<std::string> opened;
     std::vector<std::string> askedSavePaths;  // the names suggested
+    std::vector<std::string> askedOpenPaths;  // the folders they opened in
+    std::vector<std::string> askedFolders;    // likewise
     struct Started {
         std::string program;
         std::vector<std::string> arguments;
@@ -57,6 +64,11 @@ public:
     void ShowError(const std::string& text) override;
     std::string AskSavePath(const std::string& caption, const std::string& suggestedName,
                             const std::string& filter) override;
+    std::string AskOpenPath(const std::string& caption, const std::string& startFolder,
+                            const std::string& filter) override;
+    std::string AskFolder(const std::string& caption, const std::string& startFolder) override;
+    std::string ReadSetting(const std::string& key) override;
+    void WriteSetting(const std::string& key, const std::string& value) override;
     bool OpenDocument(const std::string& absolutePath) override;
     std::string FindProgram(const std::string& name) override;
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override;

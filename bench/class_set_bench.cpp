@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Class sets of 20 and 200 sheets: making their recipes, and drawing every
+// sheet, made again from its recipe, into one PDF as printing and saving do.
+// Beside each drawing, how far the program's memory rose above what it held
+// before, at its highest while the pages were drawn: it does not follow the
+// count of sheets.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "app/class_set.h"
+#include "app/random_source.h"
+#include "app/sheet_recipes.h"
+#include "column/column_recipe.h"
+#include "fraction/fraction_recipe.h"
+#include "page/page_output.h"
+
+namespace tarvek {
+namespace {
+
+// The resident memory of the program, in KiB.
+double ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
+    }
+    return 0;
+}
+
+// Answers every dialog of a column sheet: four-digit divisions by two
+// digits, with remainders.
+class AnsweringSeam final : public UserSeam {
+public:
+    std::string AskText(const std::string&, const std::string&, const std::string&) override { return answer_; }
+    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+    void ShowInformation(const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string AskOpenPath(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string AskFolder(const std::string&, const std::string&) override { return {}; }
+    std::string ReadSetting(const std::string&) override { return {}; }
+    void WriteSetting(const std::string&, const std::string&) override {}
+    bool OpenDocument(const std::string&) override { return false; }
+    std::string FindProgram(const std::string&) override { return {}; }
+    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+    CalendarDate Today() override { return {2026, 12, 22}; }
+    std::int64_t CalendarSeconds() override { return 0; }
+
+private:
+    std::string answer_ = "4";
+};
+
+std::vector<Pupil> Pupils(std::int64_t count) {
+    std::vector<Pupil> pupils;
+    for (std::int64_t k = 1; k <= count; ++k) pupils.push_back({std::to_string(k), "Öğrenci Adı Soyadı " + std::to_string(k)});
+    return pupils;
+}
+
+const SheetFurniture kFurniture{"Ayşe Öğretmen", "22/12/2026"};
+
+// A fraction set: addition of fractions of different denominators.
+ClassSet FractionSet(std::int64_t count) {
+    RandomSource random;
+    random.SeedRand(2008);
+    FractionProblemStore store;
+    return MakeClassSet("4-B", Pupils(count), [&](std::size_t) { return MakeFractionSheet(1, random, store); });
+}
+
+AnsweringSeam& Seam() {
+    static AnsweringSeam seam;
+    return seam;
+}
+
+// A division set of the full-page column window: its first sheet asks the
+// dialogs, the others take its answers.
+ClassSet DivisionSet(std::int64_t count) {
+    RandomSource random;
+    random.SeedRand(2008);
+    ColumnProblemStore store;
+    ColumnPage column = MakeColumnPage(ColumnSheet::Full);
+    ColumnRun run{Seam(), random, ColumnConstantsOf(ColumnSheet::Full), store, column};
+    const auto features = ColumnFeatures();
+    const auto division = std::find_if(features.begin(), features.end(), [](const ColumnFeature& f) {
+        return std::string(f.operation) == kDivisionOperation;
+    });
+    const int feature = static_cast<int>(division - features.begin()) + 1;  // the advanced divisions
+    SheetRecipe first;
+    return MakeClassSet("4-B", Pupils(count), [&](std::size_t k) {
+        ClearColumnProblems(store);
+        if (k == 0) return first = MakeColumnSheet(feature, run);
+        return MakeColumnSheetLike(first, run);
+    });
+}
+
+std::shared_ptr<const PageDocument> Sheets(const ClassSet& set, bool divisions) {
+    const SetPageMaker make = divisions ? SetPageMaker([](const SheetRecipe& recipe) {
+        return ColumnSetSheet(recipe, kFurniture, Seam());
+    })
+                                        : SetPageMaker([](const SheetRecipe& recipe) {
+                                              return FractionSetSheet(recipe, kFurniture);
+                                          });
+    return ClassSetDocuments("Tarvek - Sınıf kümesi", std::make_shared<const ClassSet>(set), make, make).sheet;
+}
+
+// The highest memory seen after any page drawn.
+class MemoryWatch final : public DrawingProgress {
+public:
+    bool Continue(int, int) override {
+        highest = std::max(highest, ResidentKiB());
+        return true;
+    }
+    double highest = 0;
+};
+
+void BM_MakeFractionSet(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(FractionSet(state.range(0)));
+    state.counters["sheets"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_MakeFractionSet)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_MakeDivisionSet(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DivisionSet(state.range(0)));
+    state.counters["sheets"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_MakeDivisionSet)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Draws the set's sheets into a PDF file, as a print job's is drawn.
+void DrawSet(benchmark::State& state, bool divisions) {
+    const ClassSet set = divisions ? DivisionSet(state.range(0)) : FractionSet(state.range(0));
+    const std::shared_ptr<const PageDocument> document = Sheets(set, divisions);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tarvek-set-bench-" + std::to_string(getpid()) + ".pdf")).string();
+    const auto draw = [&](const PageDocument& drawn, DrawingProgress* progress) {
+        QFile file(QString::fromStdString(path));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        DrawDocumentPdf(drawn, file, progress);
+    };
+    // The fonts and pictures the pages use are loaded once, by the first
+    // page drawn, whatever the count.
+    draw(SinglePageDocument("Tarvek", document->Page(0)), nullptr);
+    double grown = 0;
+    for (auto _ : state) {
+        MemoryWatch watch;
+        const double before = ResidentKiB();
+        draw(*document, &watch);
+        grown = std::max(grown, watch.highest - before);
+    }
+    state.counters["pages"] = document->PageCount();
+    state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    state.counters["highest_grown_KiB"] = grown;
+    state.counters["pages_per_s"] =
+        benchmark::Counter(static_cast<double>(document->PageCount()), benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove(path);
+}
+
+void BM_FractionSetToPdf(benchmark::State& state) { DrawSet(state, false); }
+BENCHMARK(BM_FractionSetToPdf)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_DivisionSetToPdf(benchmark::State& state) { DrawSet(state, true); }
+BENCHMARK(BM_DivisionSetToPdf)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+}  // namespace tarvek

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sidebyside/text_class_set.h"
+
+#include <optional>
+#include <system_error>
+
+#include "app/error.h"
+#include "sidebyside/prepared_sheet.h"
+
+namespace tarvek {
+
+namespace {
+
+constexpr const char* kWritten = "Yazılan ödev: ";
+constexpr std::int64_t kWhole = 1'000'000;
+
+// The lines of the k-th of n sheets, told as a share of the whole set.
+class SheetOfSet final : public SheetProgress {
+public:
+    SheetOfSet(TextSetProgress& set, std::size_t k, std::size_t n) : set_(set), k_(k), n_(n) {}
+    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
+        const double share = lineCount > 0 ? static_cast<double>(linesWritten) / static_cast<double>(lineCount) : 0;
+        return set_.Continue(static_cast<std::int64_t>((static_cast<double>(k_) + share) / static_cast<double>(n_) *
+                                                       kWhole),
+                             kWhole);
+    }
+
+private:
+    TextSetProgress& set_;
+    std::size_t k_;
+    std::size_t n_;
+};
+
+}  // namespace
+
+std::vector<std::string> ExistingClassSetFiles(const std::filesystem::path& folder,
+                                               const std::vector<PupilFiles>& files) {
+    std::vector<std::string> existing;
+    for (const PupilFiles& pupil : files) {
+        for (const std::string* name : {&pupil.sheet, &pupil.answers}) {
+            std::error_code error;
+            if (std::filesystem::exists(std::filesystem::symlink_status(folder / *name, error))) {
+                existing.push_back(*name);
+            }
+        }
+    }
+    return existing;
+}
+
+TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSource& random,
+                                 const std::filesystem::path& folder, const std::vector<Pupil>& pupils,
+                                 TextSetProgress* progress) {
+    const std::vector<PupilFiles> files = ClassSetFileNames(pupils);
+    // A first sheet refused after its file was begun (a field that is no
+    // number empties a sheet) leaves no new file named after a pupil.
+    const bool firstIsNew = !files.empty() && ExistingClassSetFiles(folder, {files[0]}).empty();
+    TextSetOutcome outcome;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        std::optional<SheetOfSet> lines;
+        if (progress != nullptr) lines.emplace(*progress, k, files.size());
+        try {
+            PrepareTextSheet(kind, fields, random, folder / files[k].sheet, folder / files[k].answers,
+                             lines ? &*lines : nullptr);
+        } catch (const PreparationCancelled&) {
+            outcome.stoppedSheet = files[k].sheet;
+            outcome.stopped = true;
+            return outcome;
+        } catch (const TarvekError& error) {
+            if (k == 0) {
+                std::error_code ignored;
+                if (firstIsNew) {
+                    std::filesystem::remove(folder / files[0].sheet, ignored);
+                    std::filesystem::remove(folder / files[0].answers, ignored);
+                }
+                throw;
+            }
+            throw TarvekError(std::string(error.what()) + "\n\n" + SheetsWrittenText(k, files.size()));
+        }
+        outcome.written = k + 1;
+        if (progress != nullptr && !progress->Continue(static_cast<std::int64_t>(k + 1) * kWhole /
+                                                           static_cast<std::int64_t>(files.size()),
+                                                       kWhole)) {
+            outcome.stopped = outcome.written < files.size();
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+std::string SheetsWrittenText(std::size_t written, std::size_t count) {
+    return kWritten + std::to_string(written) + " / " + std::to_string(count);
+}
+
+}  // namespace tarvek
