@@ -19,7 +19,7 @@ struct PageFrame {
 };
 
 // A furniture label: its left edge and its room, the width its caption may
-// take (up to the next label's left less kLabelGap, or up to the content
+// take (up to 2 mm before the next label's left, or up to the content
 // area's right edge for the last label of a line), both in 0.1 mm.
 struct PlacedLabel {
     const char* name;
@@ -56,8 +56,6 @@ struct PageRow {
 constexpr Margins kStandardMargins{50, 50, 100, 100};
 constexpr Margins kFractionMargins{50, 50, 20, 50};
 constexpr double kLabelHeight = 52.9;
-// Kept free between a label's room and the next label.
-constexpr double kLabelGap = 20;
 // Small, and plain so that no letter of the code is mistaken for another;
 // one line of it is 23.5 high.
 const PageFont kSheetCodeFont{"Arial", 6};
