@@ -15,8 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "fraction/fraction_window.h"
+#include "page/page_output.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/page/test_printer.h"
 #include "tests/support/scripted_seam.h"
@@ -117,6 +120,39 @@ TEST(FractionPrint, AClassSetPrintsAsOneJobAndItsKeysAsAnother) {
         EXPECT_EQ(testing::PdfPageInfo(printed[0]).count, 3);
     }
     EXPECT_TRUE(p.seam.askedYesNo.empty()) << "three sheets are printed without a question";
+}
+
+// The largest class a list may hold, saved as one PDF: a page for every
+// pupil, in the list's order, each with its pupil's number and code.
+TEST(FractionPrint, AClassSetOfTwoHundredSavesAsOnePdfOfAPageAPupil) {
+    Prepared p;
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path list = folder.path() / "5-A.csv";
+    {
+        std::ofstream file(list, std::ios::binary);
+        for (int k = 1; k <= 200; ++k) file << 1000 + k << ";Öğrenci " << k << "\r\n";
+    }
+    p.seam.openPaths = {list.string()};
+    p.seam.textAnswers = {std::string("5-A")};
+    QTest::mouseClick(p.window.findChild<QPushButton*>("ButtonSinifListesi"), Qt::LeftButton);
+    QTest::mouseClick(p.window.findChild<QPushButton*>("ButtonSinifIcinHazirla"), Qt::LeftButton);
+    ASSERT_TRUE(p.seam.errors.empty()) << p.seam.errors[0];
+    for (QWidget* preview : p.window.findChildren<QWidget*>("PagePreview")) preview->close();
+
+    const std::filesystem::path pdf = folder.path() / "5-A.pdf";
+    ASSERT_TRUE(WriteDocumentPdf(*p.window.SetDocuments().sheet, pdf.string(), &p.window));
+    EXPECT_EQ(testing::PdfPageInfo(pdf).count, 200);
+    std::vector<std::string> numbers;
+    std::set<std::string> codes;
+    const std::vector<testing::PdfWord> words = testing::PdfWords(pdf);
+    for (std::size_t k = 0; k + 2 < words.size(); ++k) {
+        if (words[k].text == "Nu.:") numbers.push_back(words[k + 1].text);
+        if (words[k].text == "Sayfa" && words[k + 1].text == "kodu:") codes.insert(words[k + 2].text);
+    }
+    std::vector<std::string> expected;
+    for (int k = 1; k <= 200; ++k) expected.push_back(std::to_string(1000 + k));
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(codes.size(), 200u) << "every sheet has a code of its own";
 }
 
 // Counts the paint events of a widget.
