@@ -11,7 +11,6 @@
 #include <QFile>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -21,46 +20,17 @@
 #include "app/sheet_recipes.h"
 #include "column/column_recipe.h"
 #include "fraction/fraction_recipe.h"
+#include "bench/bench_support.h"
 #include "page/page_output.h"
 
 namespace tarvek {
 namespace {
 
-// The resident memory of the program, in KiB.
-double ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-    }
-    return 0;
-}
-
-// Answers every dialog of a column sheet: four-digit divisions by two
-// digits, with remainders.
-class AnsweringSeam final : public UserSeam {
-public:
-    std::string AskText(const std::string&, const std::string&, const std::string&) override { return answer_; }
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowInformation(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskOpenPath(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskFolder(const std::string&, const std::string&) override { return {}; }
-    std::string ReadSetting(const std::string&) override { return {}; }
-    void WriteSetting(const std::string&, const std::string&) override {}
-    bool OpenDocument(const std::string&) override { return false; }
-    std::string FindProgram(const std::string&) override { return {}; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-    CalendarDate Today() override { return {2026, 12, 22}; }
-    std::int64_t CalendarSeconds() override { return 0; }
-
-private:
-    std::string answer_ = "4";
-};
-
 std::vector<Pupil> Pupils(std::int64_t count) {
     std::vector<Pupil> pupils;
-    for (std::int64_t k = 1; k <= count; ++k) pupils.push_back({std::to_string(k), "Öğrenci Adı Soyadı " + std::to_string(k)});
+    for (std::int64_t k = 1; k <= count; ++k) {
+        pupils.push_back({std::to_string(k), "Öğrenci Adı Soyadı " + std::to_string(k)});
+    }
     return pupils;
 }
 
@@ -74,8 +44,10 @@ ClassSet FractionSet(std::int64_t count) {
     return MakeClassSet("4-B", Pupils(count), [&](std::size_t) { return MakeFractionSheet(1, random, store); });
 }
 
-AnsweringSeam& Seam() {
-    static AnsweringSeam seam;
+// Answers every dialog of a column sheet: four-digit divisions by two
+// digits, with remainders.
+bench::AnsweringSeam& Seam() {
+    static bench::AnsweringSeam seam{"4", true, {2026, 12, 22}};
     return seam;
 }
 
@@ -114,7 +86,7 @@ std::shared_ptr<const PageDocument> Sheets(const ClassSet& set, bool divisions) 
 class MemoryWatch final : public DrawingProgress {
 public:
     bool Continue(int, int) override {
-        highest = std::max(highest, ResidentKiB());
+        highest = std::max(highest, bench::ResidentKiB());
         return true;
     }
     double highest = 0;
@@ -149,7 +121,7 @@ void DrawSet(benchmark::State& state, bool divisions) {
     double grown = 0;
     for (auto _ : state) {
         MemoryWatch watch;
-        const double before = ResidentKiB();
+        const double before = bench::ResidentKiB();
         draw(*document, &watch);
         grown = std::max(grown, watch.highest - before);
     }

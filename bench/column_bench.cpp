@@ -6,36 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_report.h"
+#include "bench/bench_support.h"
 #include "column/column_generators.h"
 
 namespace tarvek {
 namespace {
 
-// Answers every dialog with the given digit count and every question with yes.
-class AnsweringSeam : public UserSeam {
-public:
-    explicit AnsweringSeam(std::string answer) : answer_(std::move(answer)) {}
-    std::string AskText(const std::string&, const std::string&, const std::string&) override { return answer_; }
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowInformation(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskOpenPath(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskFolder(const std::string&, const std::string&) override { return {}; }
-    std::string ReadSetting(const std::string&) override { return {}; }
-    void WriteSetting(const std::string&, const std::string&) override {}
-    bool OpenDocument(const std::string&) override { return false; }
-    std::string FindProgram(const std::string&) override { return {}; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-    CalendarDate Today() override { return {2026, 12, 22}; }
-    std::int64_t CalendarSeconds() override { return 0; }
-
-private:
-    std::string answer_;
-};
-
 struct Bench {
-    AnsweringSeam seam{"9"};
+    // Every dialog answered with nine digits, every question with yes.
+    bench::AnsweringSeam seam{"9", true, {2026, 12, 22}};
     RandomSource random;
     ColumnProblemStore store;
     ColumnPage columnPage = MakeColumnPage(ColumnSheet::Half);

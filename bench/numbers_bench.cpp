@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "bench/bench_report.h"
+#include "bench/bench_support.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_page.h"
 #include "numbers/page_text_measure.h"
@@ -16,26 +16,9 @@ namespace {
 
 using namespace tarvek;
 
-class SilentSeam : public UserSeam {
-public:
-    std::string AskText(const std::string&, const std::string&, const std::string& d) override { return d; }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void ShowInformation(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    std::string AskSavePath(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskOpenPath(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string AskFolder(const std::string&, const std::string&) override { return {}; }
-    std::string ReadSetting(const std::string&) override { return {}; }
-    void WriteSetting(const std::string&, const std::string&) override {}
-    bool OpenDocument(const std::string&) override { return false; }
-    std::string FindProgram(const std::string&) override { return {}; }
-    bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-    CalendarDate Today() override { return kReleaseDate; }
-    std::int64_t CalendarSeconds() override { return 0; }
-};
-
 struct Drawing {
-    SilentSeam seam;
+    // Every question left at its suggestion or answered no.
+    bench::AnsweringSeam seam{std::nullopt, false, kReleaseDate};
     RandomSource random;
     AppContext context{random, seam};
     NumberItems items;

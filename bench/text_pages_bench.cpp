@@ -10,12 +10,12 @@
 
 #include <QFile>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "app/random_source.h"
+#include "bench/bench_support.h"
 #include "page/page_output.h"
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_sheet_measure.h"
@@ -25,15 +25,6 @@ namespace tarvek {
 namespace {
 
 constexpr const char* kLines = "1000000";
-
-// The resident memory of the program, in KiB.
-double ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-    }
-    return 0;
-}
 
 // The sheet and its answers, written once for all the benchmarks and
 // removed at the end.
@@ -63,14 +54,14 @@ TextSheetDocuments Open() {
 
 void BM_MillionLinesToDocuments(benchmark::State& state) {
     Open();
-    const double before = ResidentKiB();
+    const double before = bench::ResidentKiB();
     for (auto _ : state) benchmark::DoNotOptimize(Open());
     const TextSheetDocuments documents = Open();
     state.counters["pages"] = documents.sheet->PageCount();
     state.counters["key_pages"] = documents.key->PageCount();
     state.counters["file_MB"] =
         static_cast<double>(std::filesystem::file_size(Folder() / kTextSheetName)) / 1e6;
-    state.counters["grown_KiB"] = ResidentKiB() - before;
+    state.counters["grown_KiB"] = bench::ResidentKiB() - before;
 }
 BENCHMARK(BM_MillionLinesToDocuments)->Unit(benchmark::kMillisecond);
 
@@ -106,13 +97,13 @@ void BM_MillionLinesPdf(benchmark::State& state) {
     const TextSheetDocuments documents = Open();
     const int pages = static_cast<int>(state.range(0));
     const std::filesystem::path pdf = Folder() / "job.pdf";
-    const double before = ResidentKiB();
+    const double before = bench::ResidentKiB();
     for (auto _ : state) {
         QFile file(QString::fromStdString(pdf.string()));
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         DrawDocumentPdf(FirstPages(documents.sheet, pages), file);
     }
-    state.counters["grown_KiB"] = ResidentKiB() - before;
+    state.counters["grown_KiB"] = bench::ResidentKiB() - before;
     state.counters["pages"] = pages;
     state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
 }
