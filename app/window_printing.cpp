@@ -11,7 +11,13 @@ namespace tarvek {
 
 void PrintOneCopy(const PageDocument& document, UserSeam& seam, QLabel& panel, QWidget* owner) {
     if (const std::optional<PrintedJob> printed = PrintDocument(document, seam, owner)) {
-        ShowCopiesSent(panel, 1, printed->printer);
+        // A class set is one copy of many sheets: its pages are what counts.
+        const int pages = document.PageCount();
+        if (pages > 1) {
+            ShowPagesSent(panel, pages, printed->printer);
+        } else {
+            ShowCopiesSent(panel, 1, printed->printer);
+        }
     } else {
         ShowPrintCancelled(panel, 0);
     }

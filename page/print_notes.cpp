@@ -154,8 +154,10 @@ std::string PagesSentText(int pages, const std::string& printer) {
 
 std::string PrintCancelledText() { return kCancelled; }
 
-void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer) {
-    const std::string what = std::to_string(copies) + kCopies;
+namespace {
+
+// "1 kopya" or "30 sayfa" sent to the printer, in the panel for a while.
+void ShowSent(QLabel& panel, const std::string& what, const std::string& printer) {
     const QString whole = Q(SentText(what, printer));
     const QFontMetrics metrics(panel.font());
     const int room = RoomOf(panel);
@@ -167,6 +169,16 @@ void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer) {
         note = start + metrics.elidedText(Q(printer), Qt::ElideRight, std::max(rest, 0));
     }
     ShowBriefly(panel, note, whole);
+}
+
+}  // namespace
+
+void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer) {
+    ShowSent(panel, std::to_string(copies) + kCopies, printer);
+}
+
+void ShowPagesSent(QLabel& panel, int pages, const std::string& printer) {
+    ShowSent(panel, std::to_string(pages) + kPages, printer);
 }
 
 void ShowPrintCancelled(QLabel& panel, int copiesSent) {

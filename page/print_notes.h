@@ -44,6 +44,9 @@ std::string PrintCancelledText();
 // name, shortened with "…" to fit; the whole sentence is the panel's tool
 // tip meanwhile.
 void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer);
+// The same for a document of several pages printed once, a class set:
+// "30 sayfa "PDF" yazıcısına gönderildi.".
+void ShowPagesSent(QLabel& panel, int pages, const std::string& printer);
 // "Yazdırma iptal edildi." or, after some copies, "İptal edildi; 2 kopya
 // gönderildi.", likewise.
 void ShowPrintCancelled(QLabel& panel, int copiesSent);

@@ -118,6 +118,7 @@ TEST(FractionPrint, AClassSetPrintsAsOneJobAndItsKeysAsAnother) {
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(testing::JobTitle(*jobs.begin()), c.title);
         EXPECT_EQ(testing::PdfPageInfo(printed[0]).count, 3);
+        EXPECT_EQ(p.Panel(), "3 sayfa \"PDF\" yazıcısına gönderildi.");
     }
     EXPECT_TRUE(p.seam.askedYesNo.empty()) << "three sheets are printed without a question";
 }

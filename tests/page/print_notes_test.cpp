@@ -32,6 +32,7 @@ TEST_F(PanelTest, EveryConfirmationFitsThePanel) {
     } cases[] = {
         {[](QLabel& p) { ShowCopiesSent(p, 1, "PDF"); }, "1 kopya \"PDF\" yazıcısına gönderildi."},
         {[](QLabel& p) { ShowCopiesSent(p, 20, "PDF"); }, "20 kopya \"PDF\" yazıcısına gönderildi."},
+        {[](QLabel& p) { ShowPagesSent(p, 200, "PDF"); }, "200 sayfa \"PDF\" yazıcısına gönderildi."},
         {[](QLabel& p) { ShowPrintCancelled(p, 0); }, "Yazdırma iptal edildi."},
         {[](QLabel& p) { ShowPrintCancelled(p, 19); }, "İptal edildi; 19 kopya gönderildi."},
     };
