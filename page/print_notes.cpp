@@ -110,6 +110,21 @@ void ShowBriefly(QLabel& panel, const QString& note, const QString& whole) {
 // The room for a text inside the panel's frame.
 int RoomOf(const QLabel& panel) { return panel.contentsRect().width() - 2 * panel.margin(); }
 
+// "1 kopya" or "30 sayfa" sent to the printer, in the panel for a while.
+void ShowSent(QLabel& panel, const std::string& what, const std::string& printer) {
+    const QString whole = Q(SentText(what, printer));
+    const QFontMetrics metrics(panel.font());
+    const int room = RoomOf(panel);
+    QString note = whole;
+    if (metrics.horizontalAdvance(whole) > room) {
+        // The short form leaves the name most of the room.
+        const QString start = Q(what + kSentShort);
+        const int rest = room - metrics.horizontalAdvance(start);
+        note = start + metrics.elidedText(Q(printer), Qt::ElideRight, std::max(rest, 0));
+    }
+    ShowBriefly(panel, note, whole);
+}
+
 }  // namespace
 
 PrintJobOutcome SendPrintJob(const PrintJobRequest& request, QWidget* owner) {
@@ -153,25 +168,6 @@ std::string PagesSentText(int pages, const std::string& printer) {
 }
 
 std::string PrintCancelledText() { return kCancelled; }
-
-namespace {
-
-// "1 kopya" or "30 sayfa" sent to the printer, in the panel for a while.
-void ShowSent(QLabel& panel, const std::string& what, const std::string& printer) {
-    const QString whole = Q(SentText(what, printer));
-    const QFontMetrics metrics(panel.font());
-    const int room = RoomOf(panel);
-    QString note = whole;
-    if (metrics.horizontalAdvance(whole) > room) {
-        // The short form leaves the name most of the room.
-        const QString start = Q(what + kSentShort);
-        const int rest = room - metrics.horizontalAdvance(start);
-        note = start + metrics.elidedText(Q(printer), Qt::ElideRight, std::max(rest, 0));
-    }
-    ShowBriefly(panel, note, whole);
-}
-
-}  // namespace
 
 void ShowCopiesSent(QLabel& panel, int copies, const std::string& printer) {
     ShowSent(panel, std::to_string(copies) + kCopies, printer);
