@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launcher_texts.h"
 
-#include "app/config.h"
+#include "ground/config.h"
 
 namespace tarvek::launcher_texts {
 

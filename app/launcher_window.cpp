@@ -9,9 +9,10 @@
 #include <QPushButton>
 
 #include "app/launcher_texts.h"
-#include "app/qt_text.h"
 #include "app/tarvek_application.h"
-#include "app/window_frame.h"
+#include "ground/qt_text.h"
+#include "ground/window_frame.h"
+#include "sheet/sheet_names.h"
 
 namespace tarvek {
 
@@ -29,15 +30,15 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
 
     Panel1 = MakePublisherPanel(this, 201, PublisherFontSize::Pixels16);
 
-    ButtonEski = MakeButton(this, "ButtonEski", launcher_texts::kEski, 8, 40, kButtonWidth, kButtonHeight);
-    ButtonSayilar = MakeButton(this, "ButtonSayilar", launcher_texts::kSayilar, 112, 40, kButtonWidth, kButtonHeight);
-    Button1Sinif = MakeButton(this, "Button1Sinif", launcher_texts::kTamSayfa, 8, 72, kButtonWidth, kButtonHeight);
+    ButtonEski = MakeButton(this, "ButtonEski", WindowName(SheetWindow::SideBySide), 8, 40, kButtonWidth, kButtonHeight);
+    ButtonSayilar = MakeButton(this, "ButtonSayilar", WindowName(SheetWindow::Number), 112, 40, kButtonWidth, kButtonHeight);
+    Button1Sinif = MakeButton(this, "Button1Sinif", WindowName(SheetWindow::FullColumn), 8, 72, kButtonWidth, kButtonHeight);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Place(*Bevel1, 112, 72, 97, 89);
-    ButtonKesir = MakeButton(this, "ButtonKesir", launcher_texts::kKesir, 8, 104, kButtonWidth, kButtonHeight);
-    ButtonYeni = MakeButton(this, "ButtonYeni", launcher_texts::kYarimSayfa, 8, 136, kButtonWidth, kButtonHeight);
+    ButtonKesir = MakeButton(this, "ButtonKesir", WindowName(SheetWindow::Fraction), 8, 104, kButtonWidth, kButtonHeight);
+    ButtonYeni = MakeButton(this, "ButtonYeni", WindowName(SheetWindow::HalfColumn), 8, 136, kButtonWidth, kButtonHeight);
     ButtonHakkinda = MakeButton(this, "ButtonHakkinda", launcher_texts::kHakkinda, 8, 168, kButtonWidth, kButtonHeight);
     Tikla = MakeButton(this, "Tikla", launcher_texts::kTikla, 112, 168, kButtonWidth, kButtonHeight);
 

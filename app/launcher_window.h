@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/app_context.h"
+#include "ground/app_context.h"
 
 class QFrame;
 class QLabel;

@@ -3,10 +3,10 @@
 // Tarvek: mathematics worksheets for primary-school teachers.
 
 #include "app/qt_user_seam.h"
-#include "app/random_source.h"
-#include "app/safe_file.h"
 #include "app/tarvek_application.h"
 #include "app/tarvek_program.h"
+#include "ground/random_source.h"
+#include "ground/safe_file.h"
 
 int main(int argc, char** argv) {
     // A broken pipe or a file-size limit is a write error with its reason,

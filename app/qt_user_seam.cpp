@@ -16,9 +16,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "app/config.h"
-#include "app/integer_text.h"
-#include "app/qt_text.h"
+#include "ground/config.h"
+#include "ground/integer_text.h"
+#include "ground/qt_text.h"
 
 namespace tarvek {
 

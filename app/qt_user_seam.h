@@ -4,7 +4,7 @@
 // The seam to the person and the machine, made of Qt's dialogs, the desktop
 // services and the system clock.
 
-#include "app/user_seam.h"
+#include "ground/user_seam.h"
 
 namespace tarvek {
 

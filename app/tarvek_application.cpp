@@ -11,9 +11,9 @@
 #include <QTranslator>
 #include <exception>
 
-#include "app/action_guard.h"
-#include "app/config.h"
-#include "app/qt_text.h"
+#include "ground/action_guard.h"
+#include "ground/config.h"
+#include "ground/qt_text.h"
 
 namespace tarvek {
 namespace {

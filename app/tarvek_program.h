@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "app/app_context.h"
+#include "ground/app_context.h"
 
 namespace tarvek {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/class_set.h"
-#include "app/random_source.h"
-#include "app/sheet_recipes.h"
+#include "bench/bench_support.h"
 #include "column/column_recipe.h"
 #include "fraction/fraction_recipe.h"
-#include "bench/bench_support.h"
+#include "ground/random_source.h"
 #include "page/page_output.h"
+#include "sheet/class_set.h"
+#include "sheet/sheet_recipes.h"
 
 namespace tarvek {
 namespace {

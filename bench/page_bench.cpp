@@ -21,10 +21,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/qt_text.h"
 #include "bench/bench_report.h"
 #include "column/column_layouts.h"
 #include "fraction/fraction_page.h"
+#include "ground/qt_text.h"
 #include "page/page_document.h"
 #include "page/page_output.h"
 #include "page/page_renderer.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/random_source.h"
 #include "bench/bench_support.h"
+#include "ground/random_source.h"
 #include "page/page_output.h"
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_sheet_measure.h"

@@ -31,8 +31,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/random_source.h"
 #include "bench/bench_report.h"
+#include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 

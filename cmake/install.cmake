@@ -12,9 +12,9 @@ set(tarvek_icon_sizes 48 64 128 256)
 
 # The release date and the program's page are taken from the program's own
 # sources, so that the package says what the program's windows say.
-file(STRINGS app/release_date.h tarvek_release_line REGEX "kReleaseDate\\{")
+file(STRINGS ground/release_date.h tarvek_release_line REGEX "kReleaseDate\\{")
 if(NOT tarvek_release_line MATCHES "\\{([0-9]+), *([0-9]+), *([0-9]+)\\}")
-  message(FATAL_ERROR "app/release_date.h: no kReleaseDate{year, month, day}")
+  message(FATAL_ERROR "ground/release_date.h: no kReleaseDate{year, month, day}")
 endif()
 set(tarvek_release_year ${CMAKE_MATCH_1})
 set(tarvek_release_month ${CMAKE_MATCH_2})
@@ -31,9 +31,9 @@ execute_process(
   OUTPUT_VARIABLE TARVEK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
   COMMAND_ERROR_IS_FATAL ANY)
 
-file(STRINGS app/config.h tarvek_page_line REGEX "kProgramPageAddress =")
+file(STRINGS ground/config.h tarvek_page_line REGEX "kProgramPageAddress =")
 if(NOT tarvek_page_line MATCHES "\"([^\"]+)\"")
-  message(FATAL_ERROR "app/config.h: no kProgramPageAddress")
+  message(FATAL_ERROR "ground/config.h: no kProgramPageAddress")
 endif()
 set(TARVEK_HOMEPAGE ${CMAKE_MATCH_1})
 

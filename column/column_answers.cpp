@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "app/error.h"
+#include "ground/error.h"
 
 namespace tarvek {
 

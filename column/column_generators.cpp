@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/config.h"
-#include "app/error.h"
-#include "app/integer_text.h"
+#include "ground/config.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
 
 namespace tarvek {
 
@@ -123,13 +123,13 @@ const ColumnConstants& ColumnConstantsOf(ColumnSheet sheet) {
     return sheet == ColumnSheet::Full ? kFullPage : kHalfPage;
 }
 
-int AskNumber(UserSeam& seam, const NumberQuestion& question) {
+int AskNumber(DialogSeam& seam, const NumberQuestion& question) {
     const std::string answer = seam.AskText(config::kPublisherCaption, question.prompt, question.defaultText);
     const int value = StrToInt(answer, question.prompt);
     return value >= question.low && value <= question.high ? value : question.fallback;
 }
 
-bool AskYesNo(UserSeam& seam, const char* question) { return seam.AskYesNo(config::kPublisherCaption, question); }
+bool AskYesNo(DialogSeam& seam, const char* question) { return seam.AskYesNo(config::kPublisherCaption, question); }
 
 void GenerateAddOneDigit(ColumnRun& run) {
     const int m = AskNumber(run.seam, run.constants.addOneDigitLargest);

@@ -8,10 +8,10 @@
 
 #include <span>
 
-#include "app/random_source.h"
-#include "app/user_seam.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
+#include "ground/random_source.h"
+#include "ground/user_seam.h"
 
 namespace tarvek {
 
@@ -49,7 +49,7 @@ const ColumnConstants& ColumnConstantsOf(ColumnSheet sheet);
 
 // Everything a generator works with.
 struct ColumnRun {
-    UserSeam& seam;
+    DialogSeam& seam;
     RandomSource& random;
     const ColumnConstants& constants;
     ColumnProblemStore& store;
@@ -59,9 +59,9 @@ struct ColumnRun {
 // The number dialog: the default text when cancelled; a text that is not an
 // integer raises the conversion error; a value outside the range gives the
 // fall-back.
-int AskNumber(UserSeam& seam, const NumberQuestion& question);
+int AskNumber(DialogSeam& seam, const NumberQuestion& question);
 // The yes-or-no question; true for Evet.
-bool AskYesNo(UserSeam& seam, const char* question);
+bool AskYesNo(DialogSeam& seam, const char* question);
 
 void GenerateAddOneDigit(ColumnRun& run);
 void GenerateAddNoCarry(ColumnRun& run);

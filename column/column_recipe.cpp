@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/error.h"
-#include "app/sheet_recipes.h"
 #include "column/column_keys.h"
+#include "ground/error.h"
+#include "sheet/sheet_recipes.h"
 
 namespace tarvek {
 
@@ -31,7 +31,7 @@ SheetRecipe MakeColumnSheetLike(const SheetRecipe& recipe, ColumnRun& run) {
     return {recipe.window, recipe.kind, state, recipe.values};
 }
 
-const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, UserSeam& seam, ColumnProblemStore& store,
+const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, DialogSeam& seam, ColumnProblemStore& store,
                                        ColumnPage& column) {
     const SheetWindow window = ColumnSheetWindow(column.sheet);
     if (recipe.window != window) throw TarvekError(sheet_code_texts::OtherWindowCode(recipe.window, window));
@@ -66,7 +66,7 @@ struct ColumnSetPages {
     bool divisions;
 };
 
-ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam) {
+ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam) {
     const ColumnSheet sheet = recipe.window == SheetWindow::FullColumn ? ColumnSheet::Full : ColumnSheet::Half;
     ColumnSetPages made{{}, MakeColumnPage(sheet), MakeDivisionPage(sheet), false};
     made.divisions = RemakeColumnSheet(recipe, seam, made.store, made.column).operation ==
@@ -86,13 +86,13 @@ ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furnit
 
 }  // namespace
 
-SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam) {
+SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam) {
     ColumnSetPages made = MadeAgain(recipe, furniture, seam);
     if (made.divisions) return {std::move(made.division.page), DivisionPageKind(made.division.sheet)};
     return {std::move(made.column.page), ColumnPageKind(made.column.sheet)};
 }
 
-SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam) {
+SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam) {
     const ColumnSetPages made = MadeAgain(recipe, furniture, seam);
     if (made.divisions) {
         return {MakeDivisionKeyPage(made.division, made.store), DivisionPageKind(made.division.sheet)};

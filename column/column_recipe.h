@@ -5,10 +5,10 @@
 // in the order asked and the state of the random source at the first draw;
 // and the sheet of a recipe made again.
 
-#include "app/class_set.h"
-#include "app/sheet_code.h"
-#include "app/user_seam.h"
 #include "column/column_generators.h"
+#include "ground/user_seam.h"
+#include "sheet/class_set.h"
+#include "sheet/sheet_code.h"
 
 namespace tarvek {
 
@@ -32,14 +32,14 @@ SheetRecipe MakeColumnSheetLike(const SheetRecipe& recipe, ColumnRun& run);
 // a Turkish message for the recipe of another window's sheet, or one that
 // no sheet of this window has; the store and the page may then hold part
 // of a sheet. Returns the feature.
-const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, UserSeam& seam, ColumnProblemStore& store,
+const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, DialogSeam& seam, ColumnProblemStore& store,
                                        ColumnPage& column);
 
 // The sheet of a recipe as a page of a class set, and its key: the page Bak
 // shows for it (the division page for a division sheet) with the teacher and
 // date line and the sheet's code, as "Kodla Hazırla…" makes it. The seam
 // is passed the sheet's dialogs, which are answered from the recipe.
-SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam);
-SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, UserSeam& seam);
+SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam);
+SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam);
 
 }  // namespace tarvek

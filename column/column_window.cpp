@@ -11,15 +11,16 @@
 #include <optional>
 #include <utility>
 
-#include "app/class_row.h"
-#include "app/qt_text.h"
-#include "app/sheet_recipes.h"
-#include "app/window_frame.h"
-#include "app/window_printing.h"
 #include "column/column_generators.h"
 #include "column/column_keys.h"
 #include "column/column_recipe.h"
+#include "ground/qt_text.h"
+#include "ground/window_frame.h"
 #include "page/page_output.h"
+#include "page/page_preview.h"
+#include "sheet/class_row.h"
+#include "sheet/sheet_recipes.h"
+#include "sheet/window_printing.h"
 
 namespace tarvek {
 

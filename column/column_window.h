@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/sheet_code.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
+#include "ground/app_context.h"
 #include "page/page_document.h"
+#include "sheet/sheet_code.h"
 
 class QComboBox;
 class QLabel;

@@ -5,8 +5,8 @@
 // source, in order, and writes them as texts into places 1 ... 26 of the
 // store. Fractions are never reduced and no answer is computed.
 
-#include "app/random_source.h"
 #include "fraction/fraction_store.h"
+#include "ground/random_source.h"
 
 namespace tarvek {
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fraction/fraction_recipe.h"
 
-#include "app/error.h"
-#include "app/sheet_recipes.h"
 #include "fraction/fraction_key_page.h"
 #include "fraction/fraction_page.h"
+#include "ground/error.h"
+#include "sheet/sheet_recipes.h"
 
 namespace tarvek {
 

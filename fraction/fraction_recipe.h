@@ -5,11 +5,11 @@
 // and the state of the random source at the first draw; and the sheet of a
 // recipe made again.
 
-#include "app/class_set.h"
-#include "app/random_source.h"
-#include "app/sheet_code.h"
 #include "fraction/fraction_kinds.h"
 #include "fraction/fraction_store.h"
+#include "ground/random_source.h"
+#include "sheet/class_set.h"
+#include "sheet/sheet_code.h"
 
 namespace tarvek {
 

@@ -12,17 +12,18 @@
 #include <optional>
 #include <utility>
 
-#include "app/class_row.h"
-#include "app/qt_text.h"
-#include "app/sheet_recipes.h"
-#include "app/window_frame.h"
-#include "app/window_printing.h"
 #include "fraction/fraction_key_page.h"
 #include "fraction/fraction_kinds.h"
 #include "fraction/fraction_page.h"
 #include "fraction/fraction_recipe.h"
+#include "ground/qt_text.h"
+#include "ground/window_frame.h"
 #include "page/page_output.h"
+#include "page/page_preview.h"
 #include "page/page_skeletons.h"
+#include "sheet/class_row.h"
+#include "sheet/sheet_recipes.h"
+#include "sheet/window_printing.h"
 
 namespace tarvek {
 

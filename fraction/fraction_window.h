@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/sheet_code.h"
 #include "fraction/fraction_store.h"
+#include "ground/app_context.h"
 #include "page/page_document.h"
 #include "page/worksheet_page.h"
+#include "sheet/sheet_code.h"
 
 class QComboBox;
 class QLabel;

@@ -21,13 +21,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/error.h"
-#include "app/random_source.h"
 #include "column/column_generators.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzzed_seam.h"
+#include "ground/error.h"
+#include "ground/random_source.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/random_source.h"
 #include "fraction/fraction_generators.h"
 #include "fraction/fraction_kinds.h"
 #include "fraction/fraction_page.h"
 #include "fraction/fraction_store.h"
 #include "fuzz/fuzz_input.h"
+#include "ground/random_source.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/error.h"
-#include "app/integer_text.h"
 #include "fuzz/fuzz_input.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
 
 namespace {
 

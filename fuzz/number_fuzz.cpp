@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_context.h"
-#include "app/error.h"
-#include "app/random_source.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzzed_seam.h"
+#include "ground/app_context.h"
+#include "ground/error.h"
+#include "ground/random_source.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_items.h"
 #include "numbers/number_page.h"

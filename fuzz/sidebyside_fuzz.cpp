@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
-#include "app/integer_text.h"
-#include "app/random_source.h"
 #include "fuzz/fuzz_input.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
+#include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "ground/number_words.h"
 #include "numbers/number_generators.h"
-#include "numbers/number_words.h"
 
 namespace tarvek {
 

@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "numbers/number_words.h"
+#include "ground/number_words.h"
 
 namespace tarvek {
 
 namespace {
+
+constexpr const char* kTooSmallNotice =
+    "Bu alıştırmalarda 1 sayısından daha küçük değer kabul edilemeyeceğinden \n"
+    "dolayı basamak sayısı 3 olarak işleme konmuştur";
+constexpr const char* kTooLargeNotice =
+    "Bu alıştırmalarda 9 sayısından daha büyük değer kabul edilemeyeceğinden \n"
+    "dolayı basamak sayısı 9 olarak işleme konmuştur";
 
 constexpr std::int64_t kPlaceValue[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
@@ -156,5 +163,17 @@ const std::array<NumberKind, 6> kNumberKinds = {{
     {"Sayı Yuvarlama",
      [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeRoundingItems(d, i, c), {}}; }},
 }};
+
+int ClampDigitCount(int d, DialogSeam& seam) {
+    if (d < 1) {
+        seam.ShowInformation(kTooSmallNotice);
+        d = 3;
+    }
+    if (d > 9) {
+        seam.ShowInformation(kTooLargeNotice);
+        d = 9;
+    }
+    return d;
+}
 
 }  // namespace tarvek

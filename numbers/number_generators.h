@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
+#include "ground/app_context.h"
 #include "numbers/number_items.h"
 
 namespace tarvek {
@@ -44,6 +44,10 @@ inline constexpr const char* kRoundingGap = "   ";
 // The places a number is rounded to: place p (tens = 1) at index p - 1;
 // every place from 5 on reads "(yüzbinler)".
 inline constexpr const char* kRoundingPlaces[] = {"(onlar)", "(yüzler)", "(binler)", "(onbinler)", "(yüzbinler)"};
+
+// The digit count a sheet is drawn with: below 1 gives 3 and above 9 gives 9,
+// each with its notice shown through the seam.
+int ClampDigitCount(int d, DialogSeam& seam);
 
 struct WritingSheet {
     std::string instruction;

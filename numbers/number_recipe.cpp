@@ -4,11 +4,11 @@
 
 #include <iterator>
 
-#include "app/error.h"
-#include "app/sheet_recipes.h"
+#include "ground/error.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_key_page.h"
 #include "page/page_skeletons.h"
+#include "sheet/sheet_recipes.h"
 
 namespace tarvek {
 

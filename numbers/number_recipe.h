@@ -7,11 +7,11 @@
 
 #include <optional>
 
-#include "app/app_context.h"
-#include "app/class_set.h"
-#include "app/sheet_code.h"
+#include "ground/app_context.h"
 #include "numbers/number_items.h"
 #include "numbers/number_page.h"
+#include "sheet/class_set.h"
+#include "sheet/sheet_code.h"
 
 namespace tarvek {
 

@@ -14,22 +14,23 @@
 #include <string>
 #include <utility>
 
-#include "app/error.h"
-#include "app/class_row.h"
-#include "app/integer_text.h"
-#include "app/qt_text.h"
-#include "app/release_date.h"
-#include "app/sheet_recipes.h"
-#include "app/window_frame.h"
-#include "app/window_printing.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
+#include "ground/qt_text.h"
+#include "ground/release_date.h"
+#include "ground/window_frame.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
 #include "numbers/number_recipe.h"
 #include "numbers/page_text_measure.h"
 #include "page/page_output.h"
+#include "page/page_preview.h"
 #include "page/page_skeletons.h"
 #include "page/print_notes.h"
+#include "sheet/class_row.h"
+#include "sheet/sheet_recipes.h"
+#include "sheet/window_printing.h"
 
 namespace tarvek {
 

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/sheet_code.h"
+#include "ground/app_context.h"
 #include "numbers/number_items.h"
 #include "page/page_document.h"
 #include "page/worksheet_page.h"
+#include "sheet/sheet_code.h"
 
 class QComboBox;
 class QLabel;

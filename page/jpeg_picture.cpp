@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-#include "app/error.h"
+#include "ground/error.h"
 
 namespace tarvek {
 

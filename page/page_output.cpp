@@ -15,12 +15,11 @@
 #include <string>
 #include <utility>
 
-#include "app/error.h"
-#include "app/qt_text.h"
-#include "app/file_texts.h"
-#include "app/safe_file.h"
-#include "app/window_progress.h"
-#include "page/page_preview.h"
+#include "ground/error.h"
+#include "ground/file_texts.h"
+#include "ground/qt_text.h"
+#include "ground/safe_file.h"
+#include "ground/window_progress.h"
 #include "page/page_renderer.h"
 #include "page/print_notes.h"
 
@@ -42,9 +41,6 @@ QPageSize PaperOf(const WorksheetPage& page) {
 QPageLayout SheetLayout(const WorksheetPage& page) {
     return QPageLayout(PaperOf(page), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
-
-// The title of a single page printed or saved on its own.
-constexpr const char* kPageTitle = "Tarvek";
 
 // What the progress of a drawing says.
 constexpr const char* kDrawingToPrint = "Yazdırılacak sayfalar hazırlanıyor…";
@@ -226,17 +222,6 @@ QImage RenderPageImage(const WorksheetPage& page, int dotsPerInch) {
     QPainter painter(&image);
     DrawPage(painter, page);
     return image;
-}
-
-void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner) {
-    auto* preview = new PagePreviewWindow(std::move(documents), seam, owner);
-    preview->show();
-    preview->raise();
-    preview->activateWindow();
-}
-
-void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner) {
-    PreviewDocument({std::make_shared<SinglePageDocument>(kPageTitle, page), nullptr}, seam, owner);
 }
 
 }  // namespace tarvek

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Preview, printing and saving of documents and of single pages.
+// Printing and saving of documents and of single pages.
 
 #include <optional>
 #include <string>
 
-#include "app/user_seam.h"
+#include "ground/user_seam.h"
 #include "page/page_document.h"
 #include "page/print_job.h"
 #include "page/worksheet_page.h"
@@ -17,11 +17,8 @@ class QWidget;
 
 namespace tarvek {
 
-// Shows a non-modal preview of the documents; other windows stay usable.
-// The preview keeps the documents, which never change.
-void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner);
-// The same for one page, taken as a copy as it is now.
-void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner);
+// The title of a single page printed, saved or previewed on its own.
+inline constexpr const char* kPageTitle = "Tarvek";
 
 // Told after every page a document's drawing has drawn; false stops it.
 class DrawingProgress {

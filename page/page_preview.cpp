@@ -24,9 +24,9 @@
 #include <system_error>
 #include <utility>
 
-#include "app/class_set_files.h"
-#include "app/window_frame.h"
-#include "app/qt_text.h"
+#include "ground/file_names.h"
+#include "ground/qt_text.h"
+#include "ground/window_frame.h"
 #include "page/page_output.h"
 #include "page/print_notes.h"
 
@@ -301,6 +301,17 @@ void PagePreviewWindow::SavePdf() {
         }
     }
     status_->setText(Q(WriteDocumentPdf(shown, path, this) ? kSaved + path : std::string(kNotSaved)));
+}
+
+void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner) {
+    auto* preview = new PagePreviewWindow(std::move(documents), seam, owner);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+}
+
+void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner) {
+    PreviewDocument({std::make_shared<SinglePageDocument>(kPageTitle, page), nullptr}, seam, owner);
 }
 
 }  // namespace tarvek

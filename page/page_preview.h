@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/user_seam.h"
+#include "ground/user_seam.h"
 #include "page/page_document.h"
 
 class QAction;
@@ -72,5 +72,11 @@ private:
     QAction* key_;
     QLabel* status_;
 };
+
+// Shows a non-modal preview of the documents; other windows stay usable.
+// The preview keeps the documents, which never change.
+void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner);
+// The same for one page, taken as a copy as it is now.
+void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner);
 
 }  // namespace tarvek

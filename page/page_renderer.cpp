@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/qt_text.h"
+#include "ground/qt_text.h"
 #include "page/jpeg_picture.h"
 #include "page/picture_bytes.h"
 

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/page_skeletons.h"
 
-#include "app/config.h"
-#include "app/sheet_code.h"
+#include "ground/config.h"
 
 namespace tarvek {
 
@@ -169,6 +168,8 @@ void SetPupilLine(WorksheetPage& page, PageKind kind, const std::string& name, c
     fill(f.sinifi, kSinifi, className);
     fill(f.nu, kNu, number);
 }
+
+std::string SheetCodeLine(const std::string& code) { return "Sayfa kodu: " + code; }
 
 void SetSheetCode(WorksheetPage& page, PageKind, const std::string& code) {
     SetLabelCaption(page, kSheetCodeLabel, code.empty() ? std::string() : SheetCodeLine(code));

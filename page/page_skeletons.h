@@ -45,6 +45,10 @@ void SetPupilLine(WorksheetPage& page, PageKind kind, const std::string& name, c
 // The name of the label of the sheet code.
 inline constexpr const char* kSheetCodeLabel = "SheetCode";
 
+// The line that names a sheet's code on its page and in its answer file:
+// "Sayfa kodu: " and the code.
+std::string SheetCodeLine(const std::string& code);
+
 // Writes the line that names the sheet's code ("Sayfa kodu: " and the code)
 // in the small label every page keeps for it in its footer area; the label
 // is empty until then, and again after an empty code.

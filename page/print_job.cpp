@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 
 namespace tarvek {
 

@@ -19,7 +19,7 @@
 #include <thread>
 #include <utility>
 
-#include "app/qt_text.h"
+#include "ground/qt_text.h"
 
 namespace tarvek {
 

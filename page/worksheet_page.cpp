@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/error.h"
+#include "ground/error.h"
 
 namespace tarvek {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/config.h"
+#include "ground/config.h"
 
 namespace tarvek {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "sidebyside/sheet_lines.h"
 #include "sidebyside/text_kinds.h"
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "app/error.h"
-#include "app/integer_text.h"
-#include "app/sheet_recipes.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
+#include "page/page_skeletons.h"
+#include "sheet/sheet_recipes.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"

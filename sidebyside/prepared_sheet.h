@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/random_source.h"
-#include "app/sheet_code.h"
+#include "ground/random_source.h"
+#include "sheet/sheet_code.h"
 #include "sidebyside/text_sheet.h"
 
 namespace tarvek {

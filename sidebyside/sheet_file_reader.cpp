@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <string>
 
-#include "app/error.h"
-#include "app/file_texts.h"
+#include "ground/error.h"
+#include "ground/file_texts.h"
 
 namespace tarvek {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/random_source.h"
+#include "ground/random_source.h"
 #include "sidebyside/text_sheet.h"
 
 namespace tarvek::sheet_lines {

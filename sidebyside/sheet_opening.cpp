@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "app/config.h"
-#include "app/error.h"
-#include "app/text_encoding.h"
+#include "ground/config.h"
+#include "ground/error.h"
+#include "ground/text_encoding.h"
 #include "sidebyside/catalogue.h"
 
 namespace tarvek {

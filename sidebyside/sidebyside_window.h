@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_context.h"
-#include "app/class_choice.h"
+#include "ground/app_context.h"
 #include "page/page_document.h"
+#include "sheet/class_choice.h"
 
 class QAction;
 class QCheckBox;

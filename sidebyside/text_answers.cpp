@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "numbers/number_words.h"
+#include "ground/number_words.h"
 #include "sidebyside/measure_units.h"
 
 namespace tarvek {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "sidebyside/prepared_sheet.h"
 
 namespace tarvek {

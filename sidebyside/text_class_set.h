@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/class_list.h"
-#include "app/class_set_files.h"
-#include "app/random_source.h"
+#include "ground/random_source.h"
+#include "sheet/class_list.h"
+#include "sheet/class_set_files.h"
 #include "sidebyside/text_sheet.h"
 
 namespace tarvek {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/error.h"
-#include "app/integer_text.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
 
 namespace tarvek {
 

@@ -17,10 +17,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/error.h"
-#include "app/integer_text.h"
-#include "app/random_source.h"
-#include "app/safe_file.h"
+#include "ground/error.h"
+#include "ground/integer_text.h"
+#include "ground/random_source.h"
+#include "ground/safe_file.h"
 
 namespace tarvek {
 

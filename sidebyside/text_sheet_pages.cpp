@@ -10,9 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/error.h"
-#include "app/sheet_code.h"
-#include "app/text_encoding.h"
+#include "ground/error.h"
+#include "ground/text_encoding.h"
 #include "page/page_skeletons.h"
 #include "sidebyside/sheet_file_reader.h"
 

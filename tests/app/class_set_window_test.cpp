@@ -23,14 +23,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/class_set.h"
-#include "app/sheet_code.h"
 #include "column/column_window.h"
 #include "fraction/fraction_window.h"
 #include "numbers/number_window.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"
+#include "sheet/class_set.h"
+#include "sheet/sheet_code.h"
 #include "tests/support/case_names.h"
 #include "tests/support/page_description.h"
 #include "tests/support/scripted_seam.h"

@@ -14,11 +14,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/error.h"
 #include "app/launcher_texts.h"
 #include "app/tarvek_program.h"
 #include "column/column_window.h"
 #include "fraction/fraction_window.h"
+#include "ground/error.h"
 #include "numbers/number_window.h"
 #include "sidebyside/sidebyside_window.h"
 #include "tests/support/scripted_seam.h"

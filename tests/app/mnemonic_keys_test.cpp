@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/tarvek_program.h"
-#include "app/window_frame.h"
+#include "ground/window_frame.h"
 #include "sidebyside/sidebyside_window.h"
 #include "tests/support/scripted_seam.h"
 

@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/config.h"
+#include "ground/config.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {

@@ -18,10 +18,10 @@
 #include <string>
 
 #include "app/launcher_window.h"
-#include "app/window_frame.h"
 #include "app/tarvek_program.h"
 #include "column/column_window.h"
 #include "fraction/fraction_window.h"
+#include "ground/window_frame.h"
 #include "numbers/number_window.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/sidebyside_window.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
 #include "column/column_generators.h"
+#include "ground/error.h"
 #include "tests/column/column_test_support.h"
 
 namespace tarvek {

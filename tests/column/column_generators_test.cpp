@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "tests/column/column_test_support.h"
 
 namespace tarvek {

@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/error.h"
-#include "app/sheet_code.h"
 #include "column/column_keys.h"
+#include "ground/error.h"
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"
+#include "sheet/sheet_code.h"
 #include "tests/column/column_test_support.h"
 #include "tests/support/page_description.h"
 

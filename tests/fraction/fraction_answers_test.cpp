@@ -8,9 +8,9 @@
 #include <numeric>
 #include <string>
 
-#include "app/random_source.h"
 #include "fraction/fraction_generators.h"
 #include "fraction/fraction_kinds.h"
+#include "ground/random_source.h"
 
 namespace tarvek {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/random_source.h"
 #include "fraction/fraction_answers.h"
 #include "fraction/fraction_generators.h"
 #include "fraction/fraction_page.h"
+#include "ground/random_source.h"
 #include "page/page_skeletons.h"
 
 namespace tarvek {

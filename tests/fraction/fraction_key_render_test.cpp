@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/random_source.h"
 #include "fraction/fraction_generators.h"
 #include "fraction/fraction_key_page.h"
 #include "fraction/fraction_page.h"
+#include "ground/random_source.h"
 #include "page/page_output.h"
 #include "tests/page/pdf_tools.h"
 

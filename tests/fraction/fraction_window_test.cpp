@@ -13,13 +13,13 @@
 #include <QTest>
 
 #include "app/launcher_window.h"
-#include "app/sheet_code.h"
 #include "app/tarvek_program.h"
 #include "fraction/fraction_generators.h"
 #include "fraction/fraction_key_page.h"
 #include "fraction/fraction_kinds.h"
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"
+#include "sheet/sheet_code.h"
 #include "tests/support/page_description.h"
 #include "tests/support/scripted_seam.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ground/number_words.h"
 #include "numbers/number_generators.h"
-#include "numbers/number_words.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {

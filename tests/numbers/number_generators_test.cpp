@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -13,14 +14,36 @@
 #include <sstream>
 #include <vector>
 
-#include "app/error.h"
-#include "numbers/number_words.h"
+#include "ground/error.h"
+#include "ground/number_words.h"
 #include "tests/support/scripted_seam.h"
 
 namespace tarvek {
 namespace {
 
 constexpr int kSeeds = 100;
+
+TEST(ClampDigitCount, OutOfRangeCountsAreReplacedWithANotice) {
+    const std::string tooSmall =
+        "Bu alıştırmalarda 1 sayısından daha küçük değer kabul edilemeyeceğinden \n"
+        "dolayı basamak sayısı 3 olarak işleme konmuştur";
+    const std::string tooLarge =
+        "Bu alıştırmalarda 9 sayısından daha büyük değer kabul edilemeyeceğinden \n"
+        "dolayı basamak sayısı 9 olarak işleme konmuştur";
+    const struct {
+        int d;
+        int clamped;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {0, 3, {tooSmall}},  {-5, 3, {tooSmall}}, {INT_MIN, 3, {tooSmall}}, {10, 9, {tooLarge}},
+        {75, 9, {tooLarge}}, {INT_MAX, 9, {tooLarge}}, {1, 1, {}}, {3, 3, {}}, {9, 9, {}},
+    };
+    for (const auto& c : cases) {
+        testing::ScriptedSeam seam;
+        EXPECT_EQ(ClampDigitCount(c.d, seam), c.clamped) << c.d;
+        EXPECT_EQ(seam.informations, c.notices) << c.d;
+    }
+}
 
 struct Drawing {
     testing::ScriptedSeam seam;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "ground/number_words.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
-#include "numbers/number_words.h"
 #include "numbers/page_text_measure.h"
 #include "page/page_output.h"
 #include "tests/page/pdf_tools.h"

@@ -14,13 +14,13 @@
 #include <QTest>
 #include <memory>
 
-#include "app/sheet_code.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
 #include "numbers/page_text_measure.h"
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"
+#include "sheet/sheet_code.h"
 #include "tests/support/page_description.h"
 #include "tests/support/scripted_seam.h"
 

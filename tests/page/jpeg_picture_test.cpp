@@ -10,7 +10,7 @@
 
 #include <jpeglib.h>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "page/jpeg_picture.h"
 #include "page/picture_bytes.h"
 

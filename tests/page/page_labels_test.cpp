@@ -16,13 +16,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/sheet_code.h"
 #include "column/column_layouts.h"
 #include "fraction/fraction_page.h"
 #include "numbers/number_page.h"
 #include "page/page_output.h"
 #include "page/page_renderer.h"
 #include "page/page_skeletons.h"
+#include "sheet/sheet_code.h"
 #include "tests/page/page_kind_name.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/support/case_names.h"

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/config.h"
-#include "app/error.h"
+#include "ground/config.h"
+#include "ground/error.h"
 #include "page/page_skeletons.h"
 #include "page/worksheet_page.h"
 #include "tests/page/page_kind_name.h"

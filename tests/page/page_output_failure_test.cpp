@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "page/page_document.h"
 #include "page/page_output.h"
 #include "page/page_skeletons.h"

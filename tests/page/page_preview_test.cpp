@@ -18,7 +18,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"

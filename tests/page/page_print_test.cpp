@@ -15,7 +15,7 @@
 #include <optional>
 #include <ostream>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
 #include "page/page_skeletons.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "page/page_output.h"
 #include "page/page_renderer.h"
 #include "page/page_skeletons.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/window_frame.h"
+#include "ground/window_frame.h"
 #include "page/print_notes.h"
 
 namespace tarvek {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/random_source.h"
+#include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"

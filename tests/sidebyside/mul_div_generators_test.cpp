@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 
 namespace tarvek {

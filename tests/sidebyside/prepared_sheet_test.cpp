@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
+#include "page/page_skeletons.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 
 namespace tarvek {

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/scripted_seam.h"
 #include "tests/support/test_folders.h"

@@ -15,8 +15,8 @@
 #include <thread>
 #include <tuple>
 
-#include "app/error.h"
-#include "app/random_source.h"
+#include "ground/error.h"
+#include "ground/random_source.h"
 #include "sidebyside/text_sheet.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/file_scenes.h"

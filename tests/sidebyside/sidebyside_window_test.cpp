@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
-#include "app/sheet_code.h"
+#include "ground/error.h"
 #include "page/page_preview.h"
+#include "sheet/sheet_code.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "sidebyside/prepared_sheet.h"
 #include "tests/support/test_folders.h"
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "sidebyside/sheet_file_reader.h"
 #include "tests/support/test_folders.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error.h"
+#include "ground/error.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/test_folders.h"

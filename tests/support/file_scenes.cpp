@@ -24,8 +24,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/error.h"
-#include "app/safe_file.h"
+#include "ground/error.h"
+#include "ground/safe_file.h"
 #include "tests/support/child_process.h"
 #include "tests/support/test_folders.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/safe_file.h"
 #include "app/tarvek_application.h"
+#include "ground/safe_file.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

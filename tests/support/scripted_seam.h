@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/user_seam.h"
+#include "ground/user_seam.h"
 
 namespace tarvek::testing {
 

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet/sheet_code.h"
+
+
+#include "ground/error.h"
+#include "ground/text_encoding.h"
+
+namespace tarvek {
+
+namespace {
+
+constexpr const char* kNotACode = "Bu bir sayfa kodu değil. Sayfa kodu, sayfanın altında yazan "
+                                  "harf ve rakamlardan oluşur (örneğin 7KQ2-M0XD-…).";
+constexpr const char* kDamaged = "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. "
+                                 "Lütfen kodu sayfadaki gibi yeniden yazınız.";
+constexpr const char* kOtherVersion = "Bu sayfa kodu programın başka bir sürümüne ait; bu sürüm onu okuyamıyor.";
+
+constexpr std::uint8_t kVersion = 1;
+constexpr std::string_view kDigits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int kGroup = 4;
+// No recipe holds more; a longer text is no code.
+constexpr std::size_t kMostBytes = 96;
+
+std::uint16_t Checksum(const std::vector<std::uint8_t>& bytes) {
+    // CRC-16/CCITT-FALSE: every error of one or two characters changes it.
+    std::uint16_t crc = 0xFFFF;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= static_cast<std::uint16_t>(byte << 8);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = static_cast<std::uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x1021 : crc << 1);
+        }
+    }
+    return crc;
+}
+
+void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+// Small magnitudes, of either sign, take few bytes.
+std::uint32_t ZigZag(std::int32_t value) {
+    return (static_cast<std::uint32_t>(value) << 1) ^ static_cast<std::uint32_t>(value >> 31);
+}
+
+class Reader {
+public:
+    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    std::uint8_t Byte() {
+        if (AtEnd()) throw TarvekError(kDamaged);
+        return bytes_[at_++];
+    }
+    std::uint64_t Varint(int mostBits) {
+        std::uint64_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift >= mostBits) throw TarvekError(kDamaged);
+            const std::uint8_t byte = Byte();
+            value |= std::uint64_t{byte & 0x7Fu} << shift;
+            if ((byte & 0x80) == 0) break;
+        }
+        if (mostBits < 64 && value >> mostBits != 0) throw TarvekError(kDamaged);
+        return value;
+    }
+    std::int32_t Int() {
+        const auto zigzag = static_cast<std::uint32_t>(Varint(32));
+        const std::uint32_t magnitude = zigzag >> 1;
+        return static_cast<std::int32_t>((zigzag & 1) != 0 ? ~magnitude : magnitude);
+    }
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+};
+
+// The value of one typed character, or -1 for a separator, -2 for anything
+// else. The letters that look like digits read as those digits.
+int DigitOf(char32_t c) {
+    if (c == '-' || c == ' ' || c == '\t') return -1;
+    if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+    if (c == 'O') return 0;
+    if (c == 'I' || c == 'L' || c == U'ı' || c == U'İ') return 1;
+    const std::size_t at = kDigits.find(static_cast<char>(c));
+    return c < 0x80 && at != std::string_view::npos ? static_cast<int>(at) : -2;
+}
+
+}  // namespace
+
+std::string EncodeSheetCode(const SheetRecipe& recipe) {
+    std::vector<std::uint8_t> bytes;
+    bytes.push_back(static_cast<std::uint8_t>(kVersion << 4 | static_cast<std::uint8_t>(recipe.window)));
+    PutVarint(bytes, ZigZag(recipe.kind));
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(recipe.state >> shift));
+    PutVarint(bytes, recipe.state >> 32);
+    for (const std::int32_t value : recipe.values) PutVarint(bytes, ZigZag(value));
+    const std::uint16_t crc = Checksum(bytes);
+    bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(crc));
+
+    std::string code;
+    std::uint32_t pending = 0;
+    int bits = 0;
+    int written = 0;
+    const auto emit = [&](unsigned digit) {
+        if (written > 0 && written % kGroup == 0) code += '-';
+        code += kDigits[digit];
+        ++written;
+    };
+    for (const std::uint8_t byte : bytes) {
+        pending = pending << 8 | byte;
+        bits += 8;
+        while (bits >= 5) {
+            bits -= 5;
+            emit((pending >> bits) & 31);
+        }
+    }
+    if (bits > 0) emit((pending << (5 - bits)) & 31);
+    return code;
+}
+
+SheetRecipe DecodeSheetCode(std::string_view code) {
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t pending = 0;
+    int bits = 0;
+    for (const char32_t c : Utf8CodePoints(code)) {
+        const int digit = DigitOf(c);
+        if (digit == -1) continue;
+        if (digit < 0) throw TarvekError(kNotACode);
+        pending = pending << 5 | static_cast<std::uint32_t>(digit);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(pending >> bits));
+            if (bytes.size() > kMostBytes) throw TarvekError(kNotACode);
+        }
+    }
+    if (bytes.size() < 8) throw TarvekError(kNotACode);
+    // The bits that fill the last character are zero in every code made.
+    if ((pending & ((1u << bits) - 1)) != 0) throw TarvekError(kDamaged);
+    const std::uint16_t crc = static_cast<std::uint16_t>(bytes[bytes.size() - 2] << 8 | bytes.back());
+    bytes.resize(bytes.size() - 2);
+    if (Checksum(bytes) != crc) throw TarvekError(kDamaged);
+
+    Reader reader(bytes);
+    const std::uint8_t head = reader.Byte();
+    if (head >> 4 != kVersion) throw TarvekError(kOtherVersion);
+    const int window = head & 0x0F;
+    if (window < static_cast<int>(SheetWindow::SideBySide) || window > static_cast<int>(SheetWindow::Number)) {
+        throw TarvekError(kDamaged);
+    }
+    SheetRecipe recipe;
+    recipe.window = static_cast<SheetWindow>(window);
+    recipe.kind = reader.Int();
+    std::uint64_t low = 0;
+    for (int shift = 0; shift < 32; shift += 8) low |= std::uint64_t{reader.Byte()} << shift;
+    recipe.state = low | reader.Varint(32) << 32;
+    while (!reader.AtEnd()) recipe.values.push_back(reader.Int());
+    return recipe;
+}
+
+}  // namespace tarvek

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sheet codes: a recipe comes back from its code, as a teacher may type it,
+// and a mistyped code is refused.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "ground/error.h"
+#include "ground/random_source.h"
+#include "page/page_skeletons.h"
+#include "sheet/sheet_code.h"
+
+namespace tarvek {
+namespace {
+
+std::string Message(std::string_view code) {
+    try {
+        DecodeSheetCode(code);
+    } catch (const TarvekError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+const SheetRecipe kSample{SheetWindow::SideBySide, 402, 0x0000002A9E3779B9ull, {20, 9, 5, 1}};
+
+TEST(SheetCode, AFixedRecipeHasAFixedCode) {
+    const std::string code = EncodeSheetCode(kSample);
+    EXPECT_EQ(code, EncodeSheetCode(kSample));
+    EXPECT_EQ(code, "26J0-DEBS-6YF2-MA0J-181C-2KG");
+    EXPECT_EQ(DecodeSheetCode(code), kSample);
+}
+
+TEST(SheetCode, EveryRecipeComesBack) {
+    RandomSource random;
+    random.SeedRand(7);
+    const SheetWindow windows[] = {SheetWindow::SideBySide, SheetWindow::FullColumn, SheetWindow::HalfColumn,
+                                   SheetWindow::Fraction, SheetWindow::Number};
+    for (int i = 0; i < 2000; ++i) {
+        SheetRecipe recipe;
+        recipe.window = windows[i % 5];
+        recipe.kind = random.LongRand() % 700 - 50;
+        recipe.state = static_cast<std::uint64_t>(random.LongRand()) << 33 ^ static_cast<std::uint64_t>(random.LongRand()) << 1;
+        for (int v = random.RandomBelow(6); v > 0; --v) recipe.values.push_back(random.LongRand() - random.LongRand());
+        const std::string code = EncodeSheetCode(recipe);
+        ASSERT_EQ(DecodeSheetCode(code), recipe) << code;
+    }
+    const SheetRecipe extremes{SheetWindow::Number, std::numeric_limits<std::int32_t>::min(), ~0ull,
+                               {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 0, -1}};
+    EXPECT_EQ(DecodeSheetCode(EncodeSheetCode(extremes)), extremes);
+}
+
+TEST(SheetCode, ReadsTheCodeAsATeacherMayTypeIt) {
+    ASSERT_EQ(EncodeSheetCode(kSample), "26J0-DEBS-6YF2-MA0J-181C-2KG");
+    for (const char* typed : {"26j0-debs-6yf2-ma0j-181c-2kg", "26J0DEBS6YF2MA0J181C2KG", " 26J0 DEBS\t6YF2 MA0J 181C 2KG ",
+                              "26JO-DEBS-6YF2-MAoJ-181C-2KG", "26J0-DEBS-6YF2-MA0J-I8LC-2KG", "26j0-debs-6yf2-ma0j-ı8İc-2kg"}) {
+        EXPECT_EQ(DecodeSheetCode(typed), kSample) << typed;
+    }
+}
+
+TEST(SheetCode, EveryMistypedCharacterAndEverySwapIsRefused) {
+    const std::string code = EncodeSheetCode(kSample);
+    const std::string digits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        if (code[at] == '-') continue;
+        for (const char other : digits) {
+            if (other == code[at]) continue;
+            std::string typed = code;
+            typed[at] = other;
+            EXPECT_THROW(DecodeSheetCode(typed), TarvekError) << typed;
+        }
+        if (at + 1 < code.size() && code[at + 1] != '-' && code[at + 1] != code[at]) {
+            std::string swapped = code;
+            std::swap(swapped[at], swapped[at + 1]);
+            EXPECT_THROW(DecodeSheetCode(swapped), TarvekError) << swapped;
+        }
+    }
+    EXPECT_THROW(DecodeSheetCode(code.substr(0, code.size() - 1)), TarvekError) << "a character left out";
+    EXPECT_THROW(DecodeSheetCode(code + "0"), TarvekError) << "a character added";
+}
+
+TEST(SheetCode, WhatIsNoCodeGetsATurkishMessage) {
+    const std::string notACode = Message("");
+    EXPECT_NE(notACode.find("sayfa kodu değil"), std::string::npos) << notACode;
+    EXPECT_EQ(Message("merhaba dünya"), notACode);
+    EXPECT_EQ(Message("26J0-DEBS-6YF2-MA0J-181C-2KG!"), notACode);
+    EXPECT_EQ(Message("1234"), notACode) << "too short";
+    EXPECT_EQ(Message(std::string(400, 'A')), notACode) << "too long";
+    EXPECT_NE(Message("26J0-DEBS-6YF2-MA0J-181C-2KH").find("hatalı"), std::string::npos);
+}
+
+TEST(SheetCode, TheLineOnThePage) { EXPECT_EQ(SheetCodeLine("ABCD-EF"), "Sayfa kodu: ABCD-EF"); }
+
+}  // namespace
+}  // namespace tarvek
