@@ -83,9 +83,9 @@ std::shared_ptr<const PageDocument> Sheets(const ClassSet& set, bool divisions) 
 }
 
 // The highest memory seen after any page drawn.
-class MemoryWatch final : public DrawingProgress {
+class MemoryWatch final : public Progress {
 public:
-    bool Continue(int, int) override {
+    bool Continue(std::int64_t, std::int64_t) override {
         highest = std::max(highest, bench::ResidentKiB());
         return true;
     }
@@ -110,7 +110,7 @@ void DrawSet(benchmark::State& state, bool divisions) {
     const std::shared_ptr<const PageDocument> document = Sheets(set, divisions);
     const std::string path =
         (std::filesystem::temp_directory_path() / ("tarvek-set-bench-" + std::to_string(getpid()) + ".pdf")).string();
-    const auto draw = [&](const PageDocument& drawn, DrawingProgress* progress) {
+    const auto draw = [&](const PageDocument& drawn, Progress* progress) {
         QFile file(QString::fromStdString(path));
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         DrawDocumentPdf(drawn, file, progress);

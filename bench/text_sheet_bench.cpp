@@ -35,6 +35,7 @@
 #include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_kinds.h"
+#include "sidebyside/text_sheet.h"
 
 namespace {
 
@@ -383,7 +384,7 @@ const std::vector<StepCase>& StepCases() {
 
 // Stops after kSteps steps and keeps the longest wait, the first counted
 // from the start of the sheet.
-class StepClock : public tarvek::SheetProgress {
+class StepClock : public tarvek::Progress {
 public:
     static constexpr int kSteps = 100;
     using Clock = std::chrono::steady_clock;
@@ -416,7 +417,7 @@ void BM_LongestProgressStep(benchmark::State& state) {
         StepClock clock;
         try {
             tarvek::WriteTextSheet(*tarvek::FindTextGenerator(step.code), step.fields, random, sheet, &clock);
-        } catch (const tarvek::PreparationCancelled&) {
+        } catch (const tarvek::Cancelled&) {
         }
         longestMs = std::max(longestMs, clock.LongestMs());
     }

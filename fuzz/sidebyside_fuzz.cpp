@@ -37,7 +37,7 @@ using tarvek::fuzz::Check;
 // so that a run stays fast; the count itself reaches the program as typed.
 constexpr std::int64_t kLineCap = 3000;
 
-class LineCap : public tarvek::SheetProgress {
+class LineCap : public tarvek::Progress {
 public:
     bool Continue(std::int64_t linesWritten, std::int64_t) override {
         stoppedAt = linesWritten;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tarvek::WriteTextSheet(kind->generator, fields, random, SheetPath(), &cap);
         // Finished: one whole line per exercise.
         Check(WholeLines(SheetPath()) == std::max<std::int64_t>(0, tarvek::StrToInt(fields.count)));
-    } catch (const tarvek::PreparationCancelled&) {
+    } catch (const tarvek::Cancelled&) {
         Check(cap.stoppedAt >= kLineCap);
         Check(WholeLines(SheetPath()) == cap.stoppedAt);
     } catch (const tarvek::TarvekError& error) {

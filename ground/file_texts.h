@@ -29,6 +29,11 @@ std::string NotARegularFileReason(mode_t mode, FileUse use);
 std::string FileFailureText(const std::filesystem::path& file, std::string_view reason,
                             FileUse use = FileUse::Write);
 
+// The reason for a file that another program changed in place after the
+// program read it to show its pages.
+inline constexpr const char* kFileChangedSinceShown =
+    "Dosya, sayfaları gösterildikten sonra başka bir programca değiştirildi. Ödevi yeniden hazırlayınız.";
+
 // The path with any trailing separators taken off, so that its last part
 // names the file.
 std::filesystem::path WithoutTrailingSeparator(std::filesystem::path path);

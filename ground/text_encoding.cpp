@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ground/text_encoding.h"
 
+#include <iterator>
+
 namespace tarvek {
 
 namespace {
@@ -32,49 +34,57 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
+namespace {
+
+// The code point of the UTF-8 sequence at `at` and its length; kNotText and
+// 1 for a byte that begins no well-formed sequence.
+struct Decoded {
+    char32_t point;
+    std::size_t length;
+};
+
+Decoded Utf8At(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) return {lead, 1};
+    // The length of the sequence and the range of its second byte, which
+    // rules out overlong forms, surrogates and values above U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    }
+    bool wellFormed = length > 0 && at + length <= bytes.size();
+    if (wellFormed) {
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        wellFormed = second >= low && second <= high;
+        for (std::size_t k = 2; wellFormed && k < length; ++k) {
+            wellFormed = IsContinuation(static_cast<unsigned char>(bytes[at + k]));
+        }
+    }
+    if (!wellFormed) return {kNotText, 1};
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
+    return {point, length};
+}
+
+}  // namespace
+
 std::u32string Utf8CodePoints(std::string_view bytes) {
     std::u32string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            text += lead;
-            ++at;
-            continue;
-        }
-        // The length of the sequence and the range of its second byte, which
-        // rules out overlong forms, surrogates and values above U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        }
-        bool wellFormed = length > 0 && at + length <= bytes.size();
-        if (wellFormed) {
-            const auto second = static_cast<unsigned char>(bytes[at + 1]);
-            wellFormed = second >= low && second <= high;
-            for (std::size_t k = 2; wellFormed && k < length; ++k) {
-                wellFormed = IsContinuation(static_cast<unsigned char>(bytes[at + k]));
-            }
-        }
-        if (!wellFormed) {
-            text += kNotText;
-            ++at;
-            continue;
-        }
-        char32_t point = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) point = point << 6 | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
-        text += point;
-        at += length;
+        const Decoded decoded = Utf8At(bytes, at);
+        text += decoded.point;
+        at += decoded.length;
     }
     return text;
 }
@@ -118,6 +128,42 @@ std::u32string Windows1254CodePoints(std::string_view bytes) {
         }
     }
     return text;
+}
+
+char Windows1254Byte(char32_t c) {
+    if (c < 0x80) return static_cast<char>(c);
+    if (c >= 0xA0 && c <= 0xFF) {
+        const auto byte = static_cast<unsigned char>(c);
+        // The Latin-1 letters whose places the Turkish ones take.
+        return Windows1254FromA0(byte) == c ? static_cast<char>(byte) : '?';
+    }
+    for (unsigned char byte = 0xA0; byte != 0; ++byte) {
+        if (Windows1254FromA0(byte) == c) return static_cast<char>(byte);
+    }
+    for (std::size_t k = 0; k < std::size(kWindows1254From80); ++k) {
+        if (kWindows1254From80[k] == c && c != 0) return static_cast<char>(0x80 + k);
+    }
+    return '?';
+}
+
+void AppendWindows1254(std::string_view utf8, std::string& out) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++at;
+            continue;
+        }
+        const Decoded decoded = Utf8At(utf8, at);
+        out += Windows1254Byte(decoded.point);
+        at += decoded.length;
+    }
+}
+
+std::string Windows1254Bytes(std::string_view utf8) {
+    std::string bytes;
+    AppendWindows1254(utf8, bytes);
+    return bytes;
 }
 
 std::string Utf8Text(std::u32string_view text) {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text read from outside the program (files a teacher chooses, the names of
-// files) as Unicode code points, and back to UTF-8.
+// files) as Unicode code points, and back to UTF-8; and the one table of
+// Windows-1254, read and written.
 
 #include <bit>
 #include <string>
@@ -25,6 +26,14 @@ std::u32string Utf16CodePoints(std::string_view bytes, std::endian order);
 // The code points of Windows-1254 bytes; the seven bytes the code page leaves
 // without a character (0x81, 0x8D to 0x90, 0x9D and 0x9E) are kNotText.
 std::u32string Windows1254CodePoints(std::string_view bytes);
+
+// The Windows-1254 byte of a code point; "?" for one the code page lacks.
+char Windows1254Byte(char32_t c);
+// UTF-8 text in Windows-1254, the code page of the text sheets: "?" for a
+// character the code page lacks and for a byte that begins no well-formed
+// UTF-8 sequence.
+void AppendWindows1254(std::string_view utf8, std::string& out);
+std::string Windows1254Bytes(std::string_view utf8);
 
 // UTF-8 of code points; kNotText and what is no Unicode character become
 // U+FFFD.

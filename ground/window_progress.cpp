@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMetaObject>
 #include <QProgressDialog>
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <utility>
 
 #include "ground/config.h"
@@ -31,6 +34,7 @@ WindowProgress::WindowProgress(QWidget* owner, std::string text) : owner_(owner)
 WindowProgress::~WindowProgress() = default;
 
 bool WindowProgress::Continue(std::int64_t done, std::int64_t whole) {
+    done_ = done;
     const qint64 now = clock_.elapsed();
     if (now < kProgressAfterMs) {
         // Painted before the dialog shows too; what the person does
@@ -58,6 +62,22 @@ bool WindowProgress::Continue(std::int64_t done, std::int64_t whole) {
     dialog_->setValue(static_cast<int>(std::clamp(share, 0.0, 1.0) * kProgressSteps));
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
+}
+
+void WindowProgress::Wait(const std::function<void()>& step) {
+    QEventLoop waiting;
+    std::exception_ptr failure;
+    std::thread running([&] {
+        try {
+            step();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    running.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace tarvek

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "ground/progress.h"
+
 class QProgressDialog;
 class QWidget;
 
@@ -24,7 +26,7 @@ inline constexpr int kProgressAfterMs = 500;
 // (nor draws from the random source); it closes when this ends. Told often
 // (every few thousand lines, every megabyte, every page), so the clock is
 // read rarely.
-class WindowProgress {
+class WindowProgress final : public Progress {
 public:
     WindowProgress(QWidget* owner, std::string text);
     ~WindowProgress();
@@ -32,13 +34,20 @@ public:
     WindowProgress& operator=(const WindowProgress&) = delete;
 
     // How far the work is; false once the teacher has pressed "İptal".
-    bool Continue(std::int64_t done, std::int64_t whole);
+    bool Continue(std::int64_t done, std::int64_t whole) override;
+    // Runs the step on a thread of its own while the program keeps
+    // painting; what the person does meanwhile waits until it ends, as it
+    // would have waited for the window.
+    void Wait(const std::function<void()>& step) override;
+    // The `done` last told.
+    std::int64_t Done() const { return done_; }
 
 private:
     QWidget* owner_;
     std::string text_;
     QElapsedTimer clock_;
     qint64 lastPaint_ = 0;
+    std::int64_t done_ = 0;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 

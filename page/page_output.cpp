@@ -50,7 +50,7 @@ constexpr const char* kPrintCaption = "Yazdır";
 // Draws the pages one after the other: the first on the sheet the device
 // began with, every further one on a new sheet of its own paper.
 template <typename Device>
-void DrawDocument(QPainter& painter, Device& device, const PageDocument& document, DrawingProgress* progress) {
+void DrawDocument(QPainter& painter, Device& device, const PageDocument& document, Progress* progress) {
     const int count = document.PageCount();
     for (int index = 0; index < count; ++index) {
         const WorksheetPage page = document.Page(index);
@@ -59,20 +59,9 @@ void DrawDocument(QPainter& painter, Device& device, const PageDocument& documen
             if (!device.newPage()) throw TarvekError("Sayfa başlatılamadı.");
         }
         DrawPage(painter, page);
-        if (progress != nullptr && !progress->Continue(index + 1, count)) throw DrawingCancelled{};
+        if (progress != nullptr && !progress->Continue(index + 1, count)) throw Cancelled{};
     }
 }
-
-// The drawing of a document for a window: its progress once it takes a
-// while, centred on the window.
-class WindowDrawing final : public DrawingProgress {
-public:
-    WindowDrawing(QWidget* owner, const char* text) : progress_(owner, text) {}
-    bool Continue(int pagesDrawn, int pageCount) override { return progress_.Continue(pagesDrawn, pageCount); }
-
-private:
-    WindowProgress progress_;
-};
 
 std::optional<PrintedJob> PrintDrawn(const PageDocument& document, QWidget* owner) {
     if (document.PageCount() == 0) throw TarvekError("Yazdırılamadı: belgede sayfa yok.");
@@ -83,10 +72,11 @@ std::optional<PrintedJob> PrintDrawn(const PageDocument& document, QWidget* owne
     QFile file;
     const bool open = file.open(pdf.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
     if (open) {
-        WindowDrawing drawing(owner, kDrawingToPrint);
+        // Its progress once it takes a while, centred on the window.
+        WindowProgress drawing(owner, kDrawingToPrint);
         try {
             DrawDocumentPdf(document, file, &drawing);
-        } catch (const DrawingCancelled&) {
+        } catch (const Cancelled&) {
             return std::nullopt;
         }
     }
@@ -119,7 +109,7 @@ std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner) {
     return PrintDrawn(SinglePageDocument(kPageTitle, page), owner);
 }
 
-void DrawDocumentPdf(const PageDocument& document, QIODevice& device, DrawingProgress* progress) {
+void DrawDocumentPdf(const PageDocument& document, QIODevice& device, Progress* progress) {
     if (document.PageCount() == 0) return;
     const std::string failure = "PDF belgesi çizilemedi.";
     QPdfWriter writer(&device);
@@ -177,14 +167,14 @@ private:
 
 // False when the progress stopped the drawing; the new file is then
 // removed, and an earlier one is as it was.
-bool WritePdf(const PageDocument& document, const std::string& path, DrawingProgress* progress) {
+bool WritePdf(const PageDocument& document, const std::string& path, Progress* progress) {
     // A saved PDF is kept: its bytes are on the disk before it takes the
     // place of an earlier file.
     SafeFile file(path, SafeFile::Sync::kBeforeRename);
     SafeFileDevice device(file);
     try {
         DrawDocumentPdf(document, device, progress);
-    } catch (const DrawingCancelled&) {
+    } catch (const Cancelled&) {
         return false;
     } catch (const TarvekError& error) {
         // A failed write is the reason the drawing stopped, when there is one.
@@ -199,7 +189,7 @@ bool WritePdf(const PageDocument& document, const std::string& path, DrawingProg
 }  // namespace
 
 bool WriteDocumentPdf(const PageDocument& document, const std::string& path, QWidget* owner) {
-    WindowDrawing drawing(owner, kDrawingToSave);
+    WindowProgress drawing(owner, kDrawingToSave);
     return WritePdf(document, path, &drawing);
 }
 

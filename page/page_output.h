@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "ground/progress.h"
 #include "ground/user_seam.h"
 #include "page/page_document.h"
 #include "page/print_job.h"
@@ -19,16 +20,6 @@ namespace tarvek {
 
 // The title of a single page printed, saved or previewed on its own.
 inline constexpr const char* kPageTitle = "Tarvek";
-
-// Told after every page a document's drawing has drawn; false stops it.
-class DrawingProgress {
-public:
-    virtual ~DrawingProgress() = default;
-    virtual bool Continue(int pagesDrawn, int pageCount) = 0;
-};
-
-// Raised when a drawing is stopped by its progress.
-struct DrawingCancelled {};
 
 // Prints every page of the document, in order, as one job on the default
 // printer, without a dialog, and returns the job the print server took.
@@ -52,10 +43,10 @@ std::optional<PrintedJob> PrintPage(const WorksheetPage& page, QWidget* owner = 
 bool WriteDocumentPdf(const PageDocument& document, const std::string& path, QWidget* owner = nullptr);
 // Draws every page of the document as PDF into the device, which is open
 // for writing, telling the progress, when there is one, after every page;
-// raises DrawingCancelled when the progress stops it, and an error when the
+// raises Cancelled when the progress stops it, and an error when the
 // drawing fails (whether the bytes reached their place is the device's to
 // tell).
-void DrawDocumentPdf(const PageDocument& document, QIODevice& device, DrawingProgress* progress = nullptr);
+void DrawDocumentPdf(const PageDocument& document, QIODevice& device, Progress* progress = nullptr);
 void WritePagePdf(const WorksheetPage& page, const std::string& path);
 
 // Renders the whole sheet (paper size) at the given resolution.

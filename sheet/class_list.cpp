@@ -2,16 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/class_list.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 
 #include "ground/error.h"
 #include "ground/file_texts.h"
+#include "ground/safe_reader.h"
 #include "ground/text_encoding.h"
 
 namespace tarvek {
@@ -55,20 +51,6 @@ std::string TooManyMessage(std::string_view fileName, std::size_t count) {
     return Quoted(fileName) + " dosyasında " + std::to_string(count) + " öğrenci var; bir sınıf listesinde en çok " +
            std::to_string(kMostPupils) + " öğrenci olabilir.";
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 // The code points of the file: from UTF-16 after its byte-order mark, from
 // UTF-8 after its mark or when the bytes are UTF-8, else from Windows-1254.
@@ -382,35 +364,12 @@ ClassList ParseClassList(std::string_view bytes, std::string_view fileName) {
 }
 
 ClassList ReadClassList(const std::filesystem::path& path) {
-    // Opening a named pipe without waiting for a writer; it is then refused
-    // as no regular file.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) throw TarvekError(FileFailureText(path, FileErrorReason(errno, FileUse::Read), FileUse::Read));
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) throw TarvekError(FileFailureText(path, FileErrorReason(errno, FileUse::Read), FileUse::Read));
-    if (!S_ISREG(info.st_mode)) throw TarvekError(FileFailureText(path, NotARegularFileReason(info.st_mode, FileUse::Read), FileUse::Read));
-
+    const SafeReader file(path, SafeReader::Links::kFollow);
     const std::string fileName = TextOfFileName(WithoutTrailingSeparator(path).filename().string());
-    if (static_cast<std::uintmax_t>(info.st_size) > kMostClassListBytes) throw TarvekError(TooLargeMessage(fileName));
-    // The size may change while the file is read, and some files tell no
-    // size: at most one byte more than a list may have is read.
-    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    std::size_t read = 0;
-    for (;;) {
-        if (read == bytes.size()) {
-            if (bytes.size() > kMostClassListBytes) throw TarvekError(TooLargeMessage(fileName));
-            bytes.resize(std::min<std::size_t>(2 * bytes.size(), kMostClassListBytes + 1));
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + read, bytes.size() - read);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw TarvekError(FileFailureText(path, FileErrorReason(errno, FileUse::Read), FileUse::Read));
-        }
-        if (got == 0) break;
-        read += static_cast<std::size_t>(got);
-    }
-    bytes.resize(read);
-    return ParseClassList(bytes, fileName);
+    if (static_cast<std::uintmax_t>(file.Size()) > kMostClassListBytes) throw TarvekError(TooLargeMessage(fileName));
+    const SafeReader::Whole whole = file.ReadWhole(kMostClassListBytes);
+    if (!whole.fits) throw TarvekError(TooLargeMessage(fileName));
+    return ParseClassList(whole.bytes, fileName);
 }
 
 }  // namespace tarvek

@@ -30,18 +30,6 @@ constexpr int kLineGap = 4;
 constexpr int kLineHeight = 17;
 constexpr int kRemoveWidth = 44;
 
-// The sheets made, told to the window's progress.
-class SetSteps final : public SetProgress {
-public:
-    explicit SetSteps(QWidget* owner) : progress_(owner, class_texts::kMakingSheets) {}
-    bool Continue(std::size_t made, std::size_t count) override {
-        return progress_.Continue(static_cast<std::int64_t>(made), static_cast<std::int64_t>(count));
-    }
-
-private:
-    WindowProgress progress_;
-};
-
 }  // namespace
 
 ClassRow::ClassRow(QWidget& window, UserSeam& seam, QPushButton& yeniHazirla, int top)
@@ -106,10 +94,10 @@ std::optional<ClassSet> ClassRow::MakeSet(const std::function<SheetRecipe(std::s
     } shown{*this};
     const std::vector<Pupil> pupils = ClassSetPupils(choice_, seam_);
     if (pupils.empty()) return std::nullopt;
-    SetSteps steps(&window_);
+    WindowProgress steps(&window_, class_texts::kMakingSheets);
     try {
         return MakeClassSet(choice_.ClassName(), pupils, make, &steps);
-    } catch (const SetCancelled&) {
+    } catch (const Cancelled&) {
         return std::nullopt;
     }
 }

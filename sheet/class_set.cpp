@@ -24,12 +24,15 @@ std::vector<Pupil> ClassSetPupils(ClassChoice& choice, UserSeam& seam) {
 }
 
 ClassSet MakeClassSet(std::string className, const std::vector<Pupil>& pupils,
-                      const std::function<SheetRecipe(std::size_t)>& make, SetProgress* progress) {
+                      const std::function<SheetRecipe(std::size_t)>& make, Progress* progress) {
     ClassSet set{std::move(className), {}};
     set.sheets.reserve(pupils.size());
     for (std::size_t k = 0; k < pupils.size(); ++k) {
         set.sheets.push_back({pupils[k], make(k)});
-        if (progress != nullptr && !progress->Continue(k + 1, pupils.size())) throw SetCancelled{};
+        if (progress != nullptr &&
+            !progress->Continue(static_cast<std::int64_t>(k + 1), static_cast<std::int64_t>(pupils.size()))) {
+            throw Cancelled{};
+        }
     }
     return set;
 }

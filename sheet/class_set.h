@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/progress.h"
 #include "ground/user_seam.h"
 #include "page/page_document.h"
 #include "page/page_skeletons.h"
@@ -50,21 +51,12 @@ struct ClassSet {
 // for a count that is no number of that range.
 std::vector<Pupil> ClassSetPupils(ClassChoice& choice, UserSeam& seam);
 
-// Told after every sheet made; false stops the set.
-class SetProgress {
-public:
-    virtual ~SetProgress() = default;
-    virtual bool Continue(std::size_t made, std::size_t count) = 0;
-};
-
-// Raised when the teacher stops a set.
-struct SetCancelled {};
-
 // Makes a sheet for every pupil, in order, with make(k) for the k-th (from
-// 0), which returns its recipe. An error of a sheet is raised as it comes,
-// and no set is made.
+// 0), which returns its recipe, telling the progress after every sheet. An
+// error of a sheet is raised as it comes, and no set is made; Cancelled
+// when the progress stops it.
 ClassSet MakeClassSet(std::string className, const std::vector<Pupil>& pupils,
-                      const std::function<SheetRecipe(std::size_t)>& make, SetProgress* progress = nullptr);
+                      const std::function<SheetRecipe(std::size_t)>& make, Progress* progress = nullptr);
 
 // A page a set's maker makes from a sheet's recipe, and the kind of page it
 // is, whose pupil line the set fills in.

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sidebyside/text_sheet.h"
+#include "sidebyside/text_kind.h"
 
 namespace tarvek {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "sidebyside/text_sheet.h"
+#include "sidebyside/text_kind.h"
 
 namespace tarvek::measure_units {
 

@@ -90,13 +90,13 @@ std::string CountText(std::int32_t count) {
 }  // namespace
 
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
-                             const std::filesystem::path& folder, SheetProgress* progress) {
+                             const std::filesystem::path& folder, Progress* progress) {
     return PrepareTextSheet(kind, fields, random, folder / kTextSheetName, folder / kAnswerSheetName, progress);
 }
 
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                             SheetProgress* progress) {
+                             Progress* progress) {
     const TextGenerator* generator = FindTextGenerator(kind);
     if (generator == nullptr || FindLineAnswer(kind) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
     AnswerFile answerFile(kind, random.State(), answers);

@@ -24,12 +24,12 @@ inline constexpr const char* kAnswerSheetName = "Tarvek Cevap.txt";
 // the sheet is refused before it is touched, so is the answer file. Returns
 // the sheet's recipe.
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
-                             const std::filesystem::path& folder, SheetProgress* progress = nullptr);
+                             const std::filesystem::path& folder, Progress* progress = nullptr);
 // The same, the sheet written to the file `sheet` and its answers to the
 // file `answers`.
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                             SheetProgress* progress = nullptr);
+                             Progress* progress = nullptr);
 
 // The recipe of a side-by-side sheet: its kind, the state of the random
 // source at its start and the values read from the fields, N, A, B and Z.

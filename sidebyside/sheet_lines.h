@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "ground/random_source.h"
-#include "sidebyside/text_sheet.h"
+#include "sidebyside/text_kind.h"
 
 namespace tarvek::sheet_lines {
 

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeySequence>
@@ -18,13 +17,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
-#include <exception>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include "ground/config.h"
 #include "ground/error.h"
@@ -98,63 +94,6 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const char* text, int
 
 // The key of the setting of the folder the last class set went to.
 constexpr const char* kSetFolderSetting = "textClassSet/folder";
-
-// The lines of a preparation, and how many the sheet held when it was
-// stopped.
-class SheetSteps final : public SheetProgress {
-public:
-    explicit SheetSteps(QWidget* owner) : progress_(owner, sidebyside_texts::kPreparing) {}
-    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
-        written = linesWritten;
-        return progress_.Continue(linesWritten, lineCount);
-    }
-
-    // The files are closed on a thread of their own while the program keeps
-    // painting; what the person does meanwhile waits until they are closed,
-    // as it would have waited for the window.
-    void Finishing(const std::function<void()>& finish) override {
-        QEventLoop waiting;
-        std::exception_ptr failure;
-        std::thread closing([&] {
-            try {
-                finish();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-        closing.join();
-        if (failure) std::rethrow_exception(failure);
-    }
-
-    std::int64_t written = 0;
-
-private:
-    WindowProgress progress_;
-};
-
-// The sheets of a class set.
-class SetSteps final : public TextSetProgress {
-public:
-    explicit SetSteps(QWidget* owner) : progress_(owner, sidebyside_texts::kPreparing) {}
-    bool Continue(std::int64_t done, std::int64_t whole) override { return progress_.Continue(done, whole); }
-
-private:
-    WindowProgress progress_;
-};
-
-// The reading through of a long sheet and its answers for their pages.
-class PageSteps final : public TextPagesProgress {
-public:
-    explicit PageSteps(QWidget* owner) : progress_(owner, sidebyside_texts::kPreparingPages) {}
-    bool Continue(std::int64_t bytesRead, std::int64_t bytesInAll) override {
-        return progress_.Continue(bytesRead, bytesInAll);
-    }
-
-private:
-    WindowProgress progress_;
-};
 
 // "12.288": a count as the teacher reads it.
 std::string CountText(std::int64_t count) {
@@ -348,7 +287,7 @@ void TFormTarvekEski::Sinificinhazirla1Click() {
         bool& flag;
         ~Done() { flag = false; }
     } done{preparing_};
-    SetSteps steps(this);
+    WindowProgress steps(this, sidebyside_texts::kPreparing);
     const TextSetOutcome outcome = WriteTextClassSet(kindCode_, Fields(), context_.random, folder, pupils, &steps);
     if (outcome.stopped) {
         std::string note = std::string(sidebyside_texts::kStoppedHeading) + "\n  " +
@@ -471,12 +410,12 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
         bool& flag;
         ~Done() { flag = false; }
     } done{preparing_};
-    SheetSteps steps(this);
+    WindowProgress steps(this, sidebyside_texts::kPreparing);
     try {
         PrepareTextSheet(kindCode_, fields, random, folder, &steps);
-    } catch (const PreparationCancelled&) {
+    } catch (const Cancelled&) {
         ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kStoppedSheet +
-                 CountText(steps.written) + sidebyside_texts::kStoppedLines);
+                 CountText(steps.Done()) + sidebyside_texts::kStoppedLines);
         return;
     }
     sheetFile_ = folder / kTextSheetName;
@@ -485,14 +424,14 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
     Label7->setToolTip(Q(TextOfFileName(folder.native())));
     ButtonAc->show();
 
-    PageSteps pageSteps(this);
+    WindowProgress pageSteps(this, sidebyside_texts::kPreparingPages);
     const TextSheetFurniture furniture{sidebyside_texts::kSheetTitle + std::string(kind->menuCaption), "",
                                        DateFieldText(context_.seam.Today())};
     TextSheetDocuments documents;
     try {
         documents = OpenTextSheetDocuments(sheetFile_, folder / kAnswerSheetName, furniture, MeasureTextSheetFont(),
                                            &pageSteps);
-    } catch (const TextPagesCancelled&) {
+    } catch (const Cancelled&) {
         return;
     }
     // A sheet of no exercise has no page to show.

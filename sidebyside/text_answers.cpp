@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ground/number_words.h"
+#include "ground/text_encoding.h"
 #include "sidebyside/measure_units.h"
 
 namespace tarvek {
@@ -31,46 +32,10 @@ struct Unanswerable {};
 
 [[noreturn]] void Unanswered() { throw Unanswerable{}; }
 
-// UTF-8 as Windows-1254: ASCII, the Latin letters the code page shares with
-// Latin-1, and the six Turkish letters in their places; "?" for the rest.
-void AppendCp1254(std::string_view utf8, std::string& out) {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            continue;
-        }
-        char32_t point = 0;
-        if ((lead >> 5) == 6 && i + 1 < utf8.size()) {
-            point = (lead & 0x1Fu) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            ++i;
-        }
-        char byte = '?';
-        switch (point) {
-            case U'Ğ': byte = '\xD0'; break;
-            case U'İ': byte = '\xDD'; break;
-            case U'Ş': byte = '\xDE'; break;
-            case U'ğ': byte = '\xF0'; break;
-            case U'ı': byte = '\xFD'; break;
-            case U'ş': byte = '\xFE'; break;
-            case U'Ð': case U'Ý': case U'Þ': case U'ð': case U'ý': case U'þ': break;
-            default:
-                if (point >= 0xA0 && point <= 0xFF) byte = static_cast<char>(point);
-        }
-        out += byte;
-    }
-}
-
-std::string Cp1254(std::string_view utf8) {
-    std::string bytes;
-    AppendCp1254(utf8, bytes);
-    return bytes;
-}
-
 struct EncodedTexts {
-    std::string undefined = Cp1254(texts::kUndefined);
-    std::string tooLongToRead = Cp1254(texts::kTooLongToRead);
-    std::string unanswerable = Cp1254(texts::kUnanswerable);
+    std::string undefined = Windows1254Bytes(texts::kUndefined);
+    std::string tooLongToRead = Windows1254Bytes(texts::kTooLongToRead);
+    std::string unanswerable = Windows1254Bytes(texts::kUnanswerable);
 };
 
 const EncodedTexts& Encoded() {
@@ -376,7 +341,7 @@ void AppendReading(std::string_view line, const std::optional<std::string>& read
     out += line;
     out += '=';
     if (reading) {
-        AppendCp1254(*reading, out);
+        AppendWindows1254(*reading, out);
     } else {
         out += Encoded().tooLongToRead;
     }

@@ -15,23 +15,6 @@ namespace {
 constexpr const char* kWritten = "Yazılan ödev: ";
 constexpr std::int64_t kWhole = 1'000'000;
 
-// The lines of the k-th of n sheets, told as a share of the whole set.
-class SheetOfSet final : public SheetProgress {
-public:
-    SheetOfSet(TextSetProgress& set, std::size_t k, std::size_t n) : set_(set), k_(k), n_(n) {}
-    bool Continue(std::int64_t linesWritten, std::int64_t lineCount) override {
-        const double share = lineCount > 0 ? static_cast<double>(linesWritten) / static_cast<double>(lineCount) : 0;
-        return set_.Continue(static_cast<std::int64_t>((static_cast<double>(k_) + share) / static_cast<double>(n_) *
-                                                       kWhole),
-                             kWhole);
-    }
-
-private:
-    TextSetProgress& set_;
-    std::size_t k_;
-    std::size_t n_;
-};
-
 }  // namespace
 
 std::vector<std::string> ExistingClassSetFiles(const std::filesystem::path& folder,
@@ -50,19 +33,22 @@ std::vector<std::string> ExistingClassSetFiles(const std::filesystem::path& fold
 
 TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSource& random,
                                  const std::filesystem::path& folder, const std::vector<Pupil>& pupils,
-                                 TextSetProgress* progress) {
+                                 Progress* progress) {
     const std::vector<PupilFiles> files = ClassSetFileNames(pupils);
     // A first sheet refused after its file was begun (a field that is no
     // number empties a sheet) leaves no new file named after a pupil.
     const bool firstIsNew = !files.empty() && ExistingClassSetFiles(folder, {files[0]}).empty();
     TextSetOutcome outcome;
     for (std::size_t k = 0; k < files.size(); ++k) {
-        std::optional<SheetOfSet> lines;
-        if (progress != nullptr) lines.emplace(*progress, k, files.size());
+        // The lines of the k-th of n sheets, told as a share of the whole set.
+        const auto n = static_cast<std::int64_t>(files.size());
+        const std::int64_t before = static_cast<std::int64_t>(k) * kWhole / n;
+        std::optional<PartProgress> lines;
+        if (progress != nullptr) lines.emplace(*progress, before, (static_cast<std::int64_t>(k) + 1) * kWhole / n - before, kWhole);
         try {
             PrepareTextSheet(kind, fields, random, folder / files[k].sheet, folder / files[k].answers,
                              lines ? &*lines : nullptr);
-        } catch (const PreparationCancelled&) {
+        } catch (const Cancelled&) {
             outcome.stoppedSheet = files[k].sheet;
             outcome.stopped = true;
             return outcome;

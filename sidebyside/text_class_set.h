@@ -25,14 +25,6 @@ namespace tarvek {
 std::vector<std::string> ExistingClassSetFiles(const std::filesystem::path& folder,
                                                const std::vector<PupilFiles>& files);
 
-// Told as a set is written: how far it is, in millionths of the whole;
-// false stops it.
-class TextSetProgress {
-public:
-    virtual ~TextSetProgress() = default;
-    virtual bool Continue(std::int64_t done, std::int64_t whole) = 0;
-};
-
 struct TextSetOutcome {
     std::size_t written = 0;  // the sheets written whole, the first ones
     // The sheet whose file the teacher stopped halfway (it holds the lines
@@ -45,10 +37,11 @@ struct TextSetOutcome {
 // error of the first sheet (a field that is no number) raises as it comes,
 // and leaves no file that was not there before; an error of a later one
 // (the disk is full) raises with how many sheets were written whole before
-// it. The files of the sheets written stay.
+// it. The files of the sheets written stay. The progress is told how far
+// the set is, in millionths of the whole.
 TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSource& random,
                                  const std::filesystem::path& folder, const std::vector<Pupil>& pupils,
-                                 TextSetProgress* progress = nullptr);
+                                 Progress* progress = nullptr);
 
 // "Yazılan ödev: 12 / 28": how far a set came.
 std::string SheetsWrittenText(std::size_t written, std::size_t count);

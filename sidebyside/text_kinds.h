@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "sidebyside/text_sheet.h"
+#include "sidebyside/text_kind.h"
 
 namespace tarvek {
 

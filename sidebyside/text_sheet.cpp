@@ -11,66 +11,6 @@
 
 namespace tarvek {
 
-// A sheet is no more than a scratch file that the next preparation
-// replaces: its bytes are not forced onto the disk before it takes the
-// previous sheet's place, which on a sheet of some gigabytes would hold the
-// window for seconds. A reader still sees the one sheet or the other whole.
-TextSheet::TextSheet(const std::filesystem::path& path) : file_(path, SafeFile::Sync::kNone) {}
-
-// A sheet left without Close was given up: the new file goes and the
-// previous sheet stays.
-TextSheet::~TextSheet() = default;
-
-namespace {
-
-// A failure of the file itself, told apart from the errors of the sheet.
-template <typename Step>
-void Writing(Step step) {
-    try {
-        step();
-    } catch (const SheetWriteError&) {
-        throw;
-    } catch (const TarvekError& error) {
-        throw SheetWriteError(error.what());
-    }
-}
-
-}  // namespace
-
-// Writes the first chunk and moves what ran past it to the front.
-void TextSheet::WriteChunk() {
-    if (tap_ != nullptr) tap_->Bytes({buffer_.data(), kChunk});
-    Writing([&] { file_.Write(buffer_.data(), kChunk); });
-    written_ += kChunk;
-    used_ -= kChunk;
-    std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
-}
-
-void TextSheet::Flush() {
-    if (used_ == 0) return;
-    if (tap_ != nullptr) tap_->Bytes({buffer_.data(), used_});
-    Writing([&] { file_.Write(buffer_.data(), used_); });
-    written_ += used_;
-    used_ = 0;
-}
-
-// Bytes longer than one reserved piece go in through the chunks, piece by
-// piece.
-void TextSheet::PutLong(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const std::string_view piece = bytes.substr(0, kMostReserved);
-        Commit(sheet_text::BytesAt(Reserve<kMostReserved>(), piece));
-        bytes.remove_prefix(piece.size());
-    }
-}
-
-void TextSheet::Close() {
-    if (closed_) return;
-    closed_ = true;
-    Flush();
-    Writing([&] { file_.Commit(); });
-}
-
 namespace {
 
 std::optional<std::int32_t> TryParse(const std::string& text) {
@@ -116,9 +56,9 @@ void FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
 }
 
 // The closing of the files, through the progress when there is one.
-void Closing(SheetProgress* progress, const std::function<void()>& finish) {
+void Closing(Progress* progress, const std::function<void()>& finish) {
     if (progress != nullptr) {
-        progress->Finishing(finish);
+        progress->Wait(finish);
     } else {
         finish();
     }
@@ -127,7 +67,7 @@ void Closing(SheetProgress* progress, const std::function<void()>& finish) {
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
-                    const std::filesystem::path& path, SheetProgress* progress, SheetCompanion* companion) {
+                    const std::filesystem::path& path, Progress* progress, SheetCompanion* companion) {
     const FieldUse& use = generator.use;
 
     // Input that parses but could never give a sheet is refused before the
@@ -176,7 +116,7 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
             generator.line(params, random, sheet);
             if (progress == nullptr || sheet.Size() < nextStep) continue;
             nextStep = (sheet.Size() / kProgressStepBytes + 1) * kProgressStepBytes;
-            if (!progress->Continue(i, params.n)) throw PreparationCancelled{};
+            if (!progress->Continue(i, params.n)) throw Cancelled{};
         }
     } catch (const SheetWriteError&) {
         throw;
@@ -190,7 +130,7 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         // what was written before it stays, with its answers.
         Closing(progress, [&] { FinishAfterError(sheet, companion); });
         throw;
-    } catch (const PreparationCancelled&) {
+    } catch (const Cancelled&) {
         Closing(progress, [&] { Finish(sheet, companion); });
         throw;
     }

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "ground/error.h"
+#include "ground/safe_reader.h"
 #include "ground/text_encoding.h"
 #include "page/page_skeletons.h"
-#include "sidebyside/sheet_file_reader.h"
 
 namespace tarvek {
 
@@ -115,7 +115,7 @@ std::string NumberText(std::int64_t line) { return std::to_string(line + 1) + ")
 // moved to the front before the next.
 class ChunkedFile {
 public:
-    ChunkedFile(const SheetFileReader& file, std::int64_t offset)
+    ChunkedFile(const SafeReader& file, std::int64_t offset)
         : file_(file), buffer_(kBufferBytes), offset_(offset) {}
 
     // The bytes from the reading place on: at least `least` of them, or all
@@ -136,7 +136,7 @@ public:
     bool AtEnd() const { return Offset() >= file_.Size(); }
 
 private:
-    const SheetFileReader& file_;
+    const SafeReader& file_;
     std::vector<char> buffer_;
     std::int64_t offset_;  // of buffer_[0]
     std::size_t used_ = 0;
@@ -144,43 +144,27 @@ private:
 };
 
 // Tells the progress where a reading through has got to, every
-// kProgressBytes; raises TextPagesCancelled when it says to stop.
+// kProgressBytes; raises Cancelled when it says to stop.
 class ProgressTeller {
 public:
-    ProgressTeller(TextPagesProgress* progress, std::int64_t inAll) : progress_(progress), inAll_(inAll) {}
+    ProgressTeller(Progress* progress, std::int64_t inAll) : progress_(progress), inAll_(inAll) {}
 
     void At(std::int64_t bytes) {
         if (progress_ == nullptr || bytes < told_ + kProgressBytes) return;
         told_ = bytes;
-        if (!progress_->Continue(bytes, inAll_)) throw TextPagesCancelled{};
+        if (!progress_->Continue(bytes, inAll_)) throw Cancelled{};
     }
 
 private:
-    TextPagesProgress* progress_;
+    Progress* progress_;
     std::int64_t inAll_;
     std::int64_t told_ = 0;
-};
-
-// One reading through of several, told to the caller's progress as a share
-// of them all.
-class PassProgress final : public TextPagesProgress {
-public:
-    PassProgress(TextPagesProgress& progress, std::int64_t before, std::int64_t inAll)
-        : progress_(progress), before_(before), inAll_(inAll) {}
-    bool Continue(std::int64_t bytesRead, std::int64_t) override {
-        return progress_.Continue(before_ + bytesRead, inAll_);
-    }
-
-private:
-    TextPagesProgress& progress_;
-    std::int64_t before_;
-    std::int64_t inAll_;
 };
 
 // One line's width after another, at the advances' size.
 class LineWidths {
 public:
-    LineWidths(const SheetFileReader& file, std::int64_t offset, const ByteAdvances& advances)
+    LineWidths(const SafeReader& file, std::int64_t offset, const ByteAdvances& advances)
         : file_(file, offset), advances_(advances) {}
 
     bool Next(double& width) {
@@ -229,7 +213,7 @@ struct CodeLine {
     std::string code;
     std::int64_t end = 0;
 };
-std::optional<CodeLine> ReadCodeLine(const SheetFileReader& answers) {
+std::optional<CodeLine> ReadCodeLine(const SafeReader& answers) {
     char bytes[256];
     const std::string_view read(bytes, answers.ReadAt(0, bytes, sizeof bytes));
     const std::size_t end = read.find('\n');
@@ -241,8 +225,8 @@ std::optional<CodeLine> ReadCodeLine(const SheetFileReader& answers) {
 }
 
 // The sheet's lines and the key's side by side.
-SheetWidths MeasureLines(const SheetFileReader& sheet, const SheetFileReader* answers, std::int64_t keyStart,
-                         const ByteAdvances& advances, TextPagesProgress* progress) {
+SheetWidths MeasureLines(const SafeReader& sheet, const SafeReader* answers, std::int64_t keyStart,
+                         const ByteAdvances& advances, Progress* progress) {
     SheetWidths found;
     LineWidths sheetLines(sheet, 0, advances);
     std::optional<LineWidths> keyLines;
@@ -427,9 +411,9 @@ private:
     bool continued_;
 };
 
-TextSheetDocument::TextSheetDocument(std::shared_ptr<const SheetFileReader> file, std::int64_t firstLine,
+TextSheetDocument::TextSheetDocument(std::shared_ptr<const SafeReader> file, std::int64_t firstLine,
                                      std::int64_t lineCount, TextPageShape shape, const ByteAdvances& advances,
-                                     std::string title, WorksheetPage frame, TextPagesProgress* progress)
+                                     std::string title, WorksheetPage frame, Progress* progress)
     : file_(std::move(file)),
       firstLine_(firstLine),
       lineCount_(lineCount),
@@ -516,12 +500,12 @@ WorksheetPage TextSheetDocument::Page(int index) const {
 
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
                                           const TextSheetFurniture& furniture, const ByteAdvances& advances,
-                                          TextPagesProgress* progress) {
-    const auto sheetFile = std::make_shared<const SheetFileReader>(sheet);
-    std::shared_ptr<const SheetFileReader> answerFile;
+                                          Progress* progress) {
+    const auto sheetFile = std::make_shared<const SafeReader>(sheet);
+    std::shared_ptr<const SafeReader> answerFile;
     std::optional<CodeLine> code;
     try {
-        answerFile = SheetFileReader::OpenIfPresent(answers);
+        answerFile = SafeReader::OpenIfPresent(answers);
         if (answerFile) code = ReadCodeLine(*answerFile);
     } catch (const TarvekError&) {
         // The sheet stands without its key.
@@ -534,13 +518,15 @@ TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, co
     const std::int64_t sheetBytes = sheetFile->Size();
     const std::int64_t keyBytes = answerFile ? answerFile->Size() - keyStart : 0;
     const std::int64_t inAll = 2 * (sheetBytes + keyBytes);
-    std::optional<PassProgress> passes[3];
+    // One reading through of several, told to the caller's progress as a
+    // share of them all.
+    std::optional<PartProgress> passes[3];
     if (progress != nullptr) {
-        passes[0].emplace(*progress, 0, inAll);
-        passes[1].emplace(*progress, sheetBytes + keyBytes, inAll);
-        passes[2].emplace(*progress, 2 * sheetBytes + keyBytes, inAll);
+        passes[0].emplace(*progress, 0, sheetBytes + keyBytes, inAll);
+        passes[1].emplace(*progress, sheetBytes + keyBytes, sheetBytes, inAll);
+        passes[2].emplace(*progress, 2 * sheetBytes + keyBytes, keyBytes, inAll);
     }
-    const auto pass = [&passes](int i) -> TextPagesProgress* { return passes[i] ? &*passes[i] : nullptr; };
+    const auto pass = [&passes](int i) -> Progress* { return passes[i] ? &*passes[i] : nullptr; };
 
     const ByteAdvances floored = Floored(advances);
     const SheetWidths widths = MeasureLines(*sheetFile, answerFile.get(), keyStart, floored, pass(0));

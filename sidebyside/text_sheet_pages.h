@@ -23,12 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ground/progress.h"
 #include "page/page_document.h"
 #include "page/worksheet_page.h"
 
 namespace tarvek {
 
-class SheetFileReader;
+class SafeReader;
 
 // The font of the exercises, at its largest size; a sheet whose widest line
 // would not fit the page is set smaller.
@@ -50,16 +51,6 @@ struct TextSheetFurniture {
     std::string teacher;  // the teacher and date line, as WriteTeacherAndDate takes it
     std::string date;
 };
-
-// Told now and then while the files are read through; returns false to stop.
-class TextPagesProgress {
-public:
-    virtual ~TextPagesProgress() = default;
-    virtual bool Continue(std::int64_t bytesRead, std::int64_t bytesInAll) = 0;
-};
-
-// Raised when the reading through was stopped.
-struct TextPagesCancelled {};
 
 // Where a page begins: the byte its first row begins at, and the line that
 // row is of (from 0); a row that goes on with a line wrapped from the page
@@ -89,9 +80,9 @@ public:
     // The rows of each column on a full page.
     static constexpr int kRows = 24;
 
-    TextSheetDocument(std::shared_ptr<const SheetFileReader> file, std::int64_t firstLine, std::int64_t lineCount,
+    TextSheetDocument(std::shared_ptr<const SafeReader> file, std::int64_t firstLine, std::int64_t lineCount,
                       TextPageShape shape, const ByteAdvances& advances, std::string title, WorksheetPage frame,
-                      TextPagesProgress* progress);
+                      Progress* progress);
 
     std::string Title() const override { return title_; }
     int PageCount() const override { return pageCount_; }
@@ -107,7 +98,7 @@ private:
     TextPageStart StartOf(int index) const;
     std::int64_t LinesPerPage() const { return std::int64_t{kRows} * shape_.columns; }
 
-    std::shared_ptr<const SheetFileReader> file_;
+    std::shared_ptr<const SafeReader> file_;
     std::int64_t firstLine_;  // the offset of the first exercise's line
     std::int64_t lineCount_;
     TextPageShape shape_;
@@ -130,6 +121,6 @@ struct TextSheetDocuments {
 // cannot be read; an answer file that cannot be read leaves only the key out.
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
                                           const TextSheetFurniture& furniture, const ByteAdvances& advances,
-                                          TextPagesProgress* progress = nullptr);
+                                          Progress* progress = nullptr);
 
 }  // namespace tarvek

@@ -57,10 +57,10 @@ private:
 };
 
 // Stops the drawing after so many pages.
-class StopAfter final : public DrawingProgress {
+class StopAfter final : public Progress {
 public:
     explicit StopAfter(int pages) : pages_(pages) {}
-    bool Continue(int drawn, int count) override {
+    bool Continue(std::int64_t drawn, std::int64_t count) override {
         told.push_back(std::to_string(drawn) + "/" + std::to_string(count));
         return drawn < pages_;
     }
@@ -81,7 +81,7 @@ TEST(DocumentDrawing, TheProgressIsToldAfterEveryPageAndCanStopTheDrawing) {
     QBuffer cut;
     cut.open(QIODevice::WriteOnly);
     StopAfter two(2);
-    EXPECT_THROW(DrawDocumentPdf(document, cut, &two), DrawingCancelled);
+    EXPECT_THROW(DrawDocumentPdf(document, cut, &two), Cancelled);
     EXPECT_EQ(two.told, (std::vector<std::string>{"1/4", "2/4"}));
 }
 

@@ -223,14 +223,14 @@ TEST(ClassSet, EverySheetIsMadeInOrderForItsPupil) {
     }
 }
 
-class StopAfter final : public SetProgress {
+class StopAfter final : public Progress {
 public:
     explicit StopAfter(std::size_t sheets) : sheets_(sheets) {}
-    bool Continue(std::size_t made, std::size_t count) override {
+    bool Continue(std::int64_t made, std::int64_t count) override {
         told.emplace_back(made, count);
-        return made < sheets_;
+        return static_cast<std::size_t>(made) < sheets_;
     }
-    std::vector<std::pair<std::size_t, std::size_t>> told;
+    std::vector<std::pair<std::int64_t, std::int64_t>> told;
 
 private:
     std::size_t sheets_;
@@ -245,10 +245,10 @@ TEST(ClassSet, TheProgressHearsOfEverySheetAndCanStopTheSet) {
     };
     StopAfter all(10);
     EXPECT_EQ(MakeClassSet("", pupils, make, &all).sheets.size(), 4u);
-    EXPECT_EQ(all.told, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(all.told, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     made = 0;
     StopAfter two(2);
-    EXPECT_THROW(MakeClassSet("", pupils, make, &two), SetCancelled);
+    EXPECT_THROW(MakeClassSet("", pupils, make, &two), Cancelled);
     EXPECT_EQ(made, 2);
 }
 

@@ -43,7 +43,7 @@ public:
     std::string SheetBytes() const { return BytesOf(Sheet()); }
     std::string AnswerBytes() const { return BytesOf(Answers()); }
 
-    SheetRecipe Prepare(int kind, const SheetFields& fields, RandomSource& random, SheetProgress* progress = nullptr) {
+    SheetRecipe Prepare(int kind, const SheetFields& fields, RandomSource& random, Progress* progress = nullptr) {
         return PrepareTextSheet(kind, fields, random, folder_.path(), progress);
     }
     SheetRecipe Prepare(int kind, const SheetFields& fields, std::uint32_t seed) {
@@ -112,7 +112,7 @@ TEST(AnswerFile, TheValuesReadAreTheRecipe) {
     EXPECT_EQ(folder.Prepare(104, {"$10", "3", "2", false}, 1).values, (std::vector<std::int32_t>{16, 3, 2, 0}));
 }
 
-class StopAfter : public SheetProgress {
+class StopAfter : public Progress {
 public:
     explicit StopAfter(int calls) : calls_(calls) {}
     bool Continue(std::int64_t, std::int64_t) override { return ++seen_ < calls_; }
@@ -178,7 +178,7 @@ TEST(AnswerFile, AStoppedSheetKeepsTheAnswersOfItsLines) {
     RandomSource random;
     StopAfter progress(2);
     const std::uint64_t start = random.State();
-    EXPECT_THROW(folder.Prepare(105, {"999999999", "9", "9", false}, random, &progress), PreparationCancelled);
+    EXPECT_THROW(folder.Prepare(105, {"999999999", "9", "9", false}, random, &progress), Cancelled);
     // Stopped at the second step: after the line that passed twice 64 KiB.
     const std::string sheet = folder.SheetBytes();
     const std::vector<std::string> lines = SplitLines(sheet);

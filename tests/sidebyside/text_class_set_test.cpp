@@ -86,7 +86,7 @@ TEST(TextClassSet, TheFilesTheFolderHoldsAlreadyAreFound) {
 }
 
 // Stops once the set has come so far, in millionths.
-class StopAt final : public TextSetProgress {
+class StopAt final : public Progress {
 public:
     explicit StopAt(std::int64_t at) : at_(at) {}
     bool Continue(std::int64_t done, std::int64_t whole) override {

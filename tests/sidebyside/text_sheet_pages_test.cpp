@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "ground/error.h"
-#include "sidebyside/sheet_file_reader.h"
+#include "ground/safe_reader.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -487,7 +487,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
     for (const std::string& line : lines) answers.push_back(line + "2");
     sheets.WriteAnswers("Sayfa kodu: X\r\n" + Joined(answers));
 
-    struct Told final : TextPagesProgress {
+    struct Told final : Progress {
         std::vector<std::pair<std::int64_t, std::int64_t>> steps;
         std::size_t stopAt = 0;  // 0: never
         bool Continue(std::int64_t bytesRead, std::int64_t bytesInAll) override {
@@ -516,32 +516,32 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
         Told stopping;
         stopping.stopAt = stop;
         EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &stopping),
-                     TextPagesCancelled);
+                     Cancelled);
         EXPECT_EQ(stopping.steps.size(), stop);
     }
 }
 
-TEST(SheetFileReader, ReadsOnlyARegularFileAndNeverWaits) {
+TEST(SafeReader, ReadsOnlyARegularFileAndNeverWaits) {
     testing::TemporaryFolder folder;
     const fs::path target = folder.path() / "Tarvek.txt";
     const std::string where = "\"" + folder.path().string() + "\" klasöründeki \"Tarvek.txt\" dosyası okunamadı: ";
     const auto errorOf = [&] {
         try {
-            SheetFileReader reader(target);
+            SafeReader reader(target);
         } catch (const TarvekError& error) {
             return std::string(error.what());
         }
         return std::string("no error");
     };
     EXPECT_EQ(errorOf(), where + "Böyle bir dosya yok.");
-    EXPECT_EQ(SheetFileReader::OpenIfPresent(target), nullptr);
+    EXPECT_EQ(SafeReader::OpenIfPresent(target), nullptr);
 
     // A named pipe nobody writes to: opening it would wait without end.
     ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);
     auto pipe = std::async(std::launch::async, errorOf);
     ASSERT_EQ(pipe.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(pipe.get(), where + "Bu adda sıradan bir dosya değil, bir adlandırılmış kanal var; okunmadı.");
-    EXPECT_THROW(SheetFileReader::OpenIfPresent(target), TarvekError);
+    EXPECT_THROW(SafeReader::OpenIfPresent(target), TarvekError);
     fs::remove(target);
 
     Sheets::Write(folder.path() / "other.txt", "1+1=\r\n");
@@ -552,7 +552,7 @@ TEST(SheetFileReader, ReadsOnlyARegularFileAndNeverWaits) {
     EXPECT_EQ(errorOf(), where + "Bu adda sıradan bir dosya değil, bir klasör var; okunmadı.");
 }
 
-TEST(SheetFileReader, KeepsReadingTheSheetItOpenedAndRefusesOneChangedInPlace) {
+TEST(SafeReader, KeepsReadingTheSheetItOpenedAndRefusesOneChangedInPlace) {
     Sheets sheets;
     sheets.WriteSheet(Joined(CountedLines(30)));
     const auto sheet = sheets.Open().sheet;

@@ -214,7 +214,7 @@ TEST(TextSheetFrame, AZeroBoundKeepsTheLinesWrittenBefore) {
 // file is touched, or a failure of the writing itself, keeps the previous
 // sheet. No other file is left in the folder.
 TEST(TextSheetFrame, EachEndOfAPreparationLeavesTheSheetItShould) {
-    struct Stop : SheetProgress {
+    struct Stop : Progress {
         bool Continue(std::int64_t, std::int64_t) override { return false; }
     };
     static constexpr auto kLine = [](const SheetParams&, RandomSource&, TextSheet& sheet) {
@@ -261,7 +261,7 @@ TEST(TextSheetFrame, EachEndOfAPreparationLeavesTheSheetItShould) {
             WriteTextSheet(c.generator, {c.count, "", "", false}, random, folder.Sheet(), c.stop ? &stop : nullptr);
         } catch (const TarvekError&) {
             raised = true;
-        } catch (const PreparationCancelled&) {
+        } catch (const Cancelled&) {
             raised = true;
         }
         EXPECT_EQ(raised, c.raises);
@@ -280,7 +280,7 @@ TEST(TextSheetFrame, EachEndOfAPreparationLeavesTheSheetItShould) {
     }
 }
 
-class StopAfter : public SheetProgress {
+class StopAfter : public Progress {
 public:
     StopAfter(int calls, std::int64_t lineCount) : calls_(calls), lineCount_(lineCount) {}
     std::vector<std::int64_t> seen;
@@ -314,7 +314,7 @@ TEST(TextSheetFrame, ProgressFollowsTheBytesAndStoppingKeepsWholeLines) {
         random.SeedRand(3);
         StopAfter progress(3, std::stoll(c.fields.count));
         EXPECT_THROW(WriteTextSheet(*FindTextGenerator(c.code), c.fields, random, folder.Sheet(), &progress),
-                     PreparationCancelled);
+                     Cancelled);
         const std::vector<std::string> lines = SplitLines(folder.Bytes());
         ASSERT_EQ(progress.seen.size(), 3u);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(progress.seen.back()));
@@ -331,11 +331,11 @@ TEST(TextSheetFrame, ProgressFollowsTheBytesAndStoppingKeepsWholeLines) {
 }
 
 // Notes what the sheet file held when the closing began and after it.
-class WatchedClosing : public SheetProgress {
+class WatchedClosing : public Progress {
 public:
     explicit WatchedClosing(const SheetFolder& folder, int stopAt = 0) : folder_(folder), stopAt_(stopAt) {}
     bool Continue(std::int64_t, std::int64_t) override { return ++steps_ != stopAt_; }
-    void Finishing(const std::function<void()>& finish) override {
+    void Wait(const std::function<void()>& finish) override {
         ++closings;
         before = folder_.Bytes();
         finish();
@@ -377,7 +377,7 @@ TEST(TextSheetFrame, TheFilesAreClosedThroughTheProgress) {
         try {
             WriteTextSheet(*FindTextGenerator(c.code), c.fields, random, folder.Sheet(), &closing);
         } catch (const TarvekError&) {
-        } catch (const PreparationCancelled&) {
+        } catch (const Cancelled&) {
         }
         if (!c.closes) {
             EXPECT_EQ(closing.closings, 0);
