@@ -10,7 +10,7 @@
 #include "bench/bench_support.h"
 #include "numbers/number_generators.h"
 #include "numbers/number_page.h"
-#include "numbers/page_text_measure.h"
+#include "page/page_text_measure.h"
 
 namespace {
 

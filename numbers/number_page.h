@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numbers/number_items.h"
+#include "page/text_measure.h"
 #include "page/worksheet_page.h"
 
 namespace tarvek {
@@ -37,14 +38,6 @@ void SetLeftCellWidth(WorksheetPage& page, int pagePixels);
 // the right column stays empty, with two columns the left cells are brought
 // back to the width of their column, so that none runs under the right one.
 void FillNumberPage(WorksheetPage& page, const NumberItems& items, std::string_view columns);
-
-// Measures how wide a text is on one line in a font, in tenths of a
-// millimetre. The renderer's side provides it.
-class TextMeasure {
-public:
-    virtual ~TextMeasure() = default;
-    virtual double WidthOf(std::string_view text, const PageFont& font) const = 0;
-};
 
 // Makes every item readable on one line: when an item is wider than its
 // cell, or than the room from its cell's left edge to the right edge of the

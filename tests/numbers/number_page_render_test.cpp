@@ -17,8 +17,8 @@
 #include "numbers/number_generators.h"
 #include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
-#include "numbers/page_text_measure.h"
 #include "page/page_output.h"
+#include "page/page_text_measure.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/support/case_names.h"
 

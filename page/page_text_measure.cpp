@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numbers/page_text_measure.h"
+#include "page/page_text_measure.h"
 
 #include "page/page_renderer.h"
 

@@ -4,7 +4,7 @@
 // Text widths as the page renderer lays the text out, for fitting items to
 // their cells.
 
-#include "numbers/number_page.h"
+#include "page/text_measure.h"
 
 namespace tarvek {
 
