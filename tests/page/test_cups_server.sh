@@ -3,7 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops the CUPS server of the printing tests: a server of its own
 # (own folders, own socket, so that it meets no other server on the machine)
-# with the cups-pdf printer "PDF" as its default destination.
+# with the cups-pdf printer "PDF" as its default destination. It also leaves
+# in FOLDER/ppd the drivers of two printers that the tests add when they
+# need them, whose every job ends while the server takes it, before
+# anything prints: with aborts-every-job.ppd the server aborts the job (its
+# only filter takes no document larger than one byte), with
+# stops-every-job.ppd it stops the job (its only filter is not installed).
 #   test_cups_server.sh start FOLDER   -- writes FOLDER/cupsd.pid, or
 #                                         FOLDER/unavailable with the reason
 #   test_cups_server.sh stop FOLDER
@@ -137,5 +142,13 @@ awk '/^\*ImageableArea / && match($0, /"0 0 [0-9.]+ [0-9.]+"/) {
        split(substr($0, RSTART + 1, RLENGTH - 2), a, " ")
        $0 = substr($0, 1, RSTART - 1) "\"12 12 " (a[3] - 12) " " (a[4] - 12) "\"" }
      { print }' "$ppd" > "$dir/ppd/PDF-with-margins.ppd"
+# Both are decided by the server as soon as the document is complete, so
+# that a program which asks at once what became of its job hears it.
+{ cat "$dir/ppd/PDF-with-margins.ppd"
+  echo '*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 maxsize(1) -"'
+} > "$dir/ppd/aborts-every-job.ppd"
+{ cat "$dir/ppd/PDF-with-margins.ppd"
+  echo "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 $dir/filter-not-installed\""
+} > "$dir/ppd/stops-every-job.ppd"
 add_pdf_printer
 echo "Test CUPS server running, PID $(cat "$dir/cupsd.pid"), socket $CUPS_SERVER"
