@@ -9,6 +9,11 @@
 # anything prints: with aborts-every-job.ppd the server aborts the job (its
 # only filter takes no document larger than one byte), with
 # stops-every-job.ppd it stops the job (its only filter is not installed).
+# The print filters run as the user lp, which must reach the server's own
+# folders and the documents spooled there; a build tree in a home folder
+# that others may not enter (root's, on a fresh Debian) would make every
+# job fail. Those folders are made afresh under /tmp; FOLDER keeps the
+# configuration, the logs, the socket's name and where the rest is.
 #   test_cups_server.sh start FOLDER   -- writes FOLDER/cupsd.pid, or
 #                                         FOLDER/unavailable with the reason
 #   test_cups_server.sh stop FOLDER
@@ -30,6 +35,12 @@ stop() {
     while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
     kill -9 "$pid" 2>/dev/null
     rm -f "$dir/cupsd.pid"
+  fi
+  if [ -f "$dir/server-folder" ]; then
+    case $(cat "$dir/server-folder") in
+      /tmp/tarvek-test-cups.*) rm -rf "$(cat "$dir/server-folder")" ;;
+    esac
+    rm -f "$dir/server-folder"
   fi
 }
 
@@ -83,19 +94,24 @@ fi
 
 mkdir -p "$dir"
 stop
-rm -rf "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd" "$dir/unavailable" "$dir/cups.sock"
+rm -rf "$dir/log" "$dir/ppd" "$dir/unavailable" "$dir/cups.sock"
 [ "$(id -u)" -eq 0 ] || unavailable "the cups-pdf printer needs a CUPS server started by root"
 [ -x /usr/sbin/cupsd ] || unavailable "/usr/sbin/cupsd is not installed"
 [ -x /usr/lib/cups/backend/cups-pdf ] || unavailable "printer-driver-cups-pdf is not installed"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || unavailable "$ppd is missing"
-mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd"
+mkdir -p "$dir/log" "$dir/ppd"
+server=$(mktemp -d /tmp/tarvek-test-cups.XXXXXX) || unavailable "no folder for the server could be made in /tmp"
+echo "$server" > "$dir/server-folder"
+chmod 755 "$server"
+mkdir -p "$server/spool" "$server/cache" "$server/state"
+ln -s "$server/cups.sock" "$dir/cups.sock"
 
 cat > "$dir/cups-files.conf" <<CONF
-ServerRoot $dir
-RequestRoot $dir/spool
-CacheDir $dir/cache
-StateDir $dir/state
+ServerRoot $server
+RequestRoot $server/spool
+CacheDir $server/cache
+StateDir $server/state
 ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 AccessLog $dir/log/access_log
@@ -106,7 +122,7 @@ User lp
 Group lp
 CONF
 cat > "$dir/cupsd.conf" <<CONF
-Listen $dir/cups.sock
+Listen $server/cups.sock
 LogLevel warn
 Browsing Off
 WebInterface No
@@ -122,7 +138,7 @@ DefaultAuthType None
 CONF
 # cups-pdf names its files after the job number: start far from the numbers
 # of any other server, so that the tests find their own files.
-echo "NextJobId $(( ($(date +%s) % 100000) * 10000 + $$ % 10000 + 1000 ))" > "$dir/cache/job.cache"
+echo "NextJobId $(( ($(date +%s) % 100000) * 10000 + $$ % 10000 + 1000 ))" > "$server/cache/job.cache"
 
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
 echo $! > "$dir/cupsd.pid"
