@@ -25,6 +25,7 @@
 #include "ground/integer_text.h"
 #include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 
