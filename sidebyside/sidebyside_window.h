@@ -37,6 +37,9 @@ public:
     explicit TFormTarvekEski(AppContext& context);
 
     int KindCode() const { return kindCode_; }
+    // What Bak shows: the last sheet and its key, or the last class set's
+    // sheets and keys; empty before either and while one is made.
+    const PreviewDocuments& Documents() const { return sheet_; }
     // The caption rotation, run by Timer1 every 3000 ms.
     void Timer1Timer();
 
