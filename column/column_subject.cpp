@@ -72,11 +72,12 @@ SharedSheet ColumnSubject::Make(const SheetChoice& choice, Making& making) const
     RecordingSeam recording(making.dialogs, making.random);
     ColumnProblemStore store;
     ColumnPage column = MakeColumnPage(sheet_);
-    ColumnRun run{recording, making.random, ColumnConstantsOf(sheet_), store, column};
+    std::vector<std::string> replaced;
+    ColumnRun run{recording, making.random, ColumnConstantsOf(sheet_), store, column, &replaced};
     feature.generate(run);
     return std::make_shared<const ColumnMadeSheet>(
         SheetRecipe{Window(), choice.kind, recording.StartState(), recording.Answers()}, feature, std::move(store),
-        std::move(column));
+        std::move(column), std::move(replaced));
 }
 
 SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) const {
@@ -98,8 +99,12 @@ SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) c
 }
 
 ColumnMadeSheet::ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store,
-                                 ColumnPage column)
-    : recipe_(std::move(recipe)), feature_(feature), store_(std::move(store)), column_(std::move(column)) {}
+                                 ColumnPage column, std::vector<std::string> notes)
+    : recipe_(std::move(recipe)),
+      feature_(feature),
+      store_(std::move(store)),
+      column_(std::move(column)),
+      notes_(std::move(notes)) {}
 
 bool ColumnMadeSheet::Divisions() const { return feature_.operation == std::string_view(kDivisionOperation); }
 

@@ -93,6 +93,11 @@ public:
     virtual bool HasProblems() const = 0;
     virtual SheetPages Pages(SheetSide side) const = 0;
     virtual std::shared_ptr<const ProblemList> Problems() const = 0;
+    // What the making did not take as the teacher gave it, a sentence each
+    // ("Bölünen en çok 6 basamaklı olabilir; 7 yerine 2 kullanıldı."), for
+    // the window to tell once the sheet is made; none for a sheet made
+    // again from a recipe.
+    virtual std::vector<std::string> Notes() const { return {}; }
 };
 
 using SharedSheet = std::shared_ptr<const MadeSheet>;
