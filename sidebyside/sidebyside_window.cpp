@@ -32,6 +32,7 @@
 #include "page/page_output.h"
 #include "page/page_preview.h"
 #include "sheet/class_set.h"
+#include "sheet/class_row.h"
 #include "sheet/class_set_files.h"
 #include "sheet/sheet_recipes.h"
 #include "sidebyside/catalogue.h"
@@ -102,7 +103,8 @@ std::string CountText(std::int64_t count) {
 
 }  // namespace
 
-TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context), classChoice_(context.seam) {
+TFormTarvekEski::TFormTarvekEski(AppContext& context)
+    : context_(context), classChoice_(context.seam, ClassListProgress(*this)) {
     setObjectName("FormTarvekEski");
     setWindowIcon(SheetIcon());
     client_ = new QWidget(this);

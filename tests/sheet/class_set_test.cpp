@@ -143,8 +143,9 @@ TEST_F(ClassChoiceTest, ClearingForgetsTheListButKeepsItsFile) {
 }
 
 // Another window's choice, made since, and a list that has become
-// unreadable or has changed.
-TEST_F(ClassChoiceTest, RefreshTakesUpTheChoiceAndTheListAsTheyAreNow) {
+// unreadable or has changed: a window shows the choice as the last read left
+// it, and only a set reads the list again.
+TEST_F(ClassChoiceTest, RefreshTakesUpTheChoiceAsTheLastReadLeftIt) {
     ClassChoice here(seam);
     ClassChoice there(seam);
     const std::string path = List("4-B.txt", 5);
@@ -155,19 +156,31 @@ TEST_F(ClassChoiceTest, RefreshTakesUpTheChoiceAndTheListAsTheyAreNow) {
 
     std::filesystem::rename(path, path + ".eski");
     ClassChoice afterMove(seam);
-    EXPECT_EQ(afterMove.Line(), "4-B: liste okunamıyor");
+    EXPECT_EQ(afterMove.Line(), "4-B: 5 öğrenci") << "the file is not looked at";
     EXPECT_NE(ErrorOf([&] { afterMove.ReadList(); }).find("Böyle bir dosya yok."), std::string::npos);
-    List("4-B.txt", 7);
-    afterMove.Refresh();
-    EXPECT_EQ(afterMove.Line(), "4-B: 7 öğrenci");
+    EXPECT_EQ(afterMove.Line(), "4-B: liste okunamıyor");
+    here.Refresh();
+    EXPECT_EQ(here.Line(), "4-B: liste okunamıyor");
     // A set reads the list again, and tells the count it found.
     List("4-B.txt", 9);
     EXPECT_EQ(afterMove.ReadList().pupils.size(), 9u);
     EXPECT_EQ(afterMove.Line(), "4-B: 9 öğrenci");
+    here.Refresh();
+    EXPECT_EQ(here.Line(), "4-B: 9 öğrenci");
 
     there.Clear();
     here.Refresh();
     EXPECT_EQ(here.Line(), "Sınıf listesi seçilmedi");
+}
+
+// A choice kept by an earlier version of the program has no count: the
+// line names the class, or the file, until the list is read.
+TEST_F(ClassChoiceTest, AChoiceWithoutACountShowsItsName) {
+    seam.settings[kClassListSetting] = List("4-B.txt", 5);
+    seam.settings[kClassNameSetting] = "4-B";
+    EXPECT_EQ(ClassChoice(seam).Line(), "4-B");
+    seam.settings[kClassNameSetting] = "";
+    EXPECT_EQ(ClassChoice(seam).Line(), "4-B.txt");
 }
 
 TEST_F(ClassChoiceTest, ASetTakesThePupilsOfTheListAsItIsNow) {
