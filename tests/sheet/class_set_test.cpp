@@ -93,6 +93,47 @@ TEST_F(ClassChoiceTest, TheClassNameIsTheFilesUnlessTheTeacherTypesAnother) {
     }
 }
 
+// What the pages would not show, or not hold, is left out of the class's
+// name, and a teacher hears of every name that was cut.
+TEST_F(ClassChoiceTest, NamesArePutAsThePagesHoldThemAndACutIsTold) {
+    const std::string long81(81, 'B');
+    const struct {
+        std::string typed;
+        std::string name;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"4-B\u202E", "4-B", {}},
+        {"\u2067 4-B \u2069\u200D", "4-B", {}},
+        {"4-" + long81, "4-" + long81.substr(0, 78),
+         {"Sınıfın adı 80 harften uzun olduğu için kısaltıldı: \"4-" + long81.substr(0, 78) + "\"."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        seam.informations.clear();
+        ClassChoice choice(seam);
+        ASSERT_TRUE(Choose(choice, List("4-B.csv", 3), c.typed));
+        EXPECT_EQ(choice.ClassName(), c.name);
+        EXPECT_EQ(seam.informations, c.told);
+    }
+    // A name kept in the settings by hand is taken up as the pages hold it.
+    seam.settings[kClassNameSetting] = "\u202E5-A";
+    EXPECT_EQ(ClassChoice(seam).ClassName(), "5-A");
+
+    const std::string longName(90, 'a');
+    const std::string path = (folder.path() / "uzun.txt").string();
+    std::ofstream(path, std::ios::binary) << "Ali Kaya\n" << longName << "\n";
+    seam.informations.clear();
+    ClassChoice choice(seam);
+    ASSERT_TRUE(Choose(choice, path, "4-B"));
+    EXPECT_EQ(seam.informations, std::vector<std::string>{"\"uzun.txt\" listesinin 2. satırındaki ad 80 harften uzun; "
+                                                          "sayfalara adın ilk 80 harfi yazılacak."});
+    std::ofstream(path, std::ios::binary) << longName << "\nAli\n" << longName << "\n" << longName << "\n";
+    seam.informations.clear();
+    ASSERT_TRUE(Choose(choice, path, "4-B"));
+    EXPECT_EQ(seam.informations, std::vector<std::string>{"\"uzun.txt\" listesinin 1., 3. ve 4. satırlarındaki adlar 80 "
+                                                          "harften uzun; sayfalara bu adların ilk 80 harfi yazılacak."});
+}
+
 TEST_F(ClassChoiceTest, CancellingTheFileDialogChangesNothing) {
     ClassChoice choice(seam);
     ASSERT_TRUE(Choose(choice, List("4-B.txt", 5), "4-B"));

@@ -2,16 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/case_insensitive_folder.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
-#include <vector>
 
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace tarvek::testing {
 
@@ -19,44 +14,11 @@ namespace {
 
 constexpr std::uintmax_t kImageBytes = std::uintmax_t{32} << 20;
 
-struct ToolOutcome {
-    bool succeeded = false;
-    std::string output;  // what it wrote, to standard output and error
-};
-
-// Runs a tool found on the path, its arguments as they are, and waits.
-ToolOutcome RunTool(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    int pipe[2];
-    if (::pipe2(pipe, O_CLOEXEC) != 0) return {false, "pipe failed"};
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, pipe[1], 1);
-    posix_spawn_file_actions_adddup2(&files, pipe[1], 2);
-    pid_t pid = -1;
-    const int failed = ::posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    ::close(pipe[1]);
-    ToolOutcome outcome;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
-        outcome.output.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(pipe[0]);
-    if (failed != 0) return {false, arguments[0] + ": not installed"};
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    outcome.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    while (!outcome.output.empty() && (outcome.output.back() == '\n' || outcome.output.back() == ' ')) {
-        outcome.output.pop_back();
-    }
-    return outcome;
+// A fresh image of kImageBytes, of zeros that take no room.
+void MakeImage(const std::filesystem::path& image) {
+    std::filesystem::remove(image);
+    { std::ofstream(image, std::ios::binary).put('\0'); }
+    std::filesystem::resize_file(image, kImageBytes);
 }
 
 }  // namespace
@@ -69,13 +31,6 @@ CaseInsensitiveFolder::CaseInsensitiveFolder()
     }
     std::filesystem::create_directory(mount_);
     if (MountFat() || MountExfat()) mounted_ = true;
-}
-
-// A fresh image of kImageBytes, of zeros that take no room.
-void MakeImage(const std::filesystem::path& image) {
-    std::filesystem::remove(image);
-    { std::ofstream(image, std::ios::binary).put('\0'); }
-    std::filesystem::resize_file(image, kImageBytes);
 }
 
 bool CaseInsensitiveFolder::MountFat() {
