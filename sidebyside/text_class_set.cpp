@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "ground/error.h"
 #include "sidebyside/prepared_sheet.h"
@@ -41,10 +42,10 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
     TextSetOutcome outcome;
     // A disk that folds two of the set's names into one would put a
     // pupil's files in the place of another's: the set stops instead.
-    SetFilesWritten written;
+    SetFilesWritten setFiles;
     for (std::size_t k = 0; k < files.size(); ++k) {
         for (const std::string* name : {&files[k].sheet, &files[k].answers}) {
-            if (const std::optional<std::string> other = written.Replaced(folder / *name)) {
+            if (const std::optional<std::string> other = setFiles.Replaced(folder / *name)) {
                 throw TarvekError(MergedNamesMessage(*name, *other) + "\n\n" + SheetsWrittenText(k, files.size()));
             }
         }
@@ -53,9 +54,10 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
         const std::int64_t before = static_cast<std::int64_t>(k) * kWhole / n;
         std::optional<PartProgress> lines;
         if (progress != nullptr) lines.emplace(*progress, before, (static_cast<std::int64_t>(k) + 1) * kWhole / n - before, kWhole);
+        const SheetFiles written{folder / files[k].sheet, folder / files[k].answers};
+        SheetRecipe recipe;
         try {
-            PrepareTextSheet(kind, fields, random, folder / files[k].sheet, folder / files[k].answers,
-                             lines ? &*lines : nullptr);
+            recipe = PrepareTextSheet(kind, fields, random, written.sheet, written.answers, lines ? &*lines : nullptr);
         } catch (const Cancelled&) {
             outcome.stoppedSheet = files[k].sheet;
             outcome.stopped = true;
@@ -71,9 +73,10 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
             }
             throw TarvekError(std::string(error.what()) + "\n\n" + SheetsWrittenText(k, files.size()));
         }
-        written.Add(folder / files[k].sheet);
-        written.Add(folder / files[k].answers);
+        setFiles.Add(written.sheet);
+        setFiles.Add(written.answers);
         outcome.written = k + 1;
+        outcome.sheets.push_back({pupils[k], std::move(recipe), written});
         if (progress != nullptr && !progress->Continue(static_cast<std::int64_t>(k + 1) * kWhole /
                                                            static_cast<std::int64_t>(files.size()),
                                                        kWhole)) {

@@ -82,9 +82,9 @@ TEST_F(ClassRowTest, AReadThatDoesNotEndCanBeStopped) {
     });
     poll.start();
     int made = 0;
-    const std::optional<ClassSet> set = row.MakeSet([&](std::size_t) {
+    const std::optional<ClassSet> set = row.MakeSet([&](std::size_t) -> SharedSheet {
         ++made;
-        return SheetRecipe{};
+        return nullptr;
     });
     poll.stop();
     EXPECT_FALSE(set.has_value());
