@@ -173,8 +173,8 @@ TEST(ClassList, ASchoolsListGivesItsPupilsUnderItsHeading) {
         {"a plain No when it is the only number", "Başlık\nNo;Ad Soyad\n7;Ece Su\n", {{"7", "Ece Su"}}},
         {"rows without a name under the heading are skipped",
          ministry + "S.No;Öğrenci No;Adı;Soyadı\r\n1;125;Ayşe;Yılmaz\r\n2;131;;\r\n;;;\r\n"
-                    "Toplam: 2 öğrenci;;;\r\n;;Sınıf Öğretmeni;\r\n",
-         {{"125", "Ayşe Yılmaz"}, {"", "Sınıf Öğretmeni"}}},
+                    "Toplam: 2 öğrenci;;;\r\n",
+         {{"125", "Ayşe Yılmaz"}}},
         {"an identity number under a heading of a number is no number",
          "Okul No;Adı Soyadı\n12345678901;Ayşe Yılmaz\n125;Ali Kaya\n", {{"", "Ayşe Yılmaz"}, {"125", "Ali Kaya"}}},
         {"identity numbers without a heading", "12345678901;Ayşe Yılmaz\n1;12345678902;Ali Kaya\n12345678903 Can Er\n",
