@@ -32,6 +32,7 @@
 #include "page/page_output.h"
 #include "page/page_preview.h"
 #include "sheet/class_set.h"
+#include "sheet/class_row.h"
 #include "sheet/class_set_files.h"
 #include "sheet/sheet_documents.h"
 #include "sheet/sheet_recipes.h"
@@ -104,7 +105,7 @@ std::string CountText(std::int64_t count) {
 }  // namespace
 
 TFormTarvekEski::TFormTarvekEski(AppContext& context)
-    : context_(context), subject_(MeasureTextSheetFont()), classChoice_(context.seam) {
+    : context_(context), subject_(MeasureTextSheetFont()), classChoice_(context.seam, ClassListProgress(*this)) {
     setObjectName("FormTarvekEski");
     setWindowIcon(SheetIcon());
     client_ = new QWidget(this);

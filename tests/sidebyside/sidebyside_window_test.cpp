@@ -824,8 +824,11 @@ TEST_F(ClassSetMenu, AListIsChosenShownAndRemoved) {
     Choose("Siniflistesinikaldir1");
     EXPECT_EQ(ClassLine(), "Sınıf listesi seçilmedi");
     EXPECT_FALSE(Get<QAction>("Siniflistesinikaldir1")->isEnabled());
-    // A list chosen in another window shows when the menu opens.
-    seam_.settings = {{"classList/path", (lists_.path() / "4-B.txt").string()}, {"classList/name", "4-B"}};
+    // A list chosen in another window shows when the menu opens, as that
+    // window read it: the menu does not read the file.
+    seam_.settings = {{"classList/path", (lists_.path() / "yok.txt").string()},
+                      {"classList/name", "4-B"},
+                      {"classList/pupils", "3"}};
     emit Get<QMenu>("Sinif1")->aboutToShow();
     EXPECT_EQ(ClassLine(), "4-B: 3 öğrenci");
 }
