@@ -10,15 +10,13 @@
 #include <string_view>
 
 #include "ground/file_names.h"
+#include "sheet/sheet_names.h"
 #include "ground/text_encoding.h"
 
 namespace tarvek {
 
 namespace {
 
-constexpr std::u32string_view kPrefix = U"Tarvek - ";
-constexpr std::u32string_view kAnswers = U" Cevap";
-constexpr std::u32string_view kExtension = U".txt";
 constexpr std::u32string_view kNameless = U"Öğrenci";
 // A number longer than this tells no pupils apart in a file name: they are
 // counted instead.
@@ -28,7 +26,10 @@ std::size_t Utf8Size(std::u32string_view text) { return Utf8Text(text).size(); }
 
 // The room for the name and what tells it apart, between the prefix and the
 // answers' ending.
-const std::size_t kMostStemBytes = kMostFileNameBytes - Utf8Size(kPrefix) - Utf8Size(kAnswers) - Utf8Size(kExtension);
+const std::size_t kMostStemBytes = kMostFileNameBytes - SheetFileNamesOf(PupilSheetStem("")).answers.size();
+
+// The files of the pupil whose part of the name is the stem.
+SheetFileNames FilesOf(const std::u32string& stem) { return SheetFileNamesOf(PupilSheetStem(Utf8Text(stem))); }
 
 // A mark that belongs to the character before it (the cedilla of a "ş"
 // written as "s" and a combining cedilla), which a cut must not part from it.
@@ -65,14 +66,18 @@ std::u32string Count(std::size_t count) {
 class TakenNames {
 public:
     bool Free(const std::u32string& stem) const {
-        return !taken_.contains(FileNameKey(stem)) && !taken_.contains(FileNameKey(stem + std::u32string(kAnswers)));
+        const SheetFileNames files = FilesOf(stem);
+        return !taken_.contains(Key(files.sheet)) && !taken_.contains(Key(files.answers));
     }
     void Take(const std::u32string& stem) {
-        taken_.insert(FileNameKey(stem));
-        taken_.insert(FileNameKey(stem + std::u32string(kAnswers)));
+        const SheetFileNames files = FilesOf(stem);
+        taken_.insert(Key(files.sheet));
+        taken_.insert(Key(files.answers));
     }
 
 private:
+    static std::string Key(const std::string& name) { return FileNameKey(Utf8CodePoints(name)); }
+
     std::set<std::string> taken_;
 };
 
@@ -112,9 +117,8 @@ std::vector<PupilFiles> ClassSetFileNames(const std::vector<Pupil>& pupils) {
 
     std::vector<PupilFiles> files;
     for (const std::optional<std::u32string>& stem : stems) {
-        const std::u32string base = std::u32string(kPrefix) + *stem;
-        files.push_back({Utf8Text(base + std::u32string(kExtension)),
-                         Utf8Text(base + std::u32string(kAnswers) + std::u32string(kExtension))});
+        const SheetFileNames names = FilesOf(*stem);
+        files.push_back({names.sheet, names.answers});
     }
     return files;
 }
