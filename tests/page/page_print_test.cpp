@@ -193,6 +193,18 @@ const FailureCase kFailures[] = {
      "Yazdırılamadı: yazdırma hizmeti (CUPS) 10 saniye içinde yanıt vermedi.", 13s},
 };
 
+// What the teacher reads when printing a fraction page fails; nothing (and
+// a failure of the test) when it is reported as printed.
+std::optional<std::string> WhyNotPrinted() {
+    try {
+        const std::optional<PrintedJob> printed = PrintPage(MakePageSkeleton(PageKind::Fraction));
+        ADD_FAILURE() << "reported as printed: job " << (printed ? printed->job : 0);
+    } catch (const TarvekError& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
+
 class PrintFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PrintFailureTest, SaysWhyAndClaimsNoJob) {
@@ -202,13 +214,7 @@ TEST_P(PrintFailureTest, SaysWhyAndClaimsNoJob) {
     const std::set<int> before = testing::AllJobs();
     c.setUp();
     const auto started = Clock::now();
-    std::optional<std::string> error;
-    try {
-        const std::optional<PrintedJob> printed = PrintPage(MakePageSkeleton(PageKind::Fraction));
-        ADD_FAILURE() << "reported as printed: job " << (printed ? printed->job : 0);
-    } catch (const TarvekError& e) {
-        error = e.what();
-    }
+    const std::optional<std::string> error = WhyNotPrinted();
     const auto took = Clock::now() - started;
     EXPECT_EQ(error, c.teacherReads);
     EXPECT_LT(took, c.within);
@@ -258,13 +264,7 @@ TEST_P(EndedJobTest, SaysSoAndClaimsNoJob) {
     const testing::ServerRestoredAtEnd restore;
     const std::set<int> before = testing::AllJobs();
     c.setUp();
-    std::string error;
-    try {
-        const std::optional<PrintedJob> printed = PrintPage(MakePageSkeleton(PageKind::Fraction));
-        ADD_FAILURE() << "reported as printed: job " << (printed ? printed->job : 0);
-    } catch (const TarvekError& e) {
-        error = e.what();
-    }
+    const std::string error = WhyNotPrinted().value_or("");
     const std::string reason = "\nYazdırma hizmetinin bildirdiği: ";
     EXPECT_TRUE(error.starts_with(c.teacherReads + reason)) << error;
     EXPECT_GT(error.size(), c.teacherReads.size() + reason.size()) << "no reason given: " << error;
