@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ground/error.h"
+#include "ground/safe_file.h"
 #include "sidebyside/prepared_sheet.h"
 
 namespace tarvek {
@@ -34,6 +35,10 @@ std::vector<std::string> ExistingClassSetFiles(const std::filesystem::path& fold
 TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSource& random,
                                  const std::filesystem::path& folder, const std::vector<Pupil>& pupils,
                                  Progress* progress) {
+    // Held for the whole set, so that no other preparation writes in the
+    // folder between two pupils' sheets.
+    const FolderLock held(folder);
+    if (held.Busy()) throw TarvekError(prepared_sheet_texts::FolderBusy(folder));
     const std::vector<PupilFiles> files = ClassSetFileNames(pupils);
     // A first sheet refused after its file was begun (a field that is no
     // number empties a sheet) leaves no new file named after a pupil.

@@ -163,14 +163,57 @@ TEST(AnswerFile, MatchesItsSheetInEveryEnding) {
     }
 }
 
-TEST(AnswerFile, AFieldThatIsNoNumberEmptiesBoth) {
-    Prepared folder;
-    Fill(folder.Sheet(), "eski ödev\r\n");
-    Fill(folder.Answers(), "eski cevap\r\n");
-    EXPECT_EQ(folder.ErrorOf(104, {"x", "3", "2", false}, 1), "'x' geçerli bir tam sayı değil.");
-    // No value was read, so there is no code: both files are empty.
-    EXPECT_EQ(folder.SheetBytes(), "");
-    EXPECT_EQ(folder.AnswerBytes(), "");
+// A sheet that an error leaves empty before its first line still has its
+// answer file with its code: the values read before the error, 0 for those
+// not read, and the count 0. Made from that code, the sheet is that empty
+// sheet again with its code, unless the kind refuses a value not read.
+TEST(AnswerFile, AnEmptiedSheetHasTheCodeOfItsValuesRead) {
+    const struct {
+        const char* name;
+        int kind;
+        SheetFields fields;
+        const char* error;
+        SheetParams read;
+        const char* remade;  // the error of the sheet made from the code
+        bool refused = false;  // and whether that sheet was refused
+    } cases[] = {
+        {"the count is no number", 104, {"x", "3", "2", false}, "'x' geçerli bir tam sayı değil.", {0, 3, 2, false},
+         ""},
+        {"the preparing step divides by 0", 402, {"20", "0", "5", true}, "Girilen değerlerle alıştırma hazırlanamıyor.",
+         {0, 0, 5, true}, "Girilen değerlerle alıştırma hazırlanamıyor."},
+        {"the first field is no number", 104, {"5", "x", "2", false}, "'x' geçerli bir tam sayı değil.",
+         {0, 0, 0, false}, "\"1. sayının basamak sayısı\" en az 1 olmalıdır.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepared folder;
+        Fill(folder.Sheet(), "eski ödev\r\n");
+        Fill(folder.Answers(), "eski cevap\r\n");
+        EXPECT_EQ(folder.ErrorOf(c.kind, c.fields, 1), c.error);
+        EXPECT_EQ(folder.SheetBytes(), "");
+        RandomSource random;
+        random.SeedRand(1);
+        const SheetRecipe recipe = TextSheetRecipe(c.kind, random.State(), c.read);
+        EXPECT_EQ(folder.AnswerBytes(), SheetCodeLine(EncodeSheetCode(recipe)) + "\r\n");
+
+        Prepared again;
+        Fill(again.Sheet(), "eski ödev\r\n");
+        RandomSource copy;
+        copy.SetState(recipe.state);
+        std::string error;
+        try {
+            again.Prepare(c.kind, TextSheetFields(recipe), copy);
+        } catch (const TarvekError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.remade);
+        if (c.refused) {
+            EXPECT_EQ(again.SheetBytes(), "eski ödev\r\n");
+            continue;
+        }
+        EXPECT_EQ(again.SheetBytes(), "");
+        EXPECT_EQ(again.AnswerBytes(), folder.AnswerBytes());
+    }
 }
 
 TEST(AnswerFile, AStoppedSheetKeepsTheAnswersOfItsLines) {

@@ -437,11 +437,14 @@ TEST_F(SideBySide, EveryPreparationWritesItsAnswersBeside) {
     }
     EXPECT_EQ(Label("Label7")->text().toStdString(), Note());
 
-    // A field that is no number empties both.
+    // A field that is no number empties the sheet; its answers are the code
+    // of that empty sheet, with the values read before the count.
     Fill("x", "9", "9", true);
+    const std::uint64_t emptied = random_.State();
     Prepare();
     EXPECT_EQ(folder_.Bytes(), "");
-    EXPECT_EQ(Answers(), "");
+    EXPECT_EQ(testing::SplitLines(Answers()).size(), 1u);
+    EXPECT_EQ(DecodeSheetCode(Code()), (SheetRecipe{SheetWindow::SideBySide, 401, emptied, {0, 9, 9, 1}}));
 }
 
 // A code makes its sheet again, as its kind's menu entry and fields would,
