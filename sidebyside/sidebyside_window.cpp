@@ -405,6 +405,7 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
     ClosePreview();
     sheet_ = {};
     const SheetFields fields = Fields();
+    if (!AskBeforeLargeSheet(context_.seam, kindCode_, fields, random, folder)) return;
     preparing_ = true;
     struct Done {
         bool& flag;
@@ -414,6 +415,10 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
     try {
         PrepareTextSheet(kindCode_, fields, random, folder, &steps);
     } catch (const Cancelled&) {
+        if (OfferToRemoveUnfinished(context_.seam, folder)) {
+            ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + prepared_sheet_texts::kUnfinishedRemoved);
+            return;
+        }
         ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kStoppedSheet +
                  CountText(steps.Done()) + sidebyside_texts::kStoppedLines);
         return;
