@@ -62,7 +62,7 @@ struct SheetSample {
 };
 // Draws up to this many lines, or this many bytes.
 inline constexpr std::int64_t kSampleLines = 10000;
-inline constexpr std::uint64_t kSampleBytes = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t kSampleBytes = std::uint64_t{1} << 22;
 // None when the fields give no sheet of lines: a field that is no number,
 // values refused or giving no line, an error in the lines drawn.
 std::optional<SheetSample> SampleTextSheet(const TextGenerator& generator, const SheetFields& fields,

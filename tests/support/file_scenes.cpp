@@ -337,7 +337,10 @@ std::vector<std::string> DescribeFolder(const fs::path& folder) {
         const fs::path& path = entry->path();
         std::string name = path.lexically_relative(folder).string();
         const std::string last = path.filename().string();
-        if (last.size() == 20 && last.rfind(".tarvek-", 0) == 0) name.replace(name.size() - 12, 12, "*");
+        if (last.size() == 20 && last.rfind(".tarvek-", 0) == 0 &&
+            last.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789", 8) == std::string::npos) {
+            name.replace(name.size() - 12, 12, "*");
+        }
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
             lines.push_back(name + " " + SystemText("lstat"));
