@@ -202,6 +202,48 @@ TEST(SheetPairScenes, PermissionLostAfterTheSheetTookItsPlaceLeavesNoStaleAnswer
                      Lines({"written"}, {NewAnswersLine(), NewSheetLine()}));
 }
 
+// An error of the sheet's own after three lines keeps them, with their
+// answers; when the answers then cannot follow the sheet, the teacher reads
+// the sheet's error and then that.
+TEST(SheetPairScenes, AnErrorOfTheSheetAndAnswersThatCannotFollowAreBothTold) {
+    const SheetFields zeroBoundAfterThreeLines{"50", "20", "20", false};
+    const auto prepare = [&](const fs::path& folder) {
+        RandomSource random;
+        random.SeedRand(4);
+        try {
+            PrepareTextSheet(106, zeroBoundAfterThreeLines, random, folder);
+        } catch (const TarvekError& error) {
+            return Placeless(error.what(), folder);
+        }
+        return std::string("written");
+    };
+    std::string sheet;
+    std::string answers;
+    {
+        const testing::TemporaryFolder alone;
+        prepare(alone.path());
+        const std::string lines = BytesOf(alone.path() / kTextSheetName);
+        ASSERT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+        sheet = "Tarvek.txt 644 " + DescribeBytes(lines);
+        answers = ".tarvek-* 644 " + DescribeBytes(BytesOf(alone.path() / kAnswerSheetName));
+    }
+    ExpectPlayed(testing::PlayInChild([&](const fs::path& folder) {
+                     PutOldPair(folder);
+                     if (std::string why = testing::AsAnotherUserIfRoot(folder); !why.empty()) return "SKIP: " + why;
+                     testing::BeforeEachRename([&](int count) {
+                         if (count == kAnswersInPlace) LoseWritePermission(folder);
+                     });
+                     const std::string report = prepare(folder);
+                     GiveWritePermissionBack(folder);
+                     return report;
+                 }),
+                 Lines({"Girilen değerlerle alıştırma hazırlanamıyor.", "",
+                        "\"{folder}\" klasöründeki \"Tarvek Cevap.txt\" dosyası yazılamadı: Erişim izni yok.",
+                        "Yeni ödev yazıldı, ancak cevapları yazılamadı. Önceki ödevin cevap dosyası, yeni ödevle "
+                        "karıştırılmasın diye silindi."},
+                       {".tarvek-* 644 " + DescribeBytes(kOldAnswers), answers, sheet}));
+}
+
 // A second program prepares in the folder while the first waits before each
 // of its renames: it is told to wait, and writes nothing; the first's pair
 // is whole.
