@@ -118,8 +118,6 @@ std::string CountText(std::int32_t count) {
 
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& folder, Progress* progress) {
-    const FolderLock held(folder);
-    if (held.Busy()) throw TarvekError(prepared_sheet_texts::FolderBusy(folder));
     return PrepareTextSheet(kind, fields, random, folder / kTextSheetName, folder / kAnswerSheetName, progress);
 }
 
@@ -128,6 +126,9 @@ SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& 
                              Progress* progress) {
     const TextGenerator* generator = FindTextGenerator(kind);
     if (generator == nullptr || FindLineAnswer(kind) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+    const std::filesystem::path folder = sheet.parent_path();
+    const FolderLock held(folder);
+    if (held.Busy()) throw TarvekError(prepared_sheet_texts::FolderBusy(folder.empty() ? "." : folder));
     AnswerFile answerFile(kind, random.State(), answers);
     WriteTextSheet(*generator, fields, random, sheet, progress, &answerFile);
     return answerFile.Recipe();

@@ -13,11 +13,14 @@
 #include "ground/random_source.h"
 #include "ground/user_seam.h"
 #include "sheet/sheet_code.h"
+#include "sheet/sheet_names.h"
 #include "sidebyside/text_sheet.h"
 
 namespace tarvek {
 
-inline constexpr const char* kAnswerSheetName = "Tarvek Cevap.txt";
+// The side-by-side window's sheet in the working folder, and its answers.
+inline const std::string kTextSheetName = SheetFileNamesOf(kSheetStem).sheet;
+inline const std::string kAnswerSheetName = SheetFileNamesOf(kSheetStem).answers;
 
 // Writes the sheet of the kind into the folder and its answer file beside
 // it: the code line, then the answer of every line of the sheet, in the
@@ -27,13 +30,13 @@ inline constexpr const char* kAnswerSheetName = "Tarvek Cevap.txt";
 // the sheet; when the sheet cannot take its place, neither does the answer
 // file, and when only the answers cannot, no answer file stays beside the
 // new sheet and the message says so. When the sheet is refused before it is
-// touched, so is the answer file. While the files are written the folder is
-// held (FolderLock): another preparation there is told to wait. Returns the
-// sheet's recipe.
+// touched, so is the answer file. While the files are written the sheet's
+// folder is held (FolderLock): another preparation there is told to wait.
+// Returns the sheet's recipe.
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& folder, Progress* progress = nullptr);
 // The same, the sheet written to the file `sheet` and its answers to the
-// file `answers`; the folder is the caller's to hold.
+// file `answers` (a class set's, one pupil after the other).
 SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& random,
                              const std::filesystem::path& sheet, const std::filesystem::path& answers,
                              Progress* progress = nullptr);
