@@ -70,9 +70,9 @@ public:
     void Close(TextSheet& sheet) override {
         try {
             TextSheet::CloseInOrder(sheet, *file_);
-        } catch (const SecondSheetNotPlaced& failure) {
+        } catch (const SecondNotPlaced& failure) {
             namespace texts = prepared_sheet_texts;
-            throw SecondSheetNotPlaced(std::string(failure.what()) + "\n" +
+            throw SecondNotPlaced(std::string(failure.what()) + "\n" +
                                            (failure.previousRemoved ? texts::kAnswersMissingPreviousRemoved
                                                                     : texts::kAnswersMissing),
                                        failure.previousRemoved);

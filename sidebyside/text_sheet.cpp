@@ -90,7 +90,7 @@ void Finish(TextSheet& sheet, SheetCompanion* companion) {
 std::string FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
     try {
         Finish(sheet, companion);
-    } catch (const SecondSheetNotPlaced& failure) {
+    } catch (const SecondNotPlaced& failure) {
         return failure.what();
     } catch (const SheetWriteError&) {
     }

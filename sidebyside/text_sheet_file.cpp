@@ -70,13 +70,13 @@ void TextSheet::CloseInOrder(TextSheet& first, TextSheet& second) {
     first.closed_ = second.closed_ = true;
     first.Flush();
     second.Flush();
-    Writing([&] {
-        try {
-            SafeFile::CommitInOrder(*first.file_, *second.file_);
-        } catch (const SecondNotPlaced& failure) {
-            throw SecondSheetNotPlaced(failure.what(), failure.previousRemoved);
-        }
-    });
+    try {
+        SafeFile::CommitInOrder(*first.file_, *second.file_);
+    } catch (const SecondNotPlaced&) {
+        throw;
+    } catch (const TarvekError& error) {
+        throw SheetWriteError(error.what());
+    }
 }
 
 }  // namespace tarvek

@@ -29,16 +29,6 @@ struct SheetWriteError : TarvekError {
     using TarvekError::TarvekError;
 };
 
-// Raised when a sheet has taken its place and the file kept with it (its
-// answers) could not: nothing is left under the second file's name (see
-// SafeFile::CommitInOrder).
-struct SecondSheetNotPlaced : SheetWriteError {
-    SecondSheetNotPlaced(const std::string& text, bool previousRemoved)
-        : SheetWriteError(text), previousRemoved(previousRemoved) {}
-    // Whether a file of the second's name was there before, and is gone.
-    bool previousRemoved;
-};
-
 // An open text sheet. It is written as a new file that takes the place of
 // the previous sheet when it is closed; the previous sheet stays whole until
 // then, and stays for good when the sheet is left without being closed.
@@ -91,8 +81,7 @@ public:
     // an error when the data did not reach the file.
     void Close();
     // Closes two sheets as one: the first takes its place, then the second
-    // (SafeFile::CommitInOrder); SecondSheetNotPlaced when only the first
-    // did.
+    // (SafeFile::CommitInOrder); SecondNotPlaced when only the first did.
     static void CloseInOrder(TextSheet& first, TextSheet& second);
 
 private:

@@ -42,28 +42,43 @@ unsigned long long IgnoredSignals(pid_t process) { return SignalMask(process, "S
 
 constexpr unsigned long long Bit(int signal) { return 1ull << (signal - 1); }
 
-TEST(Program, IgnoresTheSignalsOfABrokenPipeAndAFileSizeLimit) {
-    const testing::TemporaryFolder folder;
+// Started as from the menu, with the signals it handles given their
+// defaults, whatever this test's own process does with them, and `ignored`
+// ignored; its settings and cache are the test's, not those of the one who
+// runs it.
+pid_t StartProgram(const testing::TemporaryFolder& folder, const std::vector<int>& ignored) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
-    // The program's settings are the test's, not those of the one who runs it.
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
-
-    // Started with both signals at their defaults, whatever this test's own
-    // process does with them.
+    setenv("XDG_CACHE_HOME", folder.path().c_str(), 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGXFSZ);
+    for (const int signal : {SIGPIPE, SIGXFSZ, SIGTERM, SIGINT, SIGHUP}) {
+        if (std::find(ignored.begin(), ignored.end(), signal) == ignored.end()) sigaddset(&defaults, signal);
+    }
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // A signal ignored here stays ignored in the program it starts.
+    std::vector<void (*)(int)> before;
+    for (const int signal : ignored) before.push_back(std::signal(signal, SIG_IGN));
     std::string program = TARVEK_PROGRAM;
     std::vector<char*> arguments{program.data(), nullptr};
     pid_t process = 0;
-    ASSERT_EQ(posix_spawn(&process, program.c_str(), nullptr, &attributes, arguments.data(), environ), 0);
+    if (posix_spawn(&process, program.c_str(), nullptr, &attributes, arguments.data(), environ) != 0) process = 0;
+    for (std::size_t k = 0; k < ignored.size(); ++k) std::signal(ignored[k], before[k]);
     posix_spawnattr_destroy(&attributes);
+    return process;
+}
+
+TEST(Program, IgnoresTheSignalsOfABrokenPipeAndAFileSizeLimit) {
+    const testing::TemporaryFolder folder;
+    pid_t process = StartProgram(folder, {});
+    ASSERT_NE(process, 0);
 
     const unsigned long long wanted = Bit(SIGPIPE) | Bit(SIGXFSZ);
     unsigned long long ignored = 0;
@@ -82,37 +97,6 @@ TEST(Program, IgnoresTheSignalsOfABrokenPipeAndAFileSizeLimit) {
     }
     EXPECT_NE(process, 0) << "the program ended by itself";
     EXPECT_EQ(ignored & wanted, wanted) << std::hex << "ignored signals: " << ignored;
-}
-
-// Started as from the menu, with the signals given their defaults, and
-// `ignored` ignored; its settings and cache the test's.
-pid_t StartProgram(const testing::TemporaryFolder& folder, const std::vector<int>& ignored) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
-    setenv("XDG_CACHE_HOME", folder.path().c_str(), 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        if (std::find(ignored.begin(), ignored.end(), signal) == ignored.end()) sigaddset(&defaults, signal);
-    }
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    // A signal ignored here stays ignored in the program it starts.
-    std::vector<void (*)(int)> before;
-    for (const int signal : ignored) before.push_back(std::signal(signal, SIG_IGN));
-    std::string program = TARVEK_PROGRAM;
-    std::vector<char*> arguments{program.data(), nullptr};
-    pid_t process = 0;
-    if (posix_spawn(&process, program.c_str(), nullptr, &attributes, arguments.data(), environ) != 0) process = 0;
-    for (std::size_t k = 0; k < ignored.size(); ++k) std::signal(ignored[k], before[k]);
-    posix_spawnattr_destroy(&attributes);
-    return process;
 }
 
 // Waits until the program catches the signals; false when it ended first or

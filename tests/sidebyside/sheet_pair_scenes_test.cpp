@@ -135,10 +135,9 @@ std::string LoseWritePermission(const fs::path& folder) {
 
 void GiveWritePermissionBack(const fs::path& folder) { ::chmod(folder.c_str(), 0755); }
 
-// The renames of a preparation over an old pair: 1 sets the old answers
-// aside, 2 puts the sheet in place, 3 the answers.
+// The renames of a preparation over an old pair: the first sets the old
+// answers aside, the second puts the sheet in place, the third the answers.
 constexpr int kSetAside = 1;
-constexpr int kSheetInPlace = 2;
 constexpr int kAnswersInPlace = 3;
 
 TEST(SheetPairScenes, ALinkPlantedWhenTheAnswersAreCompleteKeepsThePreviousPair) {
@@ -158,48 +157,43 @@ TEST(SheetPairScenes, ALinkPlantedWhenTheAnswersAreCompleteKeepsThePreviousPair)
 }
 
 // The folder refuses the renames once both files are complete: nothing is
-// replaced, and the new files, which the folder does not let go either,
-// are removed by the next preparation once it does.
-TEST(SheetPairScenes, PermissionLostWhenTheAnswersAreCompleteKeepsThePreviousPair) {
-    ExpectPlayed(testing::PlayInChild([](const fs::path& folder) {
-                     PutOldPair(folder);
-                     if (std::string why = testing::AsAnotherUserIfRoot(folder); !why.empty()) return "SKIP: " + why;
-                     testing::BeforeEachRename([&](int count) {
-                         if (count == kSetAside) LoseWritePermission(folder);
-                     });
-                     std::string report = Placeless(Prepared(folder), folder);
-                     for (const std::string& line : DescribeFolder(folder)) report += "\n" + line;
-                     testing::BeforeEachRename(nullptr);
-                     GiveWritePermissionBack(folder);
-                     return report + "\n" + Prepared(folder);
-                 }),
-                 Lines({"\"{folder}\" klasöründeki \"Tarvek Cevap.txt\" dosyası yazılamadı: Erişim izni yok."},
-                       {".tarvek-* 644 " + NewPair().sheet, ".tarvek-* 644 " + NewPair().answers, kOldAnswersLine,
-                        kOldSheetLine}) +
-                     Lines({"written"}, {NewAnswersLine(), NewSheetLine()}));
-}
-
-// The sheet has taken its place when the folder refuses the answers: no
-// answer file stays beside it, and the message says so.
-TEST(SheetPairScenes, PermissionLostAfterTheSheetTookItsPlaceLeavesNoStaleAnswers) {
-    ExpectPlayed(testing::PlayInChild([](const fs::path& folder) {
-                     PutOldPair(folder);
-                     if (std::string why = testing::AsAnotherUserIfRoot(folder); !why.empty()) return "SKIP: " + why;
-                     testing::BeforeEachRename([&](int count) {
-                         if (count == kAnswersInPlace) LoseWritePermission(folder);
-                     });
-                     std::string report = Placeless(Prepared(folder), folder);
-                     for (const std::string& line : DescribeFolder(folder)) report += "\n" + line;
-                     testing::BeforeEachRename(nullptr);
-                     GiveWritePermissionBack(folder);
-                     return report + "\n" + Prepared(folder);
-                 }),
-                 Lines({"\"{folder}\" klasöründeki \"Tarvek Cevap.txt\" dosyası yazılamadı: Erişim izni yok.",
-                        "Yeni ödev yazıldı, ancak cevapları yazılamadı. Önceki ödevin cevap dosyası, yeni ödevle "
-                        "karıştırılmasın diye silindi."},
-                       {".tarvek-* 644 " + DescribeBytes(kOldAnswers), ".tarvek-* 644 " + NewPair().answers,
-                        NewSheetLine()}) +
-                     Lines({"written"}, {NewAnswersLine(), NewSheetLine()}));
+// replaced. Or once the sheet has taken its place: no answer file stays
+// beside it, and the message says so. The new files, which the folder does
+// not let go either, are removed by the next preparation once it does.
+TEST(SheetPairScenes, PermissionLostAtTheRenames) {
+    const struct {
+        const char* name;
+        int lostAt;  // the rename
+        std::vector<std::string> told;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"when the answers are complete", kSetAside,
+         {"\"{folder}\" klasöründeki \"Tarvek Cevap.txt\" dosyası yazılamadı: Erişim izni yok."},
+         {".tarvek-* 644 " + NewPair().sheet, ".tarvek-* 644 " + NewPair().answers, kOldAnswersLine, kOldSheetLine}},
+        {"after the sheet took its place", kAnswersInPlace,
+         {"\"{folder}\" klasöründeki \"Tarvek Cevap.txt\" dosyası yazılamadı: Erişim izni yok.",
+          "Yeni ödev yazıldı, ancak cevapları yazılamadı. Önceki ödevin cevap dosyası, yeni ödevle karıştırılmasın "
+          "diye silindi."},
+         {".tarvek-* 644 " + DescribeBytes(kOldAnswers), ".tarvek-* 644 " + NewPair().answers, NewSheetLine()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPlayed(testing::PlayInChild([&](const fs::path& folder) {
+                         PutOldPair(folder);
+                         if (std::string why = testing::AsAnotherUserIfRoot(folder); !why.empty()) {
+                             return "SKIP: " + why;
+                         }
+                         testing::BeforeEachRename([&](int count) {
+                             if (count == c.lostAt) LoseWritePermission(folder);
+                         });
+                         std::string report = Placeless(Prepared(folder), folder);
+                         for (const std::string& line : DescribeFolder(folder)) report += "\n" + line;
+                         testing::BeforeEachRename(nullptr);
+                         GiveWritePermissionBack(folder);
+                         return report + "\n" + Prepared(folder);
+                     }),
+                     Lines(c.told, c.left) + Lines({"written"}, {NewAnswersLine(), NewSheetLine()}));
+    }
 }
 
 // An error of the sheet's own after three lines keeps them, with their
