@@ -11,12 +11,12 @@
 #include <system_error>
 #include <utility>
 
+#include "ground/config.h"
 #include "ground/error.h"
 #include "ground/file_texts.h"
 #include "ground/integer_text.h"
 #include "ground/safe_file.h"
 #include "ground/text_encoding.h"
-#include "ground/config.h"
 #include "page/page_skeletons.h"
 #include "sheet/sheet_recipes.h"
 #include "sidebyside/catalogue.h"
@@ -71,7 +71,7 @@ public:
         try {
             TextSheet::CloseInOrder(sheet, *file_);
         } catch (const SecondNotPlaced& failure) {
-            namespace texts = prepared_sheet_texts;
+            namespace texts = sidebyside_texts;
             throw SecondNotPlaced(std::string(failure.what()) + "\n" +
                                            (failure.previousRemoved ? texts::kAnswersMissingPreviousRemoved
                                                                     : texts::kAnswersMissing),
@@ -128,7 +128,7 @@ SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& 
     if (generator == nullptr || FindLineAnswer(kind) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
     const std::filesystem::path folder = sheet.parent_path();
     const FolderLock held(folder);
-    if (held.Busy()) throw TarvekError(prepared_sheet_texts::FolderBusy(folder.empty() ? "." : folder));
+    if (held.Busy()) throw TarvekError(sidebyside_texts::FolderBusy(folder.empty() ? "." : folder));
     AnswerFile answerFile(kind, random.State(), answers);
     WriteTextSheet(*generator, fields, random, sheet, progress, &answerFile);
     return answerFile.Recipe();
@@ -168,7 +168,7 @@ bool AskBeforeLargeSheet(DialogSeam& seam, int kind, const SheetFields& fields, 
         if (free < total) room = RoughSizeText(free);
     }
     return seam.AskYesNo(config::kPublisherCaption,
-                         prepared_sheet_texts::LargeSheetQuestion(RoughSizeText(total), GroupedCount(estimate->lines),
+                         sidebyside_texts::RunawaySheetQuestion(RoughSizeText(total), GroupedCount(estimate->lines),
                                                                   RoughSizeText(estimate->sheetBytes),
                                                                   RoughSizeText(estimate->answerBytes), room));
 }
@@ -185,14 +185,14 @@ bool OfferToRemoveUnfinished(DialogSeam& seam, const std::filesystem::path& fold
         if (!error) size += bytes;
     }
     if (!any || !seam.AskYesNo(config::kPublisherCaption,
-                               prepared_sheet_texts::RemoveUnfinishedQuestion(RoughSizeText(size)))) {
+                               sidebyside_texts::RemoveUnfinishedQuestion(RoughSizeText(size)))) {
         return false;
     }
     for (const std::filesystem::path& file : files) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) continue;
         std::filesystem::remove(file, error);
-        if (error) throw TarvekError(prepared_sheet_texts::NotRemoved(file, FileErrorReason(error.value())));
+        if (error) throw TarvekError(FileFailureText(file, FileErrorReason(error.value(), FileUse::Remove), FileUse::Remove));
     }
     return true;
 }
@@ -211,30 +211,6 @@ std::string GroupedCount(std::int64_t count) {
     std::string digits = std::to_string(count < 0 ? -count : count);
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
     return count < 0 ? "-" + digits : digits;
-}
-
-std::string prepared_sheet_texts::FolderBusy(const std::filesystem::path& folder) {
-    return "\"" + TextOfFileName(folder.native()) +
-           "\" klasöründe şu anda başka bir ödev hazırlanıyor. O bittikten sonra yeniden deneyiniz.";
-}
-
-std::string prepared_sheet_texts::LargeSheetQuestion(const std::string& total, const std::string& lines,
-                                                     const std::string& sheet, const std::string& answers,
-                                                     const std::string& room) {
-    std::string question = "Bu ödev yaklaşık " + total + " yer tutacak: " + lines + " satır; \"" + kTextSheetName +
-                           "\" yaklaşık " + sheet + ", \"" + kAnswerSheetName + "\" yaklaşık " + answers + ".";
-    if (!room.empty()) question += " Diskte yalnızca " + room + " boş yer var.";
-    return question + " Yine de hazırlansın mı?";
-}
-
-std::string prepared_sheet_texts::RemoveUnfinishedQuestion(const std::string& size) {
-    return std::string("Ödev hazırlama durduruldu. Yarım kalan \"") + kTextSheetName + "\" ve \"" +
-           kAnswerSheetName + "\" dosyaları " + size + " yer tutuyor. Silinsinler mi?";
-}
-
-std::string prepared_sheet_texts::NotRemoved(const std::filesystem::path& file, const std::string& reason) {
-    return "\"" + TextOfFileName(file.parent_path().native()) + "\" klasöründeki \"" +
-           TextOfFileName(file.filename().native()) + "\" dosyası silinemedi: " + reason;
 }
 
 SheetRecipe TextSheetRecipe(int kind, std::uint64_t state, const SheetParams& read) {

@@ -70,29 +70,6 @@ std::string RoughSizeText(std::uint64_t bytes);
 std::string GroupedCount(std::int64_t count);
 
 // What the preparation of a sheet and its answers says.
-namespace prepared_sheet_texts {
-// The answers could not take their place after the sheet had: said after
-// the answer file's failure, whether an answer file was there before (and
-// is gone) or not.
-inline constexpr const char* kAnswersMissingPreviousRemoved =
-    "Yeni ödev yazıldı, ancak cevapları yazılamadı. Önceki ödevin cevap dosyası, yeni ödevle karıştırılmasın "
-    "diye silindi.";
-inline constexpr const char* kAnswersMissing = "Yeni ödev yazıldı, ancak cevapları yazılamadı.";
-// Another preparation holds the folder.
-std::string FolderBusy(const std::filesystem::path& folder);
-// Asked before a large sheet: the estimated size of both files, the lines,
-// each file's size, and the room left on the disk when they would not fit
-// (empty otherwise).
-std::string LargeSheetQuestion(const std::string& total, const std::string& lines, const std::string& sheet,
-                               const std::string& answers, const std::string& room);
-// Offered after "İptal": the size of the unfinished files.
-std::string RemoveUnfinishedQuestion(const std::string& size);
-// The note's line once they are removed.
-inline constexpr const char* kUnfinishedRemoved = " Yarım kalan dosyalar silindi.";
-// A file that could not be removed, and why.
-std::string NotRemoved(const std::filesystem::path& file, const std::string& reason);
-}  // namespace prepared_sheet_texts
-
 // The recipe of a side-by-side sheet: its kind, the state of the random
 // source at its start and the values read from the fields, N, A, B and Z.
 SheetRecipe TextSheetRecipe(int kind, std::uint64_t state, const SheetParams& read);

@@ -31,8 +31,8 @@
 #include "ground/window_progress.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
-#include "sheet/class_set.h"
 #include "sheet/class_row.h"
+#include "sheet/class_set.h"
 #include "sheet/class_set_files.h"
 #include "sheet/sheet_documents.h"
 #include "sheet/sheet_recipes.h"
@@ -443,7 +443,7 @@ void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
         made = make(making);
     } catch (const Cancelled&) {
         if (OfferToRemoveUnfinished(context_.seam, folder)) {
-            ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + prepared_sheet_texts::kUnfinishedRemoved);
+            ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kUnfinishedRemoved);
             return;
         }
         ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kStoppedSheet +

@@ -488,7 +488,7 @@ TEST(SheetSize, ALargeSheetIsAskedAbout) {
     testing::ScriptedSeam seam;
     EXPECT_TRUE(AskBeforeLargeSheet(seam, 101, {"200000", "0", "", false}, random, folder.path()));
     EXPECT_TRUE(seam.askedYesNo.empty());
-    EXPECT_EQ(prepared_sheet_texts::LargeSheetQuestion("16 GB", "999.999.999", "6,9 GB", "9,4 GB", "3,2 GB"),
+    EXPECT_EQ(sidebyside_texts::RunawaySheetQuestion("16 GB", "999.999.999", "6,9 GB", "9,4 GB", "3,2 GB"),
               "Bu ödev yaklaşık 16 GB yer tutacak: 999.999.999 satır; \"Tarvek.txt\" yaklaşık 6,9 GB, \"Tarvek "
               "Cevap.txt\" yaklaşık 9,4 GB. Diskte yalnızca 3,2 GB boş yer var. Yine de hazırlansın mı?");
 }
