@@ -136,9 +136,11 @@ DefaultAuthType None
   Allow all
 </Location>
 CONF
-# cups-pdf names its files after the job number: start far from the numbers
-# of any other server, so that the tests find their own files.
-echo "NextJobId $(( ($(date +%s) % 100000) * 10000 + $$ % 10000 + 1000 ))" > "$server/cache/job.cache"
+# cups-pdf names its files after the job number, and the test servers of
+# every build tree on the machine write into the same folder, often
+# started in the same second: start at a random number, far from the
+# numbers of any other server, so that the tests find their own files.
+echo "NextJobId $(( $(od -An -N4 -tu4 /dev/urandom) % 2000000000 + 1000 ))" > "$server/cache/job.cache"
 
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
 echo $! > "$dir/cupsd.pid"
