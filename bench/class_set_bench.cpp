@@ -20,6 +20,7 @@
 #include "fraction/fraction_recipe.h"
 #include "ground/random_source.h"
 #include "page/page_output.h"
+#include "page/page_text_measure.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_recipes.h"
 
@@ -74,7 +75,7 @@ ClassSet DivisionSet(std::int64_t count) {
 
 std::shared_ptr<const PageDocument> Sheets(const ClassSet& set, bool divisions) {
     const SetPageMaker make = divisions ? SetPageMaker([](const SheetRecipe& recipe) {
-        return ColumnSetSheet(recipe, kFurniture, Seam());
+        return ColumnSetSheet(recipe, kFurniture, Seam(), PageTextMeasure());
     })
                                         : SetPageMaker([](const SheetRecipe& recipe) {
                                               return FractionSetSheet(recipe, kFurniture);

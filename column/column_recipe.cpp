@@ -66,7 +66,8 @@ struct ColumnSetPages {
     bool divisions;
 };
 
-ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam) {
+ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam,
+                         const TextMeasure& measure) {
     const ColumnSheet sheet = recipe.window == SheetWindow::FullColumn ? ColumnSheet::Full : ColumnSheet::Half;
     ColumnSetPages made{{}, MakeColumnPage(sheet), MakeDivisionPage(sheet), false};
     made.divisions = RemakeColumnSheet(recipe, seam, made.store, made.column).operation ==
@@ -77,27 +78,29 @@ ColumnSetPages MadeAgain(const SheetRecipe& recipe, const SheetFurniture& furnit
     WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
     SetSheetCode(page, kind, EncodeSheetCode(recipe));
     if (made.divisions) {
-        FillDivisionPage(made.division, made.store);
+        FillDivisionPage(made.division, made.store, measure);
     } else {
-        FillColumnPage(made.column, made.store);
+        FillColumnPage(made.column, made.store, measure);
     }
     return made;
 }
 
 }  // namespace
 
-SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam) {
-    ColumnSetPages made = MadeAgain(recipe, furniture, seam);
+SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam,
+                       const TextMeasure& measure) {
+    ColumnSetPages made = MadeAgain(recipe, furniture, seam, measure);
     if (made.divisions) return {std::move(made.division.page), DivisionPageKind(made.division.sheet)};
     return {std::move(made.column.page), ColumnPageKind(made.column.sheet)};
 }
 
-SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam) {
-    const ColumnSetPages made = MadeAgain(recipe, furniture, seam);
+SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam,
+                     const TextMeasure& measure) {
+    const ColumnSetPages made = MadeAgain(recipe, furniture, seam, measure);
     if (made.divisions) {
-        return {MakeDivisionKeyPage(made.division, made.store), DivisionPageKind(made.division.sheet)};
+        return {MakeDivisionKeyPage(made.division, made.store, measure), DivisionPageKind(made.division.sheet)};
     }
-    return {MakeColumnKeyPage(made.column, made.store), ColumnPageKind(made.column.sheet)};
+    return {MakeColumnKeyPage(made.column, made.store, measure), ColumnPageKind(made.column.sheet)};
 }
 
 }  // namespace tarvek

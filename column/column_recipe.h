@@ -7,6 +7,7 @@
 
 #include "column/column_generators.h"
 #include "ground/user_seam.h"
+#include "page/text_measure.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_code.h"
 
@@ -39,7 +40,9 @@ const ColumnFeature& RemakeColumnSheet(const SheetRecipe& recipe, DialogSeam& se
 // shows for it (the division page for a division sheet) with the teacher and
 // date line and the sheet's code, as "Kodla Hazırla…" makes it. The seam
 // is passed the sheet's dialogs, which are answered from the recipe.
-SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam);
-SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam);
+SetPage ColumnSetSheet(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam,
+                       const TextMeasure& measure);
+SetPage ColumnSetKey(const SheetRecipe& recipe, const SheetFurniture& furniture, DialogSeam& seam,
+                     const TextMeasure& measure);
 
 }  // namespace tarvek

@@ -18,6 +18,7 @@
 #include "ground/window_frame.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
+#include "page/page_text_measure.h"
 #include "sheet/class_row.h"
 #include "sheet/sheet_recipes.h"
 #include "sheet/window_printing.h"
@@ -174,8 +175,12 @@ void ColumnWindow::ButtonSinifIcinHazirlaClick() {
     UserSeam& seam = context_.seam;
     PreviewDocuments documents = ClassSetDocuments(
         Title(), std::make_shared<const ClassSet>(*set),
-        [furniture, &seam](const SheetRecipe& recipe) { return ColumnSetSheet(recipe, furniture, seam); },
-        [furniture, &seam](const SheetRecipe& recipe) { return ColumnSetKey(recipe, furniture, seam); });
+        [furniture, &seam](const SheetRecipe& recipe) {
+            return ColumnSetSheet(recipe, furniture, seam, PageTextMeasure());
+        },
+        [furniture, &seam](const SheetRecipe& recipe) {
+            return ColumnSetKey(recipe, furniture, seam, PageTextMeasure());
+        });
     SetButtons(true, true);
     set_ = std::move(documents);
     ButtonBakClick();
@@ -205,16 +210,16 @@ std::string ColumnWindow::Title() const { return SheetTitle(ColumnSheetWindow(sh
 
 SharedDocument ColumnWindow::SheetDocument() {
     if (ShowsDivisions()) {
-        FillDivisionPage(quickRep2_, store_);
+        FillDivisionPage(quickRep2_, store_, PageTextMeasure());
         return std::make_shared<SinglePageDocument>(Title(), quickRep2_.page);
     }
-    FillColumnPage(quickRep1_, store_);
+    FillColumnPage(quickRep1_, store_, PageTextMeasure());
     return std::make_shared<SinglePageDocument>(Title(), quickRep1_.page);
 }
 
 SharedDocument ColumnWindow::KeyDocument() {
-    WorksheetPage key = ShowsDivisions() ? MakeDivisionKeyPage(quickRep2_, store_)
-                                         : MakeColumnKeyPage(quickRep1_, store_);
+    WorksheetPage key = ShowsDivisions() ? MakeDivisionKeyPage(quickRep2_, store_, PageTextMeasure())
+                                         : MakeColumnKeyPage(quickRep1_, store_, PageTextMeasure());
     return std::make_shared<SinglePageDocument>(KeyTitle(Title()), std::move(key));
 }
 

@@ -31,6 +31,7 @@
 #include "ground/window_progress.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
+#include "page/page_text_measure.h"
 #include "sheet/class_set.h"
 #include "sheet/class_set_files.h"
 #include "sheet/sheet_recipes.h"
@@ -38,7 +39,6 @@
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/sheet_opening.h"
 #include "sidebyside/text_class_set.h"
-#include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_sheet_pages.h"
 
 namespace tarvek {
@@ -429,7 +429,7 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
                                        DateFieldText(context_.seam.Today())};
     TextSheetDocuments documents;
     try {
-        documents = OpenTextSheetDocuments(sheetFile_, folder / kAnswerSheetName, furniture, MeasureTextSheetFont(),
+        documents = OpenTextSheetDocuments(sheetFile_, folder / kAnswerSheetName, furniture, PageTextMeasure(),
                                            &pageSteps);
     } catch (const Cancelled&) {
         return;

@@ -333,6 +333,16 @@ WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::
 
 PageFont TextSheetFont() { return PageFont{"Arial", kMostPoints}; }
 
+ByteAdvances MeasureBytes(const TextMeasure& measure) {
+    const PageFont font = TextSheetFont();
+    ByteAdvances advances{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char bytes[] = {static_cast<char>(byte)};
+        advances[static_cast<std::size_t>(byte)] = measure.WidthOf(ShownText(std::string_view(bytes, 1)), font);
+    }
+    return advances;
+}
+
 std::string ShownText(std::string_view bytes) {
     std::u32string text = Windows1254CodePoints(bytes);
     for (char32_t& c : text) {
@@ -499,8 +509,9 @@ WorksheetPage TextSheetDocument::Page(int index) const {
 }
 
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                                          const TextSheetFurniture& furniture, const ByteAdvances& advances,
+                                          const TextSheetFurniture& furniture, const TextMeasure& measure,
                                           Progress* progress) {
+    const ByteAdvances advances = MeasureBytes(measure);
     const auto sheetFile = std::make_shared<const SafeReader>(sheet);
     std::shared_ptr<const SafeReader> answerFile;
     std::optional<CodeLine> code;

@@ -25,6 +25,7 @@
 
 #include "ground/progress.h"
 #include "page/page_document.h"
+#include "page/text_measure.h"
 #include "page/worksheet_page.h"
 
 namespace tarvek {
@@ -42,8 +43,10 @@ PageFont TextSheetFont();
 std::string ShownText(std::string_view bytes);
 
 // How wide each byte of Windows-1254 text is drawn in TextSheetFont(), in
-// 0.1 mm. The renderer's side measures it (MeasureTextSheetFont).
+// 0.1 mm: the pages fill it from the measure they are given, a byte shown
+// as ShownText shows it.
 using ByteAdvances = std::array<double, 256>;
+ByteAdvances MeasureBytes(const TextMeasure& measure);
 
 // What the pages carry besides the lines.
 struct TextSheetFurniture {
@@ -117,10 +120,12 @@ struct TextSheetDocuments {
 };
 
 // The sheet of the file and, when the answer file is there and opens with
-// its code line (SheetCodeLine), its key; the pages of both carry the code. Raises an error that names the file when the sheet
-// cannot be read; an answer file that cannot be read leaves only the key out.
+// its code line (SheetCodeLine), its key; the pages of both carry the code.
+// The texts are as wide as the measure says. Raises an error that names the
+// file when the sheet cannot be read; an answer file that cannot be read
+// leaves only the key out.
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                                          const TextSheetFurniture& furniture, const ByteAdvances& advances,
+                                          const TextSheetFurniture& furniture, const TextMeasure& measure,
                                           Progress* progress = nullptr);
 
 }  // namespace tarvek

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A text sheet as pages, laid out with a table of even advances: the lines
+// A text sheet as pages, laid out with a measure of even advances: the lines
 // as the file holds them, their numbers, columns, rows and pages, wrapped
 // lines, the key beside the sheet, long sheets, and what is never read.
 
@@ -32,12 +32,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every byte 2 mm wide at the largest size.
-ByteAdvances EvenAdvances() {
-    ByteAdvances advances;
-    advances.fill(20);
-    return advances;
-}
+// Every character 2 mm wide at 14 points.
+class EvenWidths : public TextMeasure {
+public:
+    double WidthOf(std::string_view text, const PageFont& font) const override {
+        const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        return static_cast<double>(characters) * 20 * font.points / 14;
+    }
+};
 
 const TextSheetFurniture kFurniture{"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"};
 
@@ -54,9 +56,7 @@ public:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    TextSheetDocuments Open(const ByteAdvances& advances = EvenAdvances()) const {
-        return OpenTextSheetDocuments(Sheet(), Answers(), kFurniture, advances);
-    }
+    TextSheetDocuments Open() const { return OpenTextSheetDocuments(Sheet(), Answers(), kFurniture, EvenWidths()); }
 
 private:
     testing::TemporaryFolder folder_;
@@ -496,7 +496,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
         }
     };
     Told told;
-    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &told);
+    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenWidths(), &told);
     // Each file once for its widths and once for its pages; the code line is
     // no part of the key.
     const std::string codeLine = "Sayfa kodu: X\r\n";
@@ -515,7 +515,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
     for (const std::size_t stop : {std::size_t{1}, told.steps.size()}) {
         Told stopping;
         stopping.stopAt = stop;
-        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &stopping),
+        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenWidths(), &stopping),
                      Cancelled);
         EXPECT_EQ(stopping.steps.size(), stop);
     }
