@@ -295,10 +295,14 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
             footer->box.height -= overlap * kTenthsPerPagePixel;
         }
     }
-    // The sheet code in the strip's white part moves down as far, clear of
-    // the answers above it; there is room for it above the teacher's line.
+    // The sheet code in the strip's white part keeps to what is left of the
+    // strip, clear of the answers above it.
     PageElement& code = page.Element(kSheetCodeLabel);
-    code.box.top = std::max(code.box.top, (lowest + kTextGap) * kTenthsPerPagePixel);
+    const double below = (lowest + kTextGap) * kTenthsPerPagePixel;
+    if (below > code.box.top) {
+        code.box.height = std::max(0.0, code.box.top + code.box.height - below);
+        code.box.top = below;
+    }
     return page;
 }
 

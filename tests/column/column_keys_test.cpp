@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "column/column_generators.h"
+#include "column/column_recipe.h"
+#include "page/page_renderer.h"
+#include "sheet/sheet_code.h"
 #include "tests/column/column_page_measure.h"
 #include "tests/column/column_test_support.h"
 
@@ -250,13 +254,24 @@ TEST(ColumnKey, TheFooterStripMakesRoomForTheLastRow) {
 }
 
 // The sheet code, in the strip's white part, moves down as far as the
-// answers of the last row need, and stays above the teacher's line.
+// answers of the last row need, and stays above the teacher's line, inside
+// what is left of the strip, in its own size.
 TEST(ColumnKey, TheSheetCodeStandsBelowTheLastRowAndAboveTheTeachersLine) {
     for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
         GeneratorBench bench(sheet, 8);
         // The widest answers the dialogs allow: nine-digit sums on A5.
         bench.Run(GenerateAddMixedCarry, {"9"});
+        SetSheetCode(bench.columnPage.page, ColumnPageKind(sheet),
+                     EncodeSheetCode(SheetRecipe{ColumnSheetWindow(sheet), 3, ~std::uint64_t{0}, {9}}));
         const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store, testing::PageMeasure());
+        const PageElement& footer = key.Element("QRImage2");
+        const Box strip = DrawnPictureBox(footer.box, std::get<PagePicture>(footer.body).picture);
+        EXPECT_GE(Top(key, kSheetCodeLabel), strip.top / kPx - 1e-9);
+        EXPECT_LE(Bottom(key, kSheetCodeLabel), (strip.top + strip.height) / kPx + 1e-9);
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(10000);
+        device.setDotsPerMeterY(10000);
+        EXPECT_GE(LayOutLabel(key, key.Element(kSheetCodeLabel), device).font.pointSizeF(), 8);
         double lowest = 0;
         for (int k = 46; k <= 50; ++k) lowest = std::max(lowest, Bottom(key, ColumnAnswerCellName(k)));
         const Box& designed = bench.columnPage.page.Element(kSheetCodeLabel).box;
