@@ -134,6 +134,11 @@ TeacherAndDateLabels TeacherAndDateLabelsOf(PageKind kind) {
     return {f.teacher.name, f.date.name};
 }
 
+PupilLineLabels PupilLineLabelsOf(PageKind kind) {
+    const Furniture& f = RowOf(kind).furniture;
+    return {f.adiSoyadi.name, f.sinifi.name, f.nu.name};
+}
+
 WorksheetPage MakePageSkeleton(PageKind kind) {
     const PageRow& row = RowOf(kind);
     const PageFrame& frame = row.frame;
