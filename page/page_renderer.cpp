@@ -280,7 +280,8 @@ std::optional<std::vector<QString>> BrokenLines(const QString& text, const QFont
             from = i + 1;
         }
     }
-    if (from < text.size()) pieces.push_back(text.mid(from));
+    // An empty text is one empty line.
+    if (from < text.size() || pieces.empty()) pieces.push_back(text.mid(from));
     const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line.trimmed()) <= room; };
     std::vector<QString> lines;
     for (const QString& piece : pieces) {
@@ -341,6 +342,7 @@ void DrawLabel(PageCanvas& canvas, const WorksheetPage& page, const PageElement&
     // cut short.
     const DrawnLabel drawn = LayOutLabel(page, element, *canvas.painter.device());
     canvas.Ground(drawn.rect);
+    if (drawn.text.isEmpty()) return;
     canvas.painter.setFont(drawn.font);
     for (std::size_t i = 0; i < drawn.lines.size(); ++i) {
         const double baseline = drawn.rect.top() + drawn.baseline + static_cast<double>(i) * drawn.pitch;
