@@ -307,9 +307,20 @@ DrawnLabel LayOutLines(const PageLabel& label, const QRectF& box, double room, c
         font.setPointSizeF(points);
         const QFontMetricsF metrics(font, &device);
         for (int count = 1; count <= label.lines; ++count) {
-            const std::optional<std::vector<QString>> lines = BrokenLines(text, metrics, room, count);
+            std::optional<std::vector<QString>> lines = BrokenLines(text, metrics, room, count);
             const double height = metrics.height() + (count - 1) * metrics.lineSpacing();
             if (!lines || (count > 1 && height > box.height())) continue;
+            // Lines of even lengths: the narrowest room that still breaks
+            // the text into as many.
+            for (double wide = room, narrow = 0; count > 1 && wide - narrow > 1;) {
+                const double middle = (wide + narrow) / 2;
+                if (std::optional<std::vector<QString>> even = BrokenLines(text, metrics, middle, count)) {
+                    lines = std::move(even);
+                    wide = middle;
+                } else {
+                    narrow = middle;
+                }
+            }
             double width = 0;
             for (const QString& line : *lines) width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
             const QRectF rect(box.left(), box.top() + (box.height() - height) / 2, width, height);
@@ -329,8 +340,13 @@ void DrawLabel(PageCanvas& canvas, const WorksheetPage& page, const PageElement&
     const SingleLine caption(TextForFont(label.caption, font.Font()), font.OnDevice());
     const double width = caption.line.isValid() ? caption.line.horizontalAdvance() : 0;
     QRectF rect = canvas.scale.Rect(element.box);
-    if (label.lines == 1 && width <= LabelRoom(canvas.scale, page, element, label)) {
-        // In its own size, as LayOutLabel lays it out, shaped once.
+    if (width <= LabelRoom(canvas.scale, page, element, label) && (label.lines == 1 || caption.line.isValid())) {
+        // In its own size, as LayOutLabel lays it out, shaped once; a label
+        // of more lines on one, in the middle of its box's height.
+        if (label.lines > 1) {
+            const double height = caption.line.height();
+            rect = QRectF(rect.left(), rect.top() + (rect.height() - height) / 2, rect.width(), height);
+        }
         rect.setWidth(width);
         canvas.Ground(rect);
         if (!caption.line.isValid()) return;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -286,9 +287,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLabelsTest,
                                            PageKind::TextSheet),
                          testing::PrintedCase());
 
-// A code made of absurd typed values goes on in a second line, whole; a
-// caption longer than two lines hold is cut short like any other, inside
-// its room.
+// A code made of absurd typed values goes on in a second line, whole, the
+// two of about even lengths; a caption longer than two lines hold is cut
+// short like any other, inside its room.
 TEST(PageLabels, ACodeTooLongForOneLineTakesTwoThenIsCutShort) {
     const std::string absurd = EncodeSheetCode(
         SheetRecipe{SheetWindow::SideBySide, 603, ~std::uint64_t{0}, {-999999999, -999999999, -999999999, 1}});
@@ -299,6 +300,7 @@ TEST(PageLabels, ACodeTooLongForOneLineTakesTwoThenIsCutShort) {
     ASSERT_EQ(drawn.lines.size(), 2u);
     EXPECT_TRUE(drawn.lines[0].startsWith("Sayfa kodu: "));
     EXPECT_TRUE(drawn.lines[0].endsWith('-')) << "broken between two groups";
+    EXPECT_LE(std::abs(drawn.lines[0].size() - drawn.lines[1].size()), 10) << "lines of about even lengths";
     EXPECT_LE(drawn.rect.right(), 100 + 1277.9 + 50);
 
     SetSheetCode(page, PageKind::HalfColumn, absurd + "-" + absurd + "-" + absurd);
