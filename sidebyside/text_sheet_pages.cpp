@@ -332,7 +332,8 @@ std::optional<TextPageShape> LargerShape(const TextPageShape& usual, const FileW
         const double numbered = AtPoints(numberWidth, points) + kNumberSlack + kNumberGap;
         const double line = AtPoints(widths.widest, points);
         const double room = answer ? std::max(kLeastRoom, AtPoints(*answer, points)) : leastRoom;
-        const int most = std::clamp(static_cast<int>(BandWidth() / (numbered + line + room + kColumnGap)), 0, kMostColumns);
+        const int most =
+            std::clamp(static_cast<int>(BandWidth() / (numbered + line + room + kColumnGap)), 0, kMostColumns);
         const double pitch = kRowPitch * points / kMostPoints;
         const double cell = kCellHeight * points / kMostPoints;
         for (int columns = 1; columns <= most; ++columns) {
@@ -343,8 +344,8 @@ std::optional<TextPageShape> LargerShape(const TextPageShape& usual, const FileW
             shape.columns = columns;
             shape.rows = rows;
             shape.cellHeight = cell;
-            shape.rowPitch =
-                rows > 1 ? std::min(pitch * kMostRowSpread, (kLowestRowBottom - kFirstRowTop - cell) / (rows - 1)) : pitch;
+            const double spread = rows > 1 ? (kLowestRowBottom - kFirstRowTop - cell) / (rows - 1) : pitch;
+            shape.rowPitch = std::min(pitch * kMostRowSpread, std::max(pitch, spread));
             shape.numberWidth = AtPoints(numberWidth, points);
             shape.columnPitch = BandWidth() / columns;
             shape.textWidth = shape.columnPitch - kColumnGap - numbered;
@@ -575,7 +576,8 @@ WorksheetPage TextSheetDocument::Page(int index) const {
         line.text = ShownText(row.bytes);
         line.font = font;
         page.AddCell("Line" + name,
-                     Box{left + shape_.numberWidth + kNumberSlack + kNumberGap, top, shape_.textWidth, shape_.cellHeight},
+                     Box{left + shape_.numberWidth + kNumberSlack + kNumberGap, top, shape_.textWidth,
+                         shape_.cellHeight},
                      std::move(line));
     }
     return page;

@@ -260,7 +260,8 @@ Box FooterStrip(const WorksheetPage& page) {
 // digits apart.
 TEST_P(PageLabelsTest, TheSheetCodeStandsInsideTheFooterStrip) {
     const PageKind kind = GetParam();
-    const std::string windowCode = EncodeSheetCode(SheetRecipe{SheetWindow::HalfColumn, 13, ~std::uint64_t{0}, {9, 9, 1}});
+    const std::string windowCode =
+        EncodeSheetCode(SheetRecipe{SheetWindow::HalfColumn, 13, ~std::uint64_t{0}, {9, 9, 1}});
     for (const std::string& code : {windowCode, kLongCode}) {
         SCOPED_TRACE(code);
         WorksheetPage page = FilledPage(kind);
