@@ -96,7 +96,7 @@ std::string RoundingItem(int d, RandomSource& random) {
 
 }  // namespace
 
-std::string MakeReadingItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeReadingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int row = 0; row < NumberItems::kRows; ++row) {
         items.LeftItems[row] = ReadingNumber(d, context.random);
@@ -105,13 +105,13 @@ std::string MakeReadingItems(int d, NumberItems& items, AppContext& context) {
     return kReadingInstruction;
 }
 
-WritingSheet MakeWritingItems(int d, NumberItems& items, AppContext& context) {
+WritingSheet MakeWritingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = WritingNumber(d, k, context.random);
     return {kWritingInstruction, GroupCount(d) == 3 ? kWideLeftCells : kNarrowLeftCells};
 }
 
-std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeComparisonItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         const std::int32_t x = ComparisonNumber(d, context.random);
@@ -121,7 +121,7 @@ std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context) 
     return kComparisonInstruction;
 }
 
-std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeOrderingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         std::int32_t numbers[5];
@@ -132,7 +132,7 @@ std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context) {
     return kOrderingInstructions[context.random.RandomBelow(2)];
 }
 
-std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeOddEvenItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         std::int32_t numbers[5];
@@ -142,26 +142,26 @@ std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context) {
     return kOddEvenInstructions[context.random.RandomBelow(2)];
 }
 
-std::string MakeRoundingItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeRoundingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = RoundingItem(d, context.random);
     return kRoundingInstruction;
 }
 
 const std::array<NumberKind, 6> kNumberKinds = {{
-    {"Sayı Okuma", [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeReadingItems(d, i, c), {}}; }},
+    {"Sayı Okuma", [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeReadingItems(d, i, c), {}}; }},
     {"Sayı Yazma",
-     [](int d, NumberItems& i, AppContext& c) {
+     [](int d, NumberItems& i, const DrawingContext& c) {
          WritingSheet sheet = MakeWritingItems(d, i, c);
          return NumberSheet{std::move(sheet.instruction), sheet.leftCellWidth};
      }},
     {"Karşılaştırma",
-     [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeComparisonItems(d, i, c), {}}; }},
-    {"Sıralama", [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeOrderingItems(d, i, c), {}}; }},
+     [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeComparisonItems(d, i, c), {}}; }},
+    {"Sıralama", [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeOrderingItems(d, i, c), {}}; }},
     {"Tek ve Çift Sayılar",
-     [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeOddEvenItems(d, i, c), {}}; }},
+     [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeOddEvenItems(d, i, c), {}}; }},
     {"Sayı Yuvarlama",
-     [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeRoundingItems(d, i, c), {}}; }},
+     [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeRoundingItems(d, i, c), {}}; }},
 }};
 
 int ClampDigitCount(int d, DialogSeam& seam) {

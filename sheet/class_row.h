@@ -22,6 +22,9 @@ class QWidget;
 
 namespace tarvek {
 
+// The progress a window shows while its class list is read.
+ProgressMaker ClassListProgress(QWidget& window);
+
 // The row is this many pixels tall: the window's client area grows by that
 // much, and its bottom panel moves down by as much.
 inline constexpr int kClassRowHeight = 52;
@@ -37,12 +40,12 @@ public:
     ClassChoice& Choice() { return choice_; }
 
     // Makes a set for the pupils of the list, or, without a list, as many
-    // sheets as the teacher asks for: make(k) makes the k-th sheet (from 0)
-    // and gives its recipe. A progress with "İptal" shows once it takes more
+    // sheets as the teacher asks for: make(k) makes the k-th sheet (from
+    // 0). A progress with "İptal" shows once it takes more
     // than half a second. None when the teacher cancels the count or the
     // progress; an error (a list that cannot be read now, a sheet's)
     // raises as it comes.
-    std::optional<ClassSet> MakeSet(const std::function<SheetRecipe(std::size_t)>& make);
+    std::optional<ClassSet> MakeSet(const std::function<SharedSheet(std::size_t)>& make);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "column/column_generators.h"
-#include "column/column_recipe.h"
+#include "column/column_subject.h"
 #include "page/page_renderer.h"
 #include "sheet/sheet_code.h"
 #include "tests/column/column_page_measure.h"

@@ -25,6 +25,7 @@
 
 #include "ground/error.h"
 #include "ground/safe_reader.h"
+#include "tests/sidebyside/even_widths.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -32,14 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every character 2 mm wide at 14 points.
-class EvenWidths : public TextMeasure {
-public:
-    double WidthOf(std::string_view text, const PageFont& font) const override {
-        const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        return static_cast<double>(characters) * 20 * font.points / 14;
-    }
-};
+using testing::EvenWidths;
 
 const TextSheetFurniture kFurniture{"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"};
 
