@@ -111,9 +111,8 @@ TEST_P(TextSheetRender, EveryExerciseAndAnswerIsWholeOnItsLineInsideThePage) {
     fields.names = FieldNamesOf(*FindKindEntry(c.code));
     PrepareTextSheet(c.code, fields, random, where);
     const std::vector<std::string> lines = testing::SplitLines(folder.Bytes());
-    const TextSheetDocuments documents = OpenTextSheetDocuments(
-        folder.Sheet(), where / kAnswerSheetName, {"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"},
-        PageTextMeasure());
+    const TextSheetDocuments documents =
+        OpenTextSheetDocuments(folder.Sheet(), where / kAnswerSheetName, PageTextMeasure());
     ASSERT_NE(documents.key, nullptr);
     EXPECT_EQ(documents.sheet->LineCount(), static_cast<std::int64_t>(lines.size()));
     EXPECT_EQ(documents.key->LineCount(), documents.sheet->LineCount());
