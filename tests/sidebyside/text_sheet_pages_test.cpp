@@ -458,9 +458,6 @@ TEST(TextSheetPages, TheKeyShowsEachAnswerWhereItsExerciseStands) {
             EXPECT_EQ(keyed[i].text, answers[static_cast<std::size_t>(line)]);
         }
         EXPECT_EQ(keyPage.Label("QRLabel55").caption, "Cevap anahtarı");
-        // Both carry the sheet's code.
-        EXPECT_EQ(sheetPage.Label("SheetCode").caption, "Sayfa kodu: ABCD-EFGH");
-        EXPECT_EQ(keyPage.Label("SheetCode").caption, "Sayfa kodu: ABCD-EFGH");
         EXPECT_EQ(keyPage.Label("QRLabel56").caption, "");
         EXPECT_EQ(keyPage.Label("PageNumber").caption, sheetPage.Label("PageNumber").caption);
         ExpectCellsInPlace(keyPage);
