@@ -13,7 +13,7 @@ namespace {
 struct Shares {
     double margin = 0.008;
     double topLine = 0.06;       // practice's top line, the board's counter
-    double title = 0.13;         // the board's title and pupil, of up to four lines
+    double title = 0.14;         // the board's title and pupil, of up to five lines
     double instruction = 0.05;
     double column = 0.22;        // the side columns' width
     double smallButton = 0.1;    // Kapat, the timer, Karıştır, Bitir
@@ -25,7 +25,7 @@ struct Shares {
 constexpr Shares kShares;
 
 struct FontShares {
-    double small = 0.028;
+    double small = 0.026;
     double button = 0.036;
     double field = 0.06;
     double told = 0.045;

@@ -531,7 +531,7 @@ void BoardWindow::LayOut() {
     SetPixelFont(told_, fonts.told);
     pad_->setGeometry(ToQRect(p.pad));
     for (QWidget* child : fields_->findChildren<QWidget*>()) SetPixelFont(child, fonts.field);
-    for (QWidget* child : pad_->findChildren<QWidget*>()) SetPixelFont(child, fonts.field);
+    FitPadKeys(fonts.field);
     instruction_->setGeometry(ToQRect(p.instruction));
     if (summary_ != nullptr) {
         summary_->setGeometry(QRect(ToQRect(p.problem).topLeft(), ToQRect(p.pad).bottomRight()));
@@ -701,14 +701,28 @@ void BoardWindow::ShowPad(AnswerForm form) {
     const PadGrid size = GridOf(keys);
     for (const PadKey& key : keys) {
         QPushButton* button = MakeBoardButton(pad_, "PadKey", key.text);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        SetPixelFont(button, FontsFor(height()).field);
+        // The grid gives every column and row its share, whatever the key.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         const QString text = Q(key.text);
         ConnectGuarded(seam_, button, &QPushButton::clicked, this, [this, text] { PadKeyPressed(text); });
         grid->addWidget(button, key.row, key.column, 1, key.columns);
     }
     for (int r = 0; r < size.rows; ++r) grid->setRowStretch(r, 1);
     for (int c = 0; c < size.columns; ++c) grid->setColumnStretch(c, 1);
+    FitPadKeys(FontsFor(height()).field);
+}
+
+// The keys' captions as large as the field's text, or smaller where a key
+// is too narrow for its caption.
+void BoardWindow::FitPadKeys(int largest) {
+    pad_->layout()->activate();
+    for (QPushButton* key : pad_->findChildren<QPushButton*>()) {
+        int pixels = largest;
+        SetPixelFont(key, pixels);
+        while (pixels > 8 && key->width() > 16 && key->fontMetrics().horizontalAdvance(key->text()) > key->width() - 8) {
+            SetPixelFont(key, --pixels);
+        }
+    }
 }
 
 // A key of the pad writes into the field last touched or written in: a
@@ -779,6 +793,7 @@ void BoardWindow::Finish() {
         widget->hide();
     }
     instruction_->hide();
+    counter_->hide();
     if (pupilChoice_ != nullptr) pupilChoice_->setEnabled(false);
 
     summary_ = new QWidget(this);

@@ -93,6 +93,7 @@ private:
     // what the problem was told.
     void ShowAnswerFields();
     void ShowPad(AnswerForm form);
+    void FitPadKeys(int largest);
     void PadKeyPressed(const QString& key);
     PupilAnswer GivenAnswer() const;
     void ShowTold(const Practice::Told& told);
