@@ -35,6 +35,15 @@ constexpr FontShares kFontShares;
 
 int Of(double share, int height) { return static_cast<int>(std::lround(share * height)); }
 
+// The sizes both places share, in pixels.
+struct Sizes {
+    int margin, column, small, large;
+};
+Sizes SizesFor(int height) {
+    const Shares& s = kShares;
+    return {Of(s.margin, height), Of(s.column, height), Of(s.smallButton, height), Of(s.largeButton, height)};
+}
+
 // The line at the top between the two columns: the title, the counter and
 // the pupil side by side.
 void PlaceTopLine(int left, int right, int top, int height, ScreenRect& title, ScreenRect& counter, ScreenRect& pupil) {
@@ -72,10 +81,8 @@ double Luminance(Colour c) { return 0.2126 * Linear(c.red) + 0.7152 * Linear(c.g
 
 BoardPlaces PlaceBoard(int width, int height, bool instruction) {
     const Shares& s = kShares;
-    const int m = Of(s.margin, height);
-    const int column = Of(s.column, height);
-    const int small = Of(s.smallButton, height);
-    const int large = Of(s.largeButton, height);
+    const Sizes z = SizesFor(height);
+    const int m = z.margin, column = z.column, small = z.small, large = z.large;
     BoardPlaces p;
     p.title = {m, m, column, Of(s.title, height)};
     p.counter = {m, p.title.Bottom(), column, Of(s.topLine, height)};
@@ -97,10 +104,8 @@ BoardPlaces PlaceBoard(int width, int height, bool instruction) {
 
 PracticePlaces PlacePractice(int width, int height, bool instruction) {
     const Shares& s = kShares;
-    const int m = Of(s.margin, height);
-    const int column = Of(s.column, height);
-    const int small = Of(s.smallButton, height);
-    const int large = Of(s.largeButton, height);
+    const Sizes z = SizesFor(height);
+    const int m = z.margin, column = z.column, small = z.small, large = z.large;
     const int top = Of(s.topLine, height);
     const int pad = Of(s.pad, height);
     PracticePlaces p;

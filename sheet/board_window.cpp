@@ -495,44 +495,30 @@ void BoardWindow::LayOut() {
             for (QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) FitCaption(button);
         }
     } fitted{*this};
+    using Places = std::initializer_list<std::pair<QWidget*, ScreenRect>>;
+    const auto place = [](Places places) {
+        for (const auto& [widget, rect] : places) widget->setGeometry(ToQRect(rect));
+    };
     if (mode_ == BoardMode::Board) {
         const BoardPlaces p = PlaceBoard(width(), height, instruction);
-        title_->setGeometry(ToQRect(p.title));
-        counter_->setGeometry(ToQRect(p.counter));
-        pupil->setGeometry(ToQRect(p.pupil));
-        close_->setGeometry(ToQRect(p.close));
-        next_->setGeometry(ToQRect(p.next));
-        reveal_->setGeometry(ToQRect(p.reveal));
-        timer_->setGeometry(ToQRect(p.timer));
+        place({{title_, p.title}, {counter_, p.counter}, {pupil, p.pupil}, {close_, p.close}, {next_, p.next},
+               {reveal_, p.reveal}, {timer_, p.timer}, {shuffle_, p.shuffle}, {countdown_, p.countdown},
+               {previous_, p.previous}, {view_, p.problem}, {instruction_, p.instruction}});
         SetPixelFont(timer_, fonts.button);
-        shuffle_->setGeometry(ToQRect(p.shuffle));
-        countdown_->setGeometry(ToQRect(p.countdown));
         SetPixelFont(countdown_, fonts.large);
-        previous_->setGeometry(ToQRect(p.previous));
-        view_->setGeometry(ToQRect(p.problem));
-        instruction_->setGeometry(ToQRect(p.instruction));
         return;
     }
     const PracticePlaces p = PlacePractice(width(), height, instruction);
-    title_->setGeometry(ToQRect(p.title));
-    // On one line, cut short where it must be; whole in its tip.
+    place({{title_, p.title}, {counter_, p.counter}, {pupil, p.pupil}, {close_, p.close}, {previous_, p.previous},
+           {next_, p.next}, {finish_, p.finish}, {view_, p.problem}, {fields_, p.fields}, {told_, p.told},
+           {pad_, p.pad}, {instruction_, p.instruction}});
+    // The title on one line, cut short where it must be; whole in its tip.
     title_->setWordWrap(false);
     title_->setText(title_->fontMetrics().elidedText(Q(sheet_.title), Qt::ElideRight, p.title.width));
     title_->setToolTip(Q(sheet_.title));
-    counter_->setGeometry(ToQRect(p.counter));
-    pupil->setGeometry(ToQRect(p.pupil));
-    close_->setGeometry(ToQRect(p.close));
-    previous_->setGeometry(ToQRect(p.previous));
-    next_->setGeometry(ToQRect(p.next));
-    finish_->setGeometry(ToQRect(p.finish));
-    view_->setGeometry(ToQRect(p.problem));
-    fields_->setGeometry(ToQRect(p.fields));
-    told_->setGeometry(ToQRect(p.told));
     SetPixelFont(told_, fonts.told);
-    pad_->setGeometry(ToQRect(p.pad));
     for (QWidget* child : fields_->findChildren<QWidget*>()) SetPixelFont(child, fonts.field);
     FitPadKeys(fonts.field);
-    instruction_->setGeometry(ToQRect(p.instruction));
     if (summary_ != nullptr) {
         summary_->setGeometry(QRect(ToQRect(p.problem).topLeft(), ToQRect(p.pad).bottomRight()));
     }

@@ -192,7 +192,8 @@ TEST(Board, MovingByKeyboardMouseAndTouch) {
     QTest::mouseClick(view, Qt::RightButton);
     EXPECT_EQ(board->Position(), 1);
 
-    QPointingDevice* touch = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* touch = device.get();
     const QPoint middle = view->rect().center();
     const auto swipe = [&](int dx, int dy) {
         QTest::touchEvent(view, touch).press(0, middle);
