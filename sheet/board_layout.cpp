@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheet/board_texts.h"
+
 namespace tarvek {
 
 namespace {
+
+using board_texts::kCheck;
+using board_texts::kDelete;
+using board_texts::kSpace;
 
 // Shares of the screen's height.
 struct Shares {
@@ -56,7 +62,7 @@ void PlaceTopLine(int left, int right, int top, int height, ScreenRect& title, S
 constexpr PadKey kDigitPad[] = {
     {"7", 0, 0, 1}, {"8", 0, 1, 1}, {"9", 0, 2, 1},          {"4", 1, 0, 1},         {"5", 1, 1, 1},
     {"6", 1, 2, 1}, {"1", 2, 0, 1}, {"2", 2, 1, 1},          {"3", 2, 2, 1},         {",", 3, 0, 1},
-    {"0", 3, 1, 1}, {kPadDelete, 3, 2, 1}, {kPadCheck, 4, 0, 3},
+    {"0", 3, 1, 1}, {kDelete, 3, 2, 1}, {kCheck, 4, 0, 3},
 };
 
 constexpr PadKey kLetterPad[] = {
@@ -64,11 +70,11 @@ constexpr PadKey kLetterPad[] = {
     {"f", 0, 6, 1}, {"g", 0, 7, 1}, {"ğ", 1, 0, 1}, {"h", 1, 1, 1}, {"ı", 1, 2, 1}, {"i", 1, 3, 1},
     {"j", 1, 4, 1}, {"k", 1, 5, 1}, {"l", 1, 6, 1}, {"m", 1, 7, 1}, {"n", 2, 0, 1}, {"o", 2, 1, 1},
     {"ö", 2, 2, 1}, {"p", 2, 3, 1}, {"r", 2, 4, 1}, {"s", 2, 5, 1}, {"ş", 2, 6, 1}, {"t", 2, 7, 1},
-    {"u", 3, 0, 1}, {"ü", 3, 1, 1}, {"v", 3, 2, 1}, {"y", 3, 3, 1}, {"z", 3, 4, 1}, {kPadSpace, 3, 5, 2},
-    {kPadDelete, 3, 7, 1}, {kPadCheck, 4, 0, 8},
+    {"u", 3, 0, 1}, {"ü", 3, 1, 1}, {"v", 3, 2, 1}, {"y", 3, 3, 1}, {"z", 3, 4, 1}, {kSpace, 3, 5, 2},
+    {kDelete, 3, 7, 1}, {kCheck, 4, 0, 8},
 };
 
-constexpr PadKey kCheckPad[] = {{kPadCheck, 0, 0, 1}};
+constexpr PadKey kCheckPad[] = {{kCheck, 0, 0, 1}};
 
 double Linear(std::uint8_t channel) {
     const double c = channel / 255.0;

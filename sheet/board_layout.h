@@ -59,10 +59,8 @@ struct PadKey {
     const char* text;
     int row, column, columns;
 };
-// What a key does besides writing its text.
-inline constexpr const char* kPadDelete = "Sil";
-inline constexpr const char* kPadSpace = "Boşluk";
-inline constexpr const char* kPadCheck = "Tamam";
+// The keys that do more than write their text: board_texts::kDelete,
+// kSpace and kCheck.
 // Digits, the comma, "Sil" and "Tamam".
 std::span<const PadKey> DigitPad();
 // The Turkish letters in the order of the alphabet, a blank, "Sil" and

@@ -26,7 +26,6 @@ inline constexpr const char* kTimer = "Süre:";
 inline constexpr const char* kNoTimer = "yok";
 // After a number of seconds: "5 sn".
 inline constexpr const char* kSeconds = " sn";
-inline constexpr const char* kPupil = "Öğrenci:";
 inline constexpr const char* kNoProblems = "Bu sayfada gösterilecek soru yok.";
 
 // Practice: the fields, the pad and what an answer is told.

@@ -714,13 +714,13 @@ void BoardWindow::FitPadKeys(int largest) {
 // A key of the pad writes into the field last touched or written in: a
 // touch on the pad takes the focus from it.
 void BoardWindow::PadKeyPressed(const QString& key) {
-    if (key == Q(kPadCheck)) return Check();
+    if (key == Q(texts::kCheck)) return Check();
     QLineEdit* edit = lastEdit_;
     if (std::find(edits_.begin(), edits_.end(), edit) == edits_.end()) edit = edits_.empty() ? nullptr : edits_.front();
     if (edit == nullptr || edit->isReadOnly()) return;
-    if (key == Q(kPadDelete)) {
+    if (key == Q(texts::kDelete)) {
         edit->backspace();
-    } else if (key == Q(kPadSpace)) {
+    } else if (key == Q(texts::kSpace)) {
         edit->insert(QStringLiteral(" "));
     } else {
         edit->insert(key);
