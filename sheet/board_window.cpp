@@ -918,8 +918,9 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void OpenBoard(SharedBoardSheets sheets, std::size_t start, BoardMode mode, UserSeam& seam, QWidget* from) {
-    auto* board = new BoardWindow(std::move(sheets), start, mode, seam, from);
+void OpenBoard(SharedBoardSheets sheets, std::size_t start, BoardMode mode, UserSeam& seam, QWidget* from,
+               QWidget* owner) {
+    auto* board = new BoardWindow(std::move(sheets), start, mode, seam, owner != nullptr ? owner : from);
     QScreen* screen = from != nullptr ? from->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         board->setScreen(screen);
@@ -939,7 +940,8 @@ std::vector<PreviewAction> BoardPreviewActions(SharedBoardSheets sheets, const P
                            board ? texts::kShowOnBoard : texts::kSolveOnScreen,
                            board ? texts::kShowOnBoardTip : texts::kSolveOnScreenTip,
                            [sheets, documents, mode, &seam](int index, bool key, QWidget& preview) {
-                               OpenBoard(sheets, SheetOfPage(documents, index, key), mode, seam, &preview);
+                               OpenBoard(sheets, SheetOfPage(documents, index, key), mode, seam, &preview,
+                                         preview.parentWidget());
                            }});
     }
     return actions;

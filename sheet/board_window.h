@@ -148,11 +148,15 @@ private:
     QWidget* summary_ = nullptr;
 };
 
-// Opens the window full screen on the screen that `from` is on.
-void OpenBoard(SharedBoardSheets sheets, std::size_t start, BoardMode mode, UserSeam& seam, QWidget* from);
+// Opens the window full screen on the screen that `from` is on, as a window
+// of the owner (`from` itself when there is none), which it closes with.
+void OpenBoard(SharedBoardSheets sheets, std::size_t start, BoardMode mode, UserSeam& seam, QWidget* from,
+               QWidget* owner = nullptr);
 
 // The preview's buttons "Tahtada Göster" and "Ekranda Çöz" for the
-// documents of the sheets: each opens the sheet of the page shown.
+// documents of the sheets: each opens the sheet of the page shown, as a
+// window of the preview's own window, so that closing the preview leaves it
+// open.
 std::vector<PreviewAction> BoardPreviewActions(SharedBoardSheets sheets, const PreviewDocuments& documents,
                                                UserSeam& seam);
 

@@ -99,8 +99,9 @@ TEST(BoardEntry, EverySheetOfAClassSet) {
     ASSERT_NE(preview, nullptr);
     preview->findChild<QAction*>("ActionNextPage")->trigger();
     preview->findChild<QAction*>("ActionSolveOnScreen")->trigger();
-    BoardWindow* board = preview->findChild<BoardWindow*>();
+    BoardWindow* board = k.Board();
     ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->parentWidget(), &k.window) << "the preview may close before it";
     EXPECT_EQ(board->Mode(), BoardMode::Practice);
     EXPECT_EQ(board->SheetIndex(), 1u) << "the sheet of the page shown";
     auto* pupils = board->findChild<QComboBox*>("PupilChoice");
