@@ -69,6 +69,8 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
                              findChild<QWidget*>("ButtonSinifListesi"),
                              Row().Prepare(),
                              findChild<QWidget*>("ButtonSinifListesiKaldir"),
+                             findChild<QWidget*>("ButtonTahtadaGoster"),
+                             findChild<QWidget*>("ButtonEkrandaCoz"),
                              Edit1,
                              Edit2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);

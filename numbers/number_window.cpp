@@ -112,6 +112,8 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
                              findChild<QWidget*>("ButtonSinifListesi"),
                              Row().Prepare(),
                              findChild<QWidget*>("ButtonSinifListesiKaldir"),
+                             findChild<QWidget*>("ButtonTahtadaGoster"),
+                             findChild<QWidget*>("ButtonEkrandaCoz"),
                              Edit1,
                              Edit2,
                              ComboBox3,

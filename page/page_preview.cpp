@@ -109,7 +109,8 @@ int WidestPageText(const QFontMetrics& metrics, const PreviewDocuments& document
 
 }  // namespace
 
-PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner)
+PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner,
+                                     std::vector<PreviewAction> actions)
     : QWidget(owner, Qt::Window), documents_(std::move(documents)), seam_(seam) {
     setObjectName("PagePreview");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -159,6 +160,14 @@ PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam,
     addAction("ActionSavePdf", "PDF olarak kaydet", "Gösterilen belgeyi bir PDF dosyası olarak kaydeder",
               QKeySequence::Save, &PagePreviewWindow::SavePdf);
     tools->addSeparator();
+    for (PreviewAction& extra : actions) {
+        QAction* action = tools->addAction(Q(extra.caption));
+        action->setObjectName(Q(extra.name));
+        action->setToolTip(Q(extra.tip));
+        ConnectGuarded(seam_, action, &QAction::triggered, this,
+                       [this, run = std::move(extra.run)] { run(index_, showsKey_, *this); });
+    }
+    if (!actions.empty()) tools->addSeparator();
     addAction("ActionClose", "Kapat", "Önizlemeyi kapatır", QKeySequence(Qt::Key_Escape), &QWidget::close);
 
     sheet_ = new QLabel;
@@ -359,8 +368,8 @@ void KeepOnScreen(QWidget& window) {
 
 }  // namespace
 
-void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner) {
-    auto* preview = new PagePreviewWindow(std::move(documents), seam, owner);
+void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner, std::vector<PreviewAction> actions) {
+    auto* preview = new PagePreviewWindow(std::move(documents), seam, owner, std::move(actions));
     preview->show();
     KeepOnScreen(*preview);
     preview->raise();

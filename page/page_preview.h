@@ -7,7 +7,10 @@
 // PDF.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ground/user_seam.h"
 #include "page/page_document.h"
@@ -18,12 +21,24 @@ class QScrollArea;
 
 namespace tarvek {
 
+// A button of the preview that does something with the page it shows: its
+// object name, caption and tip, and what it does, given the page's place in
+// the document shown, whether that is the key, and the preview.
+struct PreviewAction {
+    std::string name;
+    std::string caption;
+    std::string tip;
+    std::function<void(int index, bool key, QWidget& preview)> run;
+};
+
 class PagePreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Keeps the documents; closing the window deletes it.
-    PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner);
+    // Keeps the documents; closing the window deletes it. The actions'
+    // buttons follow the preview's own.
+    PagePreviewWindow(PreviewDocuments documents, UserSeam& seam, QWidget* owner,
+                      std::vector<PreviewAction> actions = {});
 
     // The zoom, 1 for the page's real size on a 96 dpi screen.
     double Zoom() const { return zoom_; }
@@ -75,7 +90,8 @@ private:
 
 // Shows a non-modal preview of the documents; other windows stay usable.
 // The preview keeps the documents, which never change.
-void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner);
+void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner,
+                     std::vector<PreviewAction> actions = {});
 // The same for one page, taken as a copy as it is now.
 void PreviewPage(const WorksheetPage& page, UserSeam& seam, QWidget* owner);
 

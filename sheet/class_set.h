@@ -77,6 +77,8 @@ public:
     std::string PageCaption(int index) const override;
 
     const ClassSet& Set() const { return *set_; }
+    // The sheet of the set that page `index` belongs to.
+    std::size_t SheetOf(int index) const { return Place(index).first; }
 
 private:
     // The sheet page `index` belongs to, and the page's place in it.

@@ -14,6 +14,7 @@
 #include "page/page_output.h"
 #include "page/page_preview.h"
 #include "page/print_notes.h"
+#include "sheet/board_texts.h"
 #include "sheet/class_row.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_recipes.h"
@@ -51,8 +52,13 @@ void PageSheetWindow::AddRows(const Controls& controls) {
     kodlaHazirla_ = MakeButton(this, controls.fromCodeName, kFromCode, 105, top, 89, 25);
     kodlaHazirla_->setToolTip(Q(kFromCodeTip));
     classRow_ = new ClassRow(*this, context_.seam, *hazirla_, top + kKeyRowHeight);
-    panel2_ = MakePanel(this, "Panel2", controls.panelText, 8, top + kKeyRowHeight + kClassRowHeight,
-                        controls.panelWidth, 17);
+    const int screenRow = top + kKeyRowHeight + kClassRowHeight;
+    tahtadaGoster_ = MakeButton(this, "ButtonTahtadaGoster", board_texts::kShowOnBoard, 8, screenRow, 89, 25);
+    tahtadaGoster_->setToolTip(Q(board_texts::kShowOnBoardTip));
+    ekrandaCoz_ = MakeButton(this, "ButtonEkrandaCoz", board_texts::kSolveOnScreen, 105, screenRow, 89, 25);
+    ekrandaCoz_->setToolTip(Q(board_texts::kSolveOnScreenTip));
+    setFixedSize(width(), height() + kScreenRowHeight);
+    panel2_ = MakePanel(this, "Panel2", controls.panelText, 8, screenRow + kScreenRowHeight, controls.panelWidth, 17);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, hazirla_, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
@@ -61,11 +67,14 @@ void PageSheetWindow::AddRows(const Controls& controls) {
     ConnectGuarded(seam, cevapYazdir_, &QPushButton::clicked, this, [this] { ButtonCevapYazdirClick(); });
     ConnectGuarded(seam, kodlaHazirla_, &QPushButton::clicked, this, [this] { ButtonKodlaHazirlaClick(); });
     ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
+    ConnectGuarded(seam, tahtadaGoster_, &QPushButton::clicked, this, [this] { OpenOnScreen(BoardMode::Board); });
+    ConnectGuarded(seam, ekrandaCoz_, &QPushButton::clicked, this, [this] { OpenOnScreen(BoardMode::Practice); });
 }
 
 void PageSheetWindow::SetBakAndYazdir(bool enabled) {
     set_ = {};
-    for (QPushButton* button : {bak_, yazdir_, cevapYazdir_}) button->setEnabled(enabled);
+    setOnScreen_.reset();
+    for (QPushButton* button : {bak_, yazdir_, cevapYazdir_, tahtadaGoster_, ekrandaCoz_}) button->setEnabled(enabled);
 }
 
 SheetFurniture PageSheetWindow::Furniture() const {
@@ -109,10 +118,11 @@ void PageSheetWindow::ButtonSinifIcinHazirlaClick() {
     });
     if (!set) return;
     TellNotes(*first);
-    PreviewDocuments documents =
-        ClassSetDocuments(subject_, *first, std::make_shared<const ClassSet>(*set), Furniture(), context_.seam);
+    const auto made = std::make_shared<const ClassSet>(*set);
+    PreviewDocuments documents = ClassSetDocuments(subject_, *first, made, Furniture(), context_.seam);
     SetBakAndYazdir(true);
     set_ = std::move(documents);
+    setOnScreen_ = ClassSetBoardSheets(subject_, *first, made, context_.seam);
     ButtonBakClick();
 }
 
@@ -149,7 +159,20 @@ PreviewDocuments PageSheetWindow::Shown() const {
     return SheetDocuments(sheet_, furniture_);
 }
 
-void PageSheetWindow::ButtonBakClick() { PreviewDocument(Shown(), context_.seam, this); }
+SharedBoardSheets PageSheetWindow::ShownOnScreen() const {
+    if (set_.sheet != nullptr) return setOnScreen_;
+    if (sheet_ == nullptr || !sheet_->HasProblems()) throw TarvekError(kNoSheetYet);
+    return OneBoardSheet(sheet_);
+}
+
+void PageSheetWindow::ButtonBakClick() {
+    const PreviewDocuments shown = Shown();
+    PreviewDocument(shown, context_.seam, this, BoardPreviewActions(ShownOnScreen(), shown, context_.seam));
+}
+
+// From the window: the first sheet of a class set, whose list of pupils
+// the board offers.
+void PageSheetWindow::OpenOnScreen(BoardMode mode) { OpenBoard(ShownOnScreen(), 0, mode, context_.seam, this); }
 
 // One job a copy; the count is read again before each. A copy that is
 // refused, or cancelled, ends the copies, and the teacher is told how many

@@ -4,7 +4,8 @@
 // What every page window is besides its own lists and fields: "Yeni
 // Hazırla", "Bak" and "Yazdır" under them, the key row ("Cevap Yazdır",
 // "Kodla Hazırla…"), the class row ("Sınıf Listesi…", "Sınıf İçin
-// Hazırla"), the bottom panel, the sheet made last with its teacher and
+// Hazırla"), the screen row ("Tahtada Göster", "Ekranda Çöz"), the bottom
+// panel, the sheet made last with its teacher and
 // date line and its code, and the class set made last. A subject's window
 // places its own controls and says what they choose; everything the
 // buttons do is done here, once for every subject.
@@ -15,6 +16,7 @@
 
 #include "ground/app_context.h"
 #include "page/page_document.h"
+#include "sheet/board_window.h"
 #include "sheet/sheet_documents.h"
 #include "sheet/subject.h"
 
@@ -29,6 +31,9 @@ class ClassRow;
 // The key row is this many pixels tall: the window's client area grows by
 // that much, and its bottom panel moves down by as much.
 inline constexpr int kKeyRowHeight = 32;
+// The screen row under the class row ("Tahtada Göster", "Ekranda Çöz"),
+// likewise; the frame grows the window by it when it adds its rows.
+inline constexpr int kScreenRowHeight = 32;
 
 class PageSheetWindow : public QWidget {
     Q_OBJECT
@@ -49,7 +54,8 @@ protected:
     PageSheetWindow(AppContext& context, const Subject& subject);
 
     // The controls of the window that the buttons read, and where the rows
-    // under them go.
+    // under them go: the key row's top; the class row, the screen row and
+    // the bottom panel follow it.
     struct Controls {
         QPushButton* hazirla;
         QPushButton* bak;
@@ -59,7 +65,6 @@ protected:
         // The object names of the key row's buttons.
         const char* printKeyName;
         const char* fromCodeName;
-        // The key row's top; the class row and the bottom panel follow it.
         int keyRowTop;
         // The bottom panel's width and text.
         int panelWidth;
@@ -99,12 +104,16 @@ private:
     void ButtonCevapYazdirClick();
     void ButtonKodlaHazirlaClick();
     void ButtonSinifIcinHazirlaClick();
+    // The sheet shown, or the class set, on the whole screen.
+    void OpenOnScreen(BoardMode mode);
     // Takes the sheet made, with the teacher and date line the fields hold
     // now, and enables the buttons.
     void Prepared(SharedSheet sheet);
     void TellNotes(const MadeSheet& sheet);
     // What Bak shows: the class set, or the sheet and its key.
     PreviewDocuments Shown() const;
+    // The sheets of what Bak shows, for the board and practice.
+    SharedBoardSheets ShownOnScreen() const;
     SheetFurniture Furniture() const;
 
     const Subject& subject_;
@@ -112,6 +121,7 @@ private:
     SheetFurniture furniture_;
     std::optional<SheetRecipe> recipe_;
     PreviewDocuments set_;
+    SharedBoardSheets setOnScreen_;
 
     QPushButton* hazirla_ = nullptr;
     QPushButton* bak_ = nullptr;
@@ -120,6 +130,8 @@ private:
     QLineEdit* date_ = nullptr;
     QPushButton* cevapYazdir_ = nullptr;
     QPushButton* kodlaHazirla_ = nullptr;
+    QPushButton* tahtadaGoster_ = nullptr;
+    QPushButton* ekrandaCoz_ = nullptr;
     ClassRow* classRow_ = nullptr;
     QLabel* panel2_ = nullptr;
 };

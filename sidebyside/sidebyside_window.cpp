@@ -31,6 +31,8 @@
 #include "ground/window_progress.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
+#include "sheet/board_texts.h"
+#include "sheet/board_window.h"
 #include "sheet/class_row.h"
 #include "sheet/class_set.h"
 #include "sheet/class_set_files.h"
@@ -199,6 +201,17 @@ void TFormTarvekEski::BuildMenu() {
     QAction* remake = kinds->addAction(Q(sidebyside_texts::kRemakeFromCode));
     remake->setObjectName("Kodlayenidenhazrla1");
     ConnectGuarded(seam, remake, &QAction::triggered, this, [this] { RemakeFromCodeClick(); });
+    // The last sheet, or class set, on the whole screen: while there is one.
+    kinds->addSeparator();
+    for (const BoardMode mode : {BoardMode::Board, BoardMode::Practice}) {
+        const bool board = mode == BoardMode::Board;
+        QAction* action = kinds->addAction(Q(board ? board_texts::kShowOnBoard : board_texts::kSolveOnScreen));
+        action->setObjectName(board ? "Tahtadagoster1" : "Ekrandacoz1");
+        ConnectGuarded(seam, action, &QAction::triggered, this, [this, mode] {
+            if (onScreen_ != nullptr) OpenBoard(onScreen_, 0, mode, context_.seam, this);
+        });
+        ConnectGuarded(seam, kinds, &QMenu::aboutToShow, this, [this, action] { action->setEnabled(onScreen_ != nullptr); });
+    }
     BuildClassMenu();
     QMenu* help = MainMenu1->addMenu(Q(sidebyside_texts::kHelpMenu));
     help->setObjectName("Hakknda1");
@@ -286,6 +299,7 @@ void TFormTarvekEski::PrepareForClassClick() {
     HideNote();
     ClosePreview();
     sheet_ = {};
+    onScreen_.reset();
     preparing_ = true;
     struct Done {
         bool& flag;
@@ -316,6 +330,7 @@ void TFormTarvekEski::PrepareForClassClick() {
     if (!firstSheet->HasProblems()) return;
     const SheetFurniture furniture{"", DateFieldText(context_.seam.Today())};
     sheet_ = ClassSetDocuments(subject_, *firstSheet, set, furniture, context_.seam);
+    onScreen_ = ClassSetBoardSheets(subject_, *firstSheet, set, context_.seam);
     ButtonBak->show();
     ButtonBakClick();
 }
@@ -429,6 +444,7 @@ void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
                              context_.random, folder)) {
         return;
     }
+    onScreen_.reset();
     preparing_ = true;
     struct Done {
         bool& flag;
@@ -464,6 +480,7 @@ void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
         return;
     }
     sheet_ = SheetDocuments(made, {"", DateFieldText(context_.seam.Today())});
+    onScreen_ = OneBoardSheet(made);
     ButtonBak->show();
     ButtonBakClick();
 }
@@ -475,7 +492,7 @@ void TFormTarvekEski::ButtonBakClick() {
         open->activateWindow();
         return;
     }
-    PreviewDocument(sheet_, context_.seam, this);
+    PreviewDocument(sheet_, context_.seam, this, BoardPreviewActions(onScreen_, sheet_, context_.seam));
 }
 
 void TFormTarvekEski::ButtonAcClick() {

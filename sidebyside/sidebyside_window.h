@@ -13,6 +13,7 @@
 #include "ground/app_context.h"
 #include "page/page_document.h"
 #include "page/page_text_measure.h"
+#include "sheet/board_sheets.h"
 #include "sheet/class_choice.h"
 #include "sheet/subject.h"
 #include "sidebyside/text_subject.h"
@@ -93,6 +94,8 @@ private:
     // The last sheet prepared, or class set: its file and its pages.
     std::filesystem::path sheetFile_;
     PreviewDocuments sheet_;
+    // The same for the board and practice.
+    SharedBoardSheets onScreen_;
     ClassChoice classChoice_;
 
     QWidget* client_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,12 +30,12 @@ class FileLines {
 public:
     static constexpr std::int64_t kStride = 1024;
 
-    FileLines(const std::filesystem::path& path, std::int64_t skipLines) : file_(path) {
+    FileLines(std::shared_ptr<const SafeReader> file, std::int64_t skipLines) : file_(std::move(file)) {
         std::vector<char> buffer(kChunkBytes);
         std::int64_t line = -skipLines;
         std::int64_t lineStart = 0;
-        for (std::int64_t offset = 0; offset < file_.Size();) {
-            const std::size_t got = file_.ReadAt(offset, buffer.data(), buffer.size());
+        for (std::int64_t offset = 0; offset < file_->Size();) {
+            const std::size_t got = file_->ReadAt(offset, buffer.data(), buffer.size());
             if (got == 0) break;
             for (const char* at = buffer.data(); at < buffer.data() + got;) {
                 const void* end = std::memchr(at, '\n', static_cast<std::size_t>(buffer.data() + got - at));
@@ -45,7 +47,7 @@ public:
             offset += static_cast<std::int64_t>(got);
         }
         // A last line without its line end.
-        if (lineStart < file_.Size()) Keep(line++, lineStart);
+        if (lineStart < file_->Size()) Keep(line++, lineStart);
         count_ = std::max<std::int64_t>(line, 0);
     }
 
@@ -57,8 +59,8 @@ public:
         std::int64_t skip = index % kStride;
         std::string line;
         std::vector<char> buffer(kChunkBytes);
-        while (offset < file_.Size()) {
-            const std::size_t got = file_.ReadAt(offset, buffer.data(), buffer.size());
+        while (offset < file_->Size()) {
+            const std::size_t got = file_->ReadAt(offset, buffer.data(), buffer.size());
             if (got == 0) break;
             std::string_view piece(buffer.data(), got);
             for (; skip > 0; --skip) {
@@ -84,7 +86,7 @@ private:
         if (line >= 0 && line % kStride == 0) starts_.push_back(start);
     }
 
-    SafeReader file_;
+    std::shared_ptr<const SafeReader> file_;
     std::vector<std::int64_t> starts_;
     std::int64_t count_ = 0;
 };
@@ -189,21 +191,41 @@ RightAnswer RightAnswerOf(LineAnswer kind, std::string_view line, const std::str
     return {AnswerForm::Number, {answer}, {}, ""};
 }
 
+// The answers of a sheet, when its answer file is there and begins with
+// the sheet's code line, as the key's pages take it; none otherwise, and
+// the sheet's problems stand without their answers.
+std::optional<FileLines> AnswerLines(const std::filesystem::path& path) {
+    std::shared_ptr<const SafeReader> file;
+    try {
+        file = SafeReader::OpenIfPresent(path);
+    } catch (const TarvekError&) {
+        return std::nullopt;
+    }
+    const std::string prefix = SheetCodeLine("");
+    std::string start(prefix.size(), '\0');
+    if (!file || file->ReadAt(0, start.data(), start.size()) != start.size() || start != prefix) return std::nullopt;
+    return FileLines(file, 1);
+}
+
 // A sheet's lines with their answers: an answer line is its sheet line
 // followed by the answer (a reading's after "="), or, for a conversion, the
-// line with the number in place of its dots. The answer file begins with the code line.
+// line with the number in place of its dots. The answer file begins with
+// the code line.
 class TextProblems final : public ProblemList {
 public:
     TextProblems(const SheetFiles& files, LineAnswer kind, const ByteAdvances& advances)
-        : sheet_(files.sheet, 0), answers_(files.answers, 1), kind_(kind), advances_(advances) {}
+        : sheet_(std::make_shared<const SafeReader>(files.sheet), 0),
+          answers_(AnswerLines(files.answers)),
+          kind_(kind),
+          advances_(advances) {}
     std::int64_t Count() const override { return sheet_.Count(); }
     Problem At(std::int64_t index) const override {
         const std::string line = sheet_.At(index);
         Problem problem;
         problem.text = ShownText(line);
         problem.elements = Rows(line, advances_);
-        if (index < answers_.Count()) {
-            const std::string answer = answers_.At(index);
+        if (answers_ && index < answers_->Count()) {
+            const std::string answer = answers_->At(index);
             std::string_view after = answer;
             if (after.starts_with(line)) {
                 after.remove_prefix(line.size());
@@ -220,7 +242,7 @@ public:
 
 private:
     FileLines sheet_;
-    FileLines answers_;
+    std::optional<FileLines> answers_;
     LineAnswer kind_;
     const ByteAdvances& advances_;
 };

@@ -96,7 +96,7 @@ TEST(WindowCaptions, EveryButtonOfThePageWindowsShowsItsWholeText) {
                 << window->objectName().toStdString() << ": " << button->text().toStdString();
             ++checked;
         }
-        EXPECT_EQ(checked, 8) << window->objectName().toStdString();
+        EXPECT_EQ(checked, 10) << window->objectName().toStdString();
     }
 }
 

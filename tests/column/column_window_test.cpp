@@ -136,7 +136,10 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
         {"ButtonSinifListesi", {8, 216, 89, 25}, "Sınıf Listesi…"},
         {"ButtonSinifIcinHazirla", {105, 216, 89, 25}, "Sınıf İçin Hazırla"},
         {"LabelSinifListesi", {8, 245, 138, 17}, "Sınıf listesi seçilmedi"},
-        {"Panel2", {8, 268, 185, 17}, release},
+        // The screen row, under the class row.
+        {"ButtonTahtadaGoster", {8, 268, 89, 25}, "Tahtada Göster"},
+        {"ButtonEkrandaCoz", {105, 268, 89, 25}, "Ekranda Çöz"},
+        {"Panel2", {8, 300, 185, 17}, release},
     };
     for (const auto& expected : widgets) {
         QWidget* widget = w.window->template findChild<QWidget*>(expected.name);
@@ -186,6 +189,8 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
                             "ButtonSinifListesi",
                             "ButtonSinifIcinHazirla",
                             "ButtonSinifListesiKaldir",
+                            "ButtonTahtadaGoster",
+                            "ButtonEkrandaCoz",
                             "Edit1",
                             "Edit2"};
     QStringList met;
@@ -201,13 +206,13 @@ void ExpectControls(W& w, const char* caption, QSize size, const char* release) 
 TEST(ColumnWindow, FullPageControlsAndTexts) {
     FullWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAltaTamSayfa");
-    ExpectControls(w, "Tam Sayfa", {207, 213 + 32 + 52}, "Yayın tarihi: 15/03/2008");
+    ExpectControls(w, "Tam Sayfa", {207, 213 + 32 + 52 + 32}, "Yayın tarihi: 15/03/2008");
 }
 
 TEST(ColumnWindow, HalfPageControlsAndTexts) {
     HalfWindow w;
     EXPECT_EQ(w.window->objectName(), "FormTarvekAltAlta");
-    ExpectControls(w, "Yarım Sayfa", {202, 210 + 32 + 52}, "Yayın tarihi: 16/03/2008");
+    ExpectControls(w, "Yarım Sayfa", {202, 210 + 32 + 52 + 32}, "Yayın tarihi: 16/03/2008");
 }
 
 TEST(ColumnWindow, DateFieldIsTakenAtCreation) {

@@ -121,7 +121,7 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
     TFormTarvekKesir& w = *k.window;
     EXPECT_EQ(w.objectName(), "FormTarvekKesir");
     EXPECT_EQ(w.windowTitle(), "Tarvek Kesir");
-    EXPECT_EQ(w.size(), QSize(204, 231 + 32 + 52));
+    EXPECT_EQ(w.size(), QSize(204, 231 + 32 + 52 + 32));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
 
     const struct {
@@ -140,7 +140,10 @@ TEST(FractionWindow, ControlsCaptionsAndPlaces) {
         {"ButtonSinifListesi", "Sınıf Listesi…", {8, 240, 89, 25}},
         {"ButtonSinifIcinHazirla", "Sınıf İçin Hazırla", {105, 240, 89, 25}},
         {"LabelSinifListesi", "Sınıf listesi seçilmedi", {8, 269, 138, 17}},
-        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 292, 185, 17}},
+        // The screen row, under the class row.
+        {"ButtonTahtadaGoster", "Tahtada Göster", {8, 292, 89, 25}},
+        {"ButtonEkrandaCoz", "Ekranda Çöz", {105, 292, 89, 25}},
+        {"Panel2", "Yapım tarihi: 08/04/2008", {8, 324, 185, 17}},
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);

@@ -116,7 +116,7 @@ struct NumberWindowTest : ::testing::Test {
 TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(window->windowTitle(), "Sayı Alıştırmaları");
     EXPECT_EQ(window->objectName(), "FormTarvekSayilar");
-    EXPECT_EQ(window->size(), QSize(207, 250 + 32 + 52));
+    EXPECT_EQ(window->size(), QSize(207, 250 + 32 + 52 + 32));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
     const struct {
@@ -144,7 +144,7 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
     EXPECT_EQ(panel1->font().family(), "Comic Sans MS");
     EXPECT_EQ(panel1->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
     EXPECT_EQ(Find<QLabel>("Panel2")->text(), "Yayın tarihi: 10/05/2008");
-    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 308, 190, 17));
+    EXPECT_EQ(Find<QLabel>("Panel2")->geometry(), QRect(8, 340, 190, 17));
 
     const struct {
         const char* name;
@@ -187,6 +187,9 @@ TEST_F(NumberWindowTest, ControlsTextsAndDefaults) {
         {"ButtonSinifListesi", "Sınıf Listesi…", {8, 256, 89, 25}},
         {"ButtonSinifIcinHazirla", "Sınıf İçin Hazırla", {105, 256, 89, 25}},
         {"ButtonSinifListesiKaldir", "Kaldır", {150, 285, 44, 17}},
+        // The screen row, under the class row.
+        {"ButtonTahtadaGoster", "Tahtada Göster", {8, 308, 89, 25}},
+        {"ButtonEkrandaCoz", "Ekranda Çöz", {105, 308, 89, 25}},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(Button(b.name)->text().toStdString(), b.text) << b.name;
@@ -205,6 +208,8 @@ TEST_F(NumberWindowTest, FocusMovesInTheWindowsOrder) {
                            "ButtonSinifListesi",
                            "ButtonSinifIcinHazirla",
                            "ButtonSinifListesiKaldir",
+                           "ButtonTahtadaGoster",
+                           "ButtonEkrandaCoz",
                            "Edit1",
                            "Edit2",
                            "ComboBox3",

@@ -205,7 +205,8 @@ TEST_F(SideBySide, TheMenuHoldsEveryKindAndHelpEntryInOrder) {
                            "Ondalklsaylarilearpma1", "Ondalksaylar101001000ilearpma1", "Bölme:",
                            "Temelblmebalangveya23snf1", "leriblme345snf1", "Ondalksaylarileblme1",
                            "Ondalksaylar101001000ileblme1", "Ölçüler:", "Basit1", "leriseviye1", "Zaman1",
-                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1", "---", "Kodla yeniden hazırla…"}));
+                           "Sayı Okuma:", "Doalsayokuma1", "Ondalksayokuma1", "---", "Kodla yeniden hazırla…", "---",
+                           "Tahtada Göster", "Ekranda Çöz"}));
     EXPECT_EQ(Get<QAction>("Kodlayenidenhazrla1")->text(), "Kodla yeniden hazırla…");
     EXPECT_EQ(Get<QAction>("N20denkksaylarilekarma1")->text(), "20'den küçük sayılar ile çıkarma");
     std::vector<std::string> help;

@@ -165,6 +165,20 @@ TEST(TextProblems, LinesAreReadOneAtATime) {
     EXPECT_TRUE(last.keySteps.empty()) << "the answers end a line earlier";
 }
 
+// Without its answer file, or with one that is not the sheet's (no code
+// line), a sheet's problems stand alone, as its pages do without a key.
+TEST(TextProblems, WithoutAnswersTheProblemsStandAlone) {
+    for (const bool file : {false, true}) {
+        Written written("7+5=\r\n8+1=\r\n", "");
+        std::filesystem::remove(written.files.answers);
+        if (file) std::ofstream(written.files.answers, std::ios::binary) << "7+5=12\r\n8+1=9\r\n";
+        const Problem problem = written.At(101, 1);
+        EXPECT_EQ(problem.text, "8+1=");
+        EXPECT_TRUE(problem.keySteps.empty());
+        EXPECT_EQ(problem.right.form, AnswerForm::None);
+    }
+}
+
 // A line longer than its page is wide goes on in the rows below, broken
 // after its signs, every row within the page's width.
 TEST(TextProblems, ALongLineTakesRows) {
