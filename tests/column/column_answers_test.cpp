@@ -82,6 +82,38 @@ TEST(ColumnAnswers, EmptySlotsHaveNoAnswerAndAnythingElseMustBeANumber) {
     }
 }
 
+// Operands of up to 19 digits have exact answers; a longer one is refused,
+// saying so.
+TEST(ColumnAnswers, OperandsOfNineteenDigitsAtMost) {
+    const std::string nines(19, '9');
+    EXPECT_EQ(AnswerOf(ColumnOperation::Multiplication, nines, nines), "99999999999999999980000000000000000001");
+    EXPECT_EQ(AnswerOf(ColumnOperation::Addition, "000" + nines, nines), "19999999999999999998");
+    EXPECT_EQ(AnswerOf(ColumnOperation::Subtraction, "1", nines), "-9999999999999999998");
+    const LongDivision d = WorkLongDivision(nines, "9999999999");
+    EXPECT_EQ(d.quotient, "1000000000");
+    EXPECT_EQ(d.remainder, "999999999");
+
+    const std::string twenty = "1" + std::string(19, '0');
+    const std::string refused =
+        "Cevap anahtarı hazırlanamadı: '" + twenty + "' çok uzun bir sayı (en çok 19 basamaklı olabilir).";
+    for (const auto& [upper, lower] : {std::pair{twenty, std::string("1")}, {std::string("1"), twenty}}) {
+        try {
+            AnswerOf(ColumnOperation::Addition, upper, lower);
+            ADD_FAILURE() << "no error for " << upper << " + " << lower;
+        } catch (const TarvekError& e) {
+            EXPECT_EQ(std::string(e.what()), refused);
+        }
+    }
+    for (const auto& [dividend, divisor] : {std::pair{twenty, std::string("7")}, {std::string("7"), twenty}}) {
+        try {
+            WorkLongDivision(dividend, divisor);
+            ADD_FAILURE() << "no error for " << dividend << " : " << divisor;
+        } catch (const TarvekError& e) {
+            EXPECT_EQ(std::string(e.what()), refused);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Long division
 
