@@ -102,12 +102,14 @@ std::string MakeReadingItems(int d, NumberItems& items, AppContext& context) {
         items.LeftItems[row] = ReadingNumber(d, context.random);
         items.RightItems[row] = ReadingNumber(d, context.random);
     }
+    items.question = NumberQuestion::Reading;
     return kReadingInstruction;
 }
 
 WritingSheet MakeWritingItems(int d, NumberItems& items, AppContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = WritingNumber(d, k, context.random);
+    items.question = NumberQuestion::Writing;
     return {kWritingInstruction, GroupCount(d) == 3 ? kWideLeftCells : kNarrowLeftCells};
 }
 
@@ -118,6 +120,7 @@ std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context) 
         const std::int32_t y = ComparisonNumber(d, context.random);
         items.Item(k) = std::to_string(x) + kComparisonGap + std::to_string(y);
     }
+    items.question = NumberQuestion::Comparison;
     return kComparisonInstruction;
 }
 
@@ -129,7 +132,9 @@ std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context) {
         if (d > 4 && IsBottomRow(k)) DrawFive(numbers, 4, context.random);
         items.Item(k) = FiveNumbers(numbers);
     }
-    return kOrderingInstructions[context.random.RandomBelow(2)];
+    const std::int32_t way = context.random.RandomBelow(2);
+    items.question = way == 0 ? NumberQuestion::LargestFirst : NumberQuestion::SmallestFirst;
+    return kOrderingInstructions[way];
 }
 
 std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context) {
@@ -139,12 +144,15 @@ std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context) {
         DrawFive(numbers, d, context.random);
         items.Item(k) = FiveNumbers(numbers);
     }
-    return kOddEvenInstructions[context.random.RandomBelow(2)];
+    const std::int32_t way = context.random.RandomBelow(2);
+    items.question = way == 0 ? NumberQuestion::EvenNumbers : NumberQuestion::OddNumbers;
+    return kOddEvenInstructions[way];
 }
 
 std::string MakeRoundingItems(int d, NumberItems& items, AppContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = RoundingItem(d, context.random);
+    items.question = NumberQuestion::Rounding;
     return kRoundingInstruction;
 }
 

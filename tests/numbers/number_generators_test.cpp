@@ -187,6 +187,35 @@ TEST(NumberGenerators, KindTableInTheWindowsOrder) {
     EXPECT_EQ(kNumberKinds[2].make(8, s.items, s.context).leftCellWidth, std::nullopt);
 }
 
+// Every sheet keeps in its store what its instruction asks, and the
+// ordering and the odd and even sheets draw both of their ways.
+TEST(NumberGenerators, EachSheetKeepsWhatItsInstructionAsks) {
+    const std::pair<const char*, NumberQuestion> asked[] = {
+        {kReadingInstruction, NumberQuestion::Reading},
+        {kWritingInstruction, NumberQuestion::Writing},
+        {kComparisonInstruction, NumberQuestion::Comparison},
+        {kOrderingInstructions[0], NumberQuestion::LargestFirst},
+        {kOrderingInstructions[1], NumberQuestion::SmallestFirst},
+        {kOddEvenInstructions[0], NumberQuestion::EvenNumbers},
+        {kOddEvenInstructions[1], NumberQuestion::OddNumbers},
+        {kRoundingInstruction, NumberQuestion::Rounding},
+    };
+    std::set<NumberQuestion> seen;
+    for (const NumberKind& kind : kNumberKinds) {
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            s.items.question.reset();
+            const NumberSheet sheet = kind.make(1 + static_cast<int>(seed % 9), s.items, s.context);
+            const auto named = std::find_if(std::begin(asked), std::end(asked),
+                                            [&](const auto& a) { return sheet.instruction == a.first; });
+            ASSERT_NE(named, std::end(asked)) << sheet.instruction;
+            ASSERT_EQ(s.items.question, named->second) << kind.name << ", seed " << seed;
+            seen.insert(*s.items.question);
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(asked));
+}
+
 TEST(NumberGenerators, ReadingNumbersHaveTheirDigitCounts) {
     const std::regex digits("[1-9][0-9]*");
     for (int d = 1; d <= 9; ++d) {
