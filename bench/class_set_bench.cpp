@@ -16,8 +16,8 @@
 #include <unistd.h>
 
 #include "bench/bench_support.h"
-#include "column/column_recipe.h"
-#include "fraction/fraction_recipe.h"
+#include "column/column_subject.h"
+#include "fraction/fraction_subject.h"
 #include "ground/random_source.h"
 #include "page/page_output.h"
 #include "sheet/class_set.h"
@@ -36,14 +36,6 @@ std::vector<Pupil> Pupils(std::int64_t count) {
 
 const SheetFurniture kFurniture{"Ayşe Öğretmen", "22/12/2026"};
 
-// A fraction set: addition of fractions of different denominators.
-ClassSet FractionSet(std::int64_t count) {
-    RandomSource random;
-    random.SeedRand(2008);
-    FractionProblemStore store;
-    return MakeClassSet("4-B", Pupils(count), [&](std::size_t) { return MakeFractionSheet(1, random, store); });
-}
-
 // Answers every dialog of a column sheet: four-digit divisions by two
 // digits, with remainders.
 bench::AnsweringSeam& Seam() {
@@ -51,35 +43,41 @@ bench::AnsweringSeam& Seam() {
     return seam;
 }
 
-// A division set of the full-page column window: its first sheet asks the
+const FractionSubject kFractions;
+const ColumnSubject kFullColumns(ColumnSheet::Full);
+
+// A set of the subject's sheets of the kind: its first sheet asks the
 // dialogs, the others take its answers.
-ClassSet DivisionSet(std::int64_t count) {
+ClassSet MakeSet(const Subject& subject, int kind, std::int64_t count) {
     RandomSource random;
     random.SeedRand(2008);
-    ColumnProblemStore store;
-    ColumnPage column = MakeColumnPage(ColumnSheet::Full);
-    ColumnRun run{Seam(), random, ColumnConstantsOf(ColumnSheet::Full), store, column};
+    SharedSheet first;
+    return MakeClassSet("4-B", Pupils(count), [&](std::size_t k) {
+        Making making{random, Seam()};
+        if (k == 0) return first = subject.Make({kind, {}, false}, making);
+        return subject.Remake(first->Recipe(), making);
+    });
+}
+
+// A fraction set: addition of fractions of different denominators.
+ClassSet FractionSet(std::int64_t count) { return MakeSet(kFractions, 1, count); }
+
+// A division set of the full-page column window.
+ClassSet DivisionSet(std::int64_t count) {
     const auto features = ColumnFeatures();
     const auto division = std::find_if(features.begin(), features.end(), [](const ColumnFeature& f) {
         return std::string(f.operation) == kDivisionOperation;
     });
     const int feature = static_cast<int>(division - features.begin()) + 1;  // the advanced divisions
-    SheetRecipe first;
-    return MakeClassSet("4-B", Pupils(count), [&](std::size_t k) {
-        ClearColumnProblems(store);
-        if (k == 0) return first = MakeColumnSheet(feature, run);
-        return MakeColumnSheetLike(first, run);
-    });
+    return MakeSet(kFullColumns, feature, count);
 }
 
 std::shared_ptr<const PageDocument> Sheets(const ClassSet& set, bool divisions) {
-    const SetPageMaker make = divisions ? SetPageMaker([](const SheetRecipe& recipe) {
-        return ColumnSetSheet(recipe, kFurniture, Seam());
-    })
-                                        : SetPageMaker([](const SheetRecipe& recipe) {
-                                              return FractionSetSheet(recipe, kFurniture);
-                                          });
-    return ClassSetDocuments("Tarvek - Sınıf kümesi", std::make_shared<const ClassSet>(set), make, make).sheet;
+    const Subject& subject = divisions ? static_cast<const Subject&>(kFullColumns) : kFractions;
+    const SetSheet& first = set.sheets.front();
+    return ClassSetDocuments(subject, *subject.Reopen(first.recipe, nullptr, Seam()),
+                             std::make_shared<const ClassSet>(set), kFurniture, Seam())
+        .sheet;
 }
 
 // The highest memory seen after any page drawn.

@@ -4,15 +4,10 @@
 // The two column arithmetic windows: one shape, two sets of constants. The
 // full page prints on A4, the half page on A5.
 
-#include <QWidget>
-#include <optional>
-#include <string>
-
 #include "column/column_layouts.h"
 #include "column/column_store.h"
-#include "ground/app_context.h"
-#include "page/page_document.h"
-#include "sheet/sheet_code.h"
+#include "column/column_subject.h"
+#include "sheet/page_sheet_window.h"
 
 class QComboBox;
 class QLabel;
@@ -20,8 +15,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace tarvek {
-
-class ClassRow;
 
 struct ColumnWindowShape {
     const char* objectName;
@@ -32,57 +25,31 @@ struct ColumnWindowShape {
     ColumnSheet sheet;
 };
 
-class ColumnWindow : public QWidget {
+class ColumnWindow : public PageSheetWindow {
     Q_OBJECT
 public:
     ColumnWindow(AppContext& context, const ColumnWindowShape& shape);
 
-    const ColumnProblemStore& Problems() const { return store_; }
-    // The column page and the division page.
-    const ColumnPage& QuickRep1() const { return quickRep1_; }
-    const DivisionPage& QuickRep2() const { return quickRep2_; }
-    // The recipe of the sheet the pages show; none before the first sheet
-    // and after a preparation that failed.
-    const std::optional<SheetRecipe>& Recipe() const { return recipe_; }
-    // The sheet as Bak shows it and its answer key, filled from the store
-    // now: copies, named after the sheet.
-    SharedDocument SheetDocument();
-    SharedDocument KeyDocument();
-    // The sheets and keys of the class set made last; empty when a sheet
-    // was made since. While there is one, Bak, Yazdır and Cevap Yazdır show
-    // and print the set.
-    const PreviewDocuments& SetDocuments() const { return set_; }
+    // The problems of the last sheet made, and its two pages with the
+    // teacher and date line and the code: the page the sheet is on (the
+    // division page of a division sheet, the column page of any other)
+    // filled from them, the other as the generator left it. Blank before
+    // the first sheet and after a preparation that failed.
+    const ColumnProblemStore& Problems() const;
+    ColumnPage QuickRep1() const;
+    DivisionPage QuickRep2() const;
 
 private:
+    SheetChoice Choice() const override;
+    void ShowChoice(const SheetRecipe& recipe) override;
     void FormCreate();
     void ComboBox1Change();
     void ComboBox2Change();
-    void ButtonHazirlaClick();
-    void ButtonBakClick();
-    void ButtonYazdirClick();
-    void ButtonCevapYazdirClick();
-    void ButtonKodlaHazirlaClick();
-    void ButtonSinifIcinHazirlaClick();
-    // Bak, Yazdır and Cevap Yazdır show the division page for a division
-    // sheet and the column page otherwise.
-    bool ShowsDivisions() const;
-    std::string Title() const;
-    // What follows a sheet made: the buttons, the teacher and date line and
-    // the code of both pages.
-    void Prepared(std::optional<SheetRecipe> recipe);
-    // The code of the recipe on both pages, or none.
-    void WriteCode();
     void SetButtons(bool hazirla, bool bakAndYazdir);
-    // What Bak shows: the class set, or the sheet and its key.
-    PreviewDocuments Shown();
+    const ColumnMadeSheet* Made() const;
 
-    AppContext& context_;
     ColumnSheet sheet_;
-    ColumnProblemStore store_;
-    ColumnPage quickRep1_;
-    DivisionPage quickRep2_;
-    std::optional<SheetRecipe> recipe_;
-    PreviewDocuments set_;
+    ColumnSubject subject_;
 
     QLabel* Panel1;
     QLabel* Label1;
@@ -96,10 +63,6 @@ private:
     QPushButton* ButtonHazirla;
     QPushButton* ButtonBak;
     QPushButton* ButtonYazdir;
-    QPushButton* ButtonCevapYazdir;
-    QPushButton* ButtonKodlaHazirla;
-    ClassRow* classRow_;
-    QLabel* Panel2;
 };
 
 class TFormTarvekAltAlta : public ColumnWindow {

@@ -8,22 +8,15 @@
 #include <QPushButton>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <utility>
 
-#include "fraction/fraction_key_page.h"
 #include "fraction/fraction_kinds.h"
 #include "fraction/fraction_page.h"
-#include "fraction/fraction_recipe.h"
 #include "ground/qt_text.h"
+#include "ground/release_date.h"
 #include "ground/window_frame.h"
-#include "page/page_output.h"
-#include "page/page_preview.h"
 #include "page/page_skeletons.h"
 #include "sheet/class_row.h"
-#include "sheet/sheet_recipes.h"
-#include "sheet/window_printing.h"
+#include "sheet/sheet_documents.h"
 
 namespace tarvek {
 
@@ -49,7 +42,9 @@ void FillList(QComboBox& list, const char* const (&items)[N]) {
 
 }  // namespace
 
-TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), quickRep1_(MakeFractionPage()) {
+// The subject is a member, made before the window's controls; the frame
+// keeps a reference to it and uses it only when a button is pressed.
+TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : PageSheetWindow(context, subject_) {
     setObjectName("FormTarvekKesir");
     SetUpFixedWindow(*this, kCaption, 204, 231 + kKeyRowHeight + kClassRowHeight);
 
@@ -70,28 +65,16 @@ TFormTarvekKesir::TFormTarvekKesir(AppContext& context) : context_(context), qui
     ButtonKesirBak = MakeButton(this, "ButtonKesirBak", kBak, 85, 176, 50, 25);
     ButtonKesirYazdir = MakeButton(this, "ButtonKesirYazdir", kYazdir, 144, 176, 50, 25);
     ButtonKesirYazdir->setToolTip(Q(kYazdirHint));
-    const KeyRow keyRow = MakeKeyRow(this, "ButtonKesirCevapYazdir", "ButtonKesirKodlaHazirla", 208);
-    ButtonKesirCevapYazdir = keyRow.printKey;
-    ButtonKesirKodlaHazirla = keyRow.fromCode;
-    // The key is printed on the sheet's paper.
-    ButtonKesirCevapYazdir->setToolTip(Q(kYazdirHint));
-    classRow_ = new ClassRow(*this, context_.seam, *ButtonKesirHazirla, 208 + kKeyRowHeight);
-    // The sheets are printed on the page's paper.
-    classRow_->Prepare()->setToolTip(classRow_->Prepare()->toolTip() + "\n" + Q(kYazdirHint));
-    Panel2 = MakePanel(this, "Panel2", kYapimTarihi, 8, 208 + kKeyRowHeight + kClassRowHeight, 185, 17);
+    AddRows({ButtonKesirHazirla, ButtonKesirBak, ButtonKesirYazdir, Edit1, Edit2, "ButtonKesirCevapYazdir",
+             "ButtonKesirKodlaHazirla", 208, 185, kYapimTarihi});
+    // The key and the sheets of a set are printed on the sheet's paper.
+    CevapYazdir()->setToolTip(Q(kYazdirHint));
+    Row().Prepare()->setToolTip(Row().Prepare()->toolTip() + "\n" + Q(kYazdirHint));
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     ConnectGuarded(seam, ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
     ConnectGuarded(seam, ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    ConnectGuarded(seam, ButtonKesirHazirla, &QPushButton::clicked, this, [this] { ButtonKesirHazirlaClick(); });
-    ConnectGuarded(seam, ButtonKesirBak, &QPushButton::clicked, this, [this] { ButtonKesirBakClick(); });
-    ConnectGuarded(seam, ButtonKesirYazdir, &QPushButton::clicked, this, [this] { ButtonKesirYazdirClick(); });
-    ConnectGuarded(seam, ButtonKesirCevapYazdir, &QPushButton::clicked, this,
-                   [this] { ButtonKesirCevapYazdirClick(); });
-    ConnectGuarded(seam, ButtonKesirKodlaHazirla, &QPushButton::clicked, this,
-                   [this] { ButtonKesirKodlaHazirlaClick(); });
-    ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
 
     FormCreate();
 }
@@ -103,14 +86,6 @@ void TFormTarvekKesir::FormCreate() {
     ComboBox2->setEnabled(false);
     ComboBox3->setEnabled(false);
     Edit2->setText(Q(DateFieldText(context_.seam.Today())));
-}
-
-void TFormTarvekKesir::SetBakAndYazdir(bool enabled) {
-    // The set's sheets are of the lists as they were.
-    set_ = {};
-    ButtonKesirBak->setEnabled(enabled);
-    ButtonKesirYazdir->setEnabled(enabled);
-    ButtonKesirCevapYazdir->setEnabled(enabled);
 }
 
 void TFormTarvekKesir::ComboBox1Change() {
@@ -138,32 +113,17 @@ void TFormTarvekKesir::ComboBox2Change() {
 
 void TFormTarvekKesir::ComboBox3Change() { ButtonKesirHazirla->setEnabled(true); }
 
-void TFormTarvekKesir::ButtonKesirHazirlaClick() {
+SheetChoice TFormTarvekKesir::Choice() const {
     const auto kinds = fraction_kinds::FractionKinds();
     const fraction_kinds::FractionKind* kind =
         fraction_kinds::FindFractionKind(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(ComboBox3));
-    std::optional<SheetRecipe> recipe;
-    if (kind != nullptr) {
-        recipe = MakeFractionSheet(static_cast<int>(kind - kinds.data()), context_.random, problems_);
-    } else {
-        ClearFractionProblems(problems_);
-    }
-    Prepared(std::move(recipe));
+    return {kind != nullptr ? static_cast<int>(kind - kinds.data()) : -1, {}, false};
 }
 
-// The sheet of the code is drawn into a store of its own, so that a code
-// refused changes nothing, from a random source of its own, so that the
-// sheets made afterwards are the ones they would have been without it.
-void TFormTarvekKesir::ButtonKesirKodlaHazirlaClick() {
-    const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, SheetWindow::Fraction);
-    if (!recipe) return;
-    FractionProblemStore problems;
-    const fraction_kinds::FractionKind& kind = RemakeFractionSheet(*recipe, problems);
-
-    // The lists as the teacher would have chosen them.
-    const auto choose = [](QComboBox* list, const char* item) {
-        list->setCurrentIndex(list->findText(Q(item)));
-    };
+// The lists as the teacher would have chosen them.
+void TFormTarvekKesir::ShowChoice(const SheetRecipe& recipe) {
+    const fraction_kinds::FractionKind& kind = fraction_kinds::FractionKinds()[static_cast<std::size_t>(recipe.kind)];
+    const auto choose = [](QComboBox* list, const char* item) { list->setCurrentIndex(list->findText(Q(item))); };
     choose(ComboBox1, kind.operation);
     ComboBox1Change();
     choose(ComboBox2, kind.kind);
@@ -172,60 +132,17 @@ void TFormTarvekKesir::ButtonKesirKodlaHazirlaClick() {
         choose(ComboBox3, kind.relation);
         ComboBox3Change();
     }
-    problems_ = std::move(problems);
-    Prepared(recipe);
 }
 
-// Every sheet is drawn from the program's random source in turn, as "Yeni
-// Hazırla" pressed again would. The window's own sheet stays as it was.
-void TFormTarvekKesir::ButtonSinifIcinHazirlaClick() {
-    const auto kinds = fraction_kinds::FractionKinds();
-    const fraction_kinds::FractionKind* kind =
-        fraction_kinds::FindFractionKind(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(ComboBox3));
-    if (kind == nullptr) return;
-    const int index = static_cast<int>(kind - kinds.data());
-    FractionProblemStore store;
-    const std::optional<ClassSet> set =
-        classRow_->MakeSet([&](std::size_t) { return MakeFractionSheet(index, context_.random, store); });
-    if (!set) return;
-    const SheetFurniture furniture{Edit1->text().toStdString(), Edit2->text().toStdString()};
-    PreviewDocuments documents = ClassSetDocuments(
-        Title(), std::make_shared<const ClassSet>(*set),
-        [furniture](const SheetRecipe& recipe) { return FractionSetSheet(recipe, furniture); },
-        [furniture](const SheetRecipe& recipe) { return FractionSetKey(recipe, furniture); });
-    SetBakAndYazdir(true);
-    set_ = std::move(documents);
-    ButtonKesirBakClick();
+WorksheetPage TFormTarvekKesir::QuickRep1() const {
+    const SharedDocument sheet = SheetDocument();
+    return sheet ? sheet->Page(0) : MakeFractionPage();
 }
 
-void TFormTarvekKesir::Prepared(std::optional<SheetRecipe> recipe) {
-    recipe_ = std::move(recipe);
-    FillFractionPage(quickRep1_, problems_);
-    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Fraction);
-    WriteTeacherAndDate(quickRep1_, labels.teacher, labels.date, Edit1->text().toStdString(),
-                        Edit2->text().toStdString());
-    SetSheetCode(quickRep1_, PageKind::Fraction, recipe_ ? EncodeSheetCode(*recipe_) : std::string());
-    SetBakAndYazdir(true);
+const FractionProblemStore& TFormTarvekKesir::Problems() const {
+    static const FractionProblemStore kNone;
+    const auto* sheet = dynamic_cast<const FractionSheet*>(Sheet().get());
+    return sheet != nullptr ? sheet->Store() : kNone;
 }
-
-std::string TFormTarvekKesir::Title() const { return SheetTitle(SheetWindow::Fraction, TextOf(ComboBox1)); }
-
-SharedDocument TFormTarvekKesir::SheetDocument() const {
-    return std::make_shared<SinglePageDocument>(Title(), quickRep1_);
-}
-
-SharedDocument TFormTarvekKesir::KeyDocument() const {
-    return std::make_shared<SinglePageDocument>(KeyTitle(Title()), MakeFractionKeyPage(quickRep1_, problems_, ""));
-}
-
-PreviewDocuments TFormTarvekKesir::Shown() const {
-    return set_.sheet != nullptr ? set_ : PreviewDocuments{SheetDocument(), KeyDocument()};
-}
-
-void TFormTarvekKesir::ButtonKesirBakClick() { PreviewDocument(Shown(), context_.seam, this); }
-
-void TFormTarvekKesir::ButtonKesirYazdirClick() { PrintOneCopy(*Shown().sheet, context_.seam, *Panel2, this); }
-
-void TFormTarvekKesir::ButtonKesirCevapYazdirClick() { PrintOneCopy(*Shown().key, context_.seam, *Panel2, this); }
 
 }  // namespace tarvek

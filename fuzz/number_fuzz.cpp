@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(seam.dialogs == 0);
     Check(!sheet.instruction.empty());
     for (int k = 1; k <= tarvek::NumberItems::kCount; ++k) Check(!items.Item(k).empty());
-    Check(items.question.has_value());
+    Check(items.task.has_value());
 
     tarvek::WorksheetPage page = tarvek::MakeNumberPage();
     tarvek::SetInstruction(page, sheet.instruction);

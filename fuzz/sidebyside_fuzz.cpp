@@ -25,6 +25,7 @@
 #include "ground/integer_text.h"
 #include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 
@@ -45,14 +46,6 @@ public:
     }
     std::int64_t stoppedAt = 0;
 };
-
-std::vector<const tarvek::KindGenerator*> AllKinds() {
-    std::vector<const tarvek::KindGenerator*> kinds;
-    for (auto group : {tarvek::AddSubGenerators(), tarvek::MulDivGenerators(), tarvek::ReadMeasureGenerators()}) {
-        for (const tarvek::KindGenerator& kind : group) kinds.push_back(&kind);
-    }
-    return kinds;
-}
 
 const fs::path& SheetPath() {
     static const fs::path path = [] {
@@ -87,25 +80,23 @@ std::int64_t WholeLines(const fs::path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::vector<const tarvek::KindGenerator*> kinds = AllKinds();
-    if (kinds.empty()) return 0;
+    const auto kinds = tarvek::KindEntries();
     const std::vector<std::string> lines = tarvek::fuzz::InputLines(data, size, 5);
 
     unsigned code = 0;
     std::from_chars(lines[0].data(), lines[0].data() + lines[0].size(), code);
-    const tarvek::KindGenerator* kind = kinds[code % kinds.size()];
-    for (const tarvek::KindGenerator* k : kinds) {
-        if (k->code == static_cast<int>(code)) kind = k;
+    const tarvek::KindEntry* kind = &kinds[code % kinds.size()];
+    for (const tarvek::KindEntry& k : kinds) {
+        if (k.code == static_cast<int>(code)) kind = &k;
     }
-    Check(tarvek::FindTextGenerator(kind->code) == &kind->generator);
 
     const tarvek::SheetFields fields{lines[2], lines[3], lines[4], !lines[1].empty() && lines[1] != "0",
-                                     tarvek::FieldNamesOf(*tarvek::FindKindEntry(kind->code))};
+                                     tarvek::FieldNamesOf(*kind)};
     tarvek::RandomSource random;
     random.SeedRand(tarvek::fuzz::InputSeed(data, size));
     LineCap cap;
     try {
-        tarvek::WriteTextSheet(kind->generator, fields, random, SheetPath(), &cap);
+        tarvek::WriteTextSheet(*kind->generator, fields, random, SheetPath(), &cap);
         // Finished: one whole line per exercise.
         Check(WholeLines(SheetPath()) == std::max<std::int64_t>(0, tarvek::StrToInt(fields.count)));
     } catch (const tarvek::Cancelled&) {

@@ -31,12 +31,6 @@ namespace tarvek {
 
 namespace {
 
-// The texts of the key row.
-constexpr const char* kPrintKey = "Cevap Yazdır";
-constexpr const char* kPrintKeyTip = "Sayfanın cevap anahtarını varsayılan yazıcıda bir kez yazdırır.";
-constexpr const char* kFromCode = "Kodla Hazırla…";
-constexpr const char* kFromCodeTip = "Kodu yazılan sayfayı ve cevap anahtarını yeniden hazırlar.";
-
 // İ, LATIN CAPITAL LETTER I WITH DOT ABOVE, as a key code.
 constexpr int kDottedCapitalI = 0x130;
 
@@ -179,14 +173,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& te
     button->setObjectName(name);
     Place(*button, x, y, w, h);
     return button;
-}
-
-KeyRow MakeKeyRow(QWidget* parent, const char* printKeyName, const char* fromCodeName, int top) {
-    KeyRow row{MakeButton(parent, printKeyName, kPrintKey, 8, top, 89, 25),
-               MakeButton(parent, fromCodeName, kFromCode, 105, top, 89, 25)};
-    row.printKey->setToolTip(Q(kPrintKeyTip));
-    row.fromCode->setToolTip(Q(kFromCodeTip));
-    return row;
 }
 
 void AddTurkishMnemonicKeys(QWidget& window) {

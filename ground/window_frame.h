@@ -86,18 +86,6 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& text, int x, int y, int w, int h);
 
-// The row of buttons that every page window has under its own buttons:
-// "Cevap Yazdır", which prints the answer key of the sheet, and "Kodla
-// Hazırla…", which makes a sheet again from its code. It is kKeyRowHeight
-// pixels tall: the window's client area grows by that much, and its bottom
-// panel moves down by as much.
-inline constexpr int kKeyRowHeight = 32;
-struct KeyRow {
-    QPushButton* printKey;
-    QPushButton* fromCode;
-};
-KeyRow MakeKeyRow(QWidget* parent, const char* printKeyName, const char* fromCodeName, int top);
-
 // Makes Alt and the underlined letter of the window's menus and buttons work
 // on the Turkish and the US layout alike. Qt matches a mnemonic by the key
 // code the layout gives for the letter, and the two i's give different

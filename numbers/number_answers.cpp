@@ -106,22 +106,22 @@ std::optional<std::string> Rounded(std::string_view item) {
 }
 
 struct AnswerRule {
-    NumberQuestion question;
+    NumberTask task;
     NumberAnswerKind kind;
     std::function<std::optional<std::string>(std::string_view)> answer;
 };
 
 const std::vector<AnswerRule>& Rules() {
     static const std::vector<AnswerRule> rules = {
-        {NumberQuestion::Reading, NumberAnswerKind::Reading, Reading},
-        {NumberQuestion::Writing, NumberAnswerKind::Writing, Writing},
-        {NumberQuestion::Comparison, NumberAnswerKind::Comparison, Comparison},
-        {NumberQuestion::LargestFirst, NumberAnswerKind::Ordering, [](std::string_view i) { return Ordered(i, true); }},
-        {NumberQuestion::SmallestFirst, NumberAnswerKind::Ordering,
+        {NumberTask::Reading, NumberAnswerKind::Reading, Reading},
+        {NumberTask::Writing, NumberAnswerKind::Writing, Writing},
+        {NumberTask::Comparison, NumberAnswerKind::Comparison, Comparison},
+        {NumberTask::LargestFirst, NumberAnswerKind::Ordering, [](std::string_view i) { return Ordered(i, true); }},
+        {NumberTask::SmallestFirst, NumberAnswerKind::Ordering,
          [](std::string_view i) { return Ordered(i, false); }},
-        {NumberQuestion::EvenNumbers, NumberAnswerKind::OddEven, [](std::string_view i) { return Marked(i, false); }},
-        {NumberQuestion::OddNumbers, NumberAnswerKind::OddEven, [](std::string_view i) { return Marked(i, true); }},
-        {NumberQuestion::Rounding, NumberAnswerKind::Rounding, Rounded},
+        {NumberTask::EvenNumbers, NumberAnswerKind::OddEven, [](std::string_view i) { return Marked(i, false); }},
+        {NumberTask::OddNumbers, NumberAnswerKind::OddEven, [](std::string_view i) { return Marked(i, true); }},
+        {NumberTask::Rounding, NumberAnswerKind::Rounding, Rounded},
     };
     return rules;
 }
@@ -129,9 +129,9 @@ const std::vector<AnswerRule>& Rules() {
 }  // namespace
 
 std::optional<NumberAnswers> AnswerNumberItems(const NumberItems& items) {
-    if (!items.question) return std::nullopt;
+    if (!items.task) return std::nullopt;
     const auto rule = std::find_if(Rules().begin(), Rules().end(),
-                                   [&](const AnswerRule& r) { return r.question == *items.question; });
+                                   [&](const AnswerRule& r) { return r.task == *items.task; });
     if (rule == Rules().end()) return std::nullopt;
     NumberAnswers result{rule->kind, {}};
     for (int k = 1; k <= NumberItems::kCount; ++k) result.answers[k - 1] = rule->answer(items.Item(k));

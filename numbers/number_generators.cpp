@@ -96,35 +96,35 @@ std::string RoundingItem(int d, RandomSource& random) {
 
 }  // namespace
 
-std::string MakeReadingItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeReadingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int row = 0; row < NumberItems::kRows; ++row) {
         items.LeftItems[row] = ReadingNumber(d, context.random);
         items.RightItems[row] = ReadingNumber(d, context.random);
     }
-    items.question = NumberQuestion::Reading;
+    items.task = NumberTask::Reading;
     return kReadingInstruction;
 }
 
-WritingSheet MakeWritingItems(int d, NumberItems& items, AppContext& context) {
+WritingSheet MakeWritingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = WritingNumber(d, k, context.random);
-    items.question = NumberQuestion::Writing;
+    items.task = NumberTask::Writing;
     return {kWritingInstruction, GroupCount(d) == 3 ? kWideLeftCells : kNarrowLeftCells};
 }
 
-std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeComparisonItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         const std::int32_t x = ComparisonNumber(d, context.random);
         const std::int32_t y = ComparisonNumber(d, context.random);
         items.Item(k) = std::to_string(x) + kComparisonGap + std::to_string(y);
     }
-    items.question = NumberQuestion::Comparison;
+    items.task = NumberTask::Comparison;
     return kComparisonInstruction;
 }
 
-std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeOrderingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         std::int32_t numbers[5];
@@ -133,11 +133,11 @@ std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context) {
         items.Item(k) = FiveNumbers(numbers);
     }
     const std::int32_t way = context.random.RandomBelow(2);
-    items.question = way == 0 ? NumberQuestion::LargestFirst : NumberQuestion::SmallestFirst;
+    items.task = way == 0 ? NumberTask::LargestFirst : NumberTask::SmallestFirst;
     return kOrderingInstructions[way];
 }
 
-std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeOddEvenItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) {
         std::int32_t numbers[5];
@@ -145,31 +145,31 @@ std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context) {
         items.Item(k) = FiveNumbers(numbers);
     }
     const std::int32_t way = context.random.RandomBelow(2);
-    items.question = way == 0 ? NumberQuestion::EvenNumbers : NumberQuestion::OddNumbers;
+    items.task = way == 0 ? NumberTask::EvenNumbers : NumberTask::OddNumbers;
     return kOddEvenInstructions[way];
 }
 
-std::string MakeRoundingItems(int d, NumberItems& items, AppContext& context) {
+std::string MakeRoundingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = RoundingItem(d, context.random);
-    items.question = NumberQuestion::Rounding;
+    items.task = NumberTask::Rounding;
     return kRoundingInstruction;
 }
 
 const std::array<NumberKind, 6> kNumberKinds = {{
-    {"Sayı Okuma", [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeReadingItems(d, i, c), {}}; }},
+    {"Sayı Okuma", [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeReadingItems(d, i, c), {}}; }},
     {"Sayı Yazma",
-     [](int d, NumberItems& i, AppContext& c) {
+     [](int d, NumberItems& i, const DrawingContext& c) {
          WritingSheet sheet = MakeWritingItems(d, i, c);
          return NumberSheet{std::move(sheet.instruction), sheet.leftCellWidth};
      }},
     {"Karşılaştırma",
-     [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeComparisonItems(d, i, c), {}}; }},
-    {"Sıralama", [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeOrderingItems(d, i, c), {}}; }},
+     [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeComparisonItems(d, i, c), {}}; }},
+    {"Sıralama", [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeOrderingItems(d, i, c), {}}; }},
     {"Tek ve Çift Sayılar",
-     [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeOddEvenItems(d, i, c), {}}; }},
+     [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeOddEvenItems(d, i, c), {}}; }},
     {"Sayı Yuvarlama",
-     [](int d, NumberItems& i, AppContext& c) { return NumberSheet{MakeRoundingItems(d, i, c), {}}; }},
+     [](int d, NumberItems& i, const DrawingContext& c) { return NumberSheet{MakeRoundingItems(d, i, c), {}}; }},
 }};
 
 int ClampDigitCount(int d, DialogSeam& seam) {

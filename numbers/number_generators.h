@@ -55,14 +55,14 @@ struct WritingSheet {
     int leftCellWidth;  // page pixels
 };
 
-std::string MakeReadingItems(int d, NumberItems& items, AppContext& context);
-WritingSheet MakeWritingItems(int d, NumberItems& items, AppContext& context);
-std::string MakeComparisonItems(int d, NumberItems& items, AppContext& context);
-std::string MakeOrderingItems(int d, NumberItems& items, AppContext& context);
-std::string MakeOddEvenItems(int d, NumberItems& items, AppContext& context);
+std::string MakeReadingItems(int d, NumberItems& items, const DrawingContext& context);
+WritingSheet MakeWritingItems(int d, NumberItems& items, const DrawingContext& context);
+std::string MakeComparisonItems(int d, NumberItems& items, const DrawingContext& context);
+std::string MakeOrderingItems(int d, NumberItems& items, const DrawingContext& context);
+std::string MakeOddEvenItems(int d, NumberItems& items, const DrawingContext& context);
 // A number always has a place to round to: a number of one digit is rounded
 // to the tens.
-std::string MakeRoundingItems(int d, NumberItems& items, AppContext& context);
+std::string MakeRoundingItems(int d, NumberItems& items, const DrawingContext& context);
 
 // The exercise kinds of the number window, in the order of its list.
 struct NumberSheet {
@@ -71,7 +71,7 @@ struct NumberSheet {
 };
 struct NumberKind {
     const char* name;
-    NumberSheet (*make)(int d, NumberItems& items, AppContext& context);
+    NumberSheet (*make)(int d, NumberItems& items, const DrawingContext& context);
 };
 extern const std::array<NumberKind, 6> kNumberKinds;
 

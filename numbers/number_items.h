@@ -12,7 +12,7 @@ namespace tarvek {
 
 // What a sheet asks of its items: its kind, and for the ordering and the
 // odd and even sheets the way the sheet drew.
-enum class NumberQuestion {
+enum class NumberTask {
     Reading,
     Writing,
     Comparison,
@@ -30,7 +30,7 @@ struct NumberItems {
     std::array<std::string, kRows> LeftItems;   // items 1 ... 24
     std::array<std::string, kRows> RightItems;  // items 25 ... 48
     // Set by the generator that drew the items; none before a sheet is made.
-    std::optional<NumberQuestion> question;
+    std::optional<NumberTask> task;
 
     // Item k, 1 <= k <= 48.
     std::string& Item(int k) { return k <= kRows ? LeftItems[k - 1] : RightItems[k - kRows - 1]; }
@@ -41,7 +41,7 @@ struct NumberItems {
     void Clear() {
         for (std::string& text : LeftItems) text.clear();
         for (std::string& text : RightItems) text.clear();
-        question.reset();
+        task.reset();
     }
 };
 

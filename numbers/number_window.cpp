@@ -9,36 +9,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <memory>
-#include <optional>
+#include <iterator>
 #include <string>
-#include <utility>
 
-#include "ground/error.h"
 #include "ground/integer_text.h"
 #include "ground/qt_text.h"
 #include "ground/release_date.h"
 #include "ground/window_frame.h"
 #include "numbers/number_generators.h"
-#include "numbers/number_key_page.h"
 #include "numbers/number_page.h"
-#include "numbers/number_recipe.h"
-#include "page/page_output.h"
-#include "page/page_preview.h"
-#include "page/page_skeletons.h"
-#include "page/page_text_measure.h"
-#include "page/print_notes.h"
 #include "sheet/class_row.h"
-#include "sheet/sheet_recipes.h"
-#include "sheet/window_printing.h"
 
 namespace tarvek {
 
 namespace {
 
 constexpr const char* kCaption = "Sayı Alıştırmaları";
-// A class set is of one kind of exercise.
-constexpr const char* kChooseKindFirst = "Önce \"İşlem :\" listesinden bir alıştırma seçiniz.";
 // The lists and the fields beside the captions.
 constexpr int kFieldWidth = 140;
 constexpr int kFieldHeight = 21;
@@ -88,8 +74,10 @@ QStringList KindNames() {
 
 }  // namespace
 
+// The subject is a member, made before the window's controls; the frame
+// keeps a reference to it and uses it only when a button is pressed.
 TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
-    : context_(context), quickRepSayilar_(MakeNumberPage()) {
+    : PageSheetWindow(context, subject_), subject_(measure_) {
     setObjectName("FormTarvekSayilar");
     SetUpFixedWindow(*this, kCaption, 207, 250 + kKeyRowHeight + kClassRowHeight);
 
@@ -111,21 +99,18 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     ButtonHazirla = MakeButton(this, "ButtonHazirla", "Yeni Hazırla", 8, 192, 70, 25);
     ButtonBak = MakeButton(this, "ButtonBak", "Bak", 85, 192, 50, 25);
     ButtonYazdir = MakeButton(this, "ButtonYazdir", "Yazdır", 144, 192, 50, 25);
-    const KeyRow keyRow = MakeKeyRow(this, "ButtonCevapYazdir", "ButtonKodlaHazirla", 224);
-    ButtonCevapYazdir = keyRow.printKey;
-    ButtonKodlaHazirla = keyRow.fromCode;
-    classRow_ = new ClassRow(*this, context_.seam, *ButtonHazirla, 224 + kKeyRowHeight);
-    Panel2 = MakePanel(this, "Panel2", ReleaseDateText(), 8, 224 + kKeyRowHeight + kClassRowHeight, 190, 17);
+    AddRows({ButtonHazirla, ButtonBak, ButtonYazdir, Edit1, Edit2, "ButtonCevapYazdir", "ButtonKodlaHazirla", 224,
+             190, ReleaseDateText()});
 
     QWidget* focusOrder[] = {ComboBox1,
                              ComboBox2,
                              ButtonHazirla,
                              ButtonBak,
                              ButtonYazdir,
-                             ButtonCevapYazdir,
-                             ButtonKodlaHazirla,
+                             CevapYazdir(),
+                             KodlaHazirla(),
                              findChild<QWidget*>("ButtonSinifListesi"),
-                             classRow_->Prepare(),
+                             Row().Prepare(),
                              findChild<QWidget*>("ButtonSinifListesiKaldir"),
                              Edit1,
                              Edit2,
@@ -136,160 +121,46 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     ConnectGuarded(seam, ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
-    ConnectGuarded(seam, ButtonHazirla, &QPushButton::clicked, this, [this] { ButtonHazirlaClick(); });
-    ConnectGuarded(seam, ButtonBak, &QPushButton::clicked, this, [this] { ButtonBakClick(); });
-    ConnectGuarded(seam, ButtonYazdir, &QPushButton::clicked, this, [this] { ButtonYazdirClick(); });
-    ConnectGuarded(seam, ButtonCevapYazdir, &QPushButton::clicked, this, [this] { ButtonCevapYazdirClick(); });
-    ConnectGuarded(seam, ButtonKodlaHazirla, &QPushButton::clicked, this, [this] { ButtonKodlaHazirlaClick(); });
-    ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
 
     FormCreate();
 }
 
-// The page lives apart from the window: it is only ever previewed or printed.
 void TFormTarvekSayilar::FormCreate() {
     SetBakAndYazdir(false);
     ButtonHazirla->setEnabled(false);
     Edit2->setText(Q(DateFieldText(context_.seam.Today())));
 }
 
-void TFormTarvekSayilar::SetBakAndYazdir(bool enabled) {
-    // The set's sheets are of the lists as they were.
-    set_ = {};
-    ButtonBak->setEnabled(enabled);
-    ButtonYazdir->setEnabled(enabled);
-    ButtonCevapYazdir->setEnabled(enabled);
-}
-
 void TFormTarvekSayilar::ComboBox1Change() {
-    SetLeftCellWidth(quickRepSayilar_, kNarrowLeftCells);
     SetBakAndYazdir(false);
     ButtonHazirla->setEnabled(true);
 }
 
 void TFormTarvekSayilar::ComboBox2Change() { ButtonHazirla->setEnabled(true); }
 
-// The sheet is made on copies of the items and the page: a generator that
-// stops leaves the page, its items and its key as they were.
-void TFormTarvekSayilar::ButtonHazirlaClick() {
-    const std::optional<int> kind = NumberKindIndex(TextOf(ComboBox1));
-    const int columns = TextOf(ComboBox2) == kOneColumn ? 0 : 1;
-    const NumberChoices choices{kind, kind ? StrToInt(TextOf(ComboBox3)) : 0, columns};
-    NumberItems items;
-    WorksheetPage page = quickRepSayilar_;
-    std::optional<SheetRecipe> recipe = MakeNumberSheet(choices, items, page, context_, PageTextMeasure());
-    Prepared(std::move(items), std::move(page), std::move(recipe));
+SheetChoice TFormTarvekSayilar::Choice() const {
+    return {NumberKindIndex(TextOf(ComboBox1)).value_or(-1), {TextOf(ComboBox3), TextOf(ComboBox2)}, false};
 }
 
-// The sheet of the code is drawn from a random source of its own, so that
-// the sheets made afterwards are the ones they would have been without it.
-void TFormTarvekSayilar::ButtonKodlaHazirlaClick() {
-    const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, SheetWindow::Number);
-    if (!recipe) return;
-    const NumberChoices choices = NumberChoicesOf(*recipe);
-    RandomSource random;
-    random.SetState(recipe->state);
-    AppContext context{random, context_.seam};
-    NumberItems items;
-    WorksheetPage page = quickRepSayilar_;
-    // As choosing the kind does.
-    SetLeftCellWidth(page, kNarrowLeftCells);
-    MakeNumberSheet(choices, items, page, context, PageTextMeasure());
-
-    // The lists as the teacher would have chosen them.
-    ComboBox1->setCurrentIndex(*choices.kind);
-    ComboBox3->setCurrentIndex(choices.digits - 1);
-    ComboBox2->setCurrentIndex(choices.columns);
+// The lists as the teacher would have chosen them.
+void TFormTarvekSayilar::ShowChoice(const SheetRecipe& recipe) {
+    ComboBox1->setCurrentIndex(recipe.kind);
+    ComboBox3->setCurrentIndex(recipe.values[0] - 1);
+    ComboBox2->setCurrentIndex(recipe.values[1]);
     ButtonHazirla->setEnabled(true);
-    Prepared(std::move(items), std::move(page), recipe);
 }
 
-// Every sheet is drawn from the program's random source in turn, as "Yeni
-// Hazırla" pressed again would. The window's own sheet stays as it was.
-void TFormTarvekSayilar::ButtonSinifIcinHazirlaClick() {
-    const std::optional<int> kind = NumberKindIndex(TextOf(ComboBox1));
-    if (!kind) throw TarvekError(kChooseKindFirst);
-    const NumberChoices choices{kind, StrToInt(TextOf(ComboBox3)), TextOf(ComboBox2) == kOneColumn ? 0 : 1};
-    const PageTextMeasure measure;
-    const std::optional<ClassSet> set = classRow_->MakeSet([&](std::size_t) {
-        NumberItems items;
-        WorksheetPage page = MakeNumberPage();
-        return MakeNumberSheet(choices, items, page, context_, measure).value();
-    });
-    if (!set) return;
-    const SheetFurniture furniture{Edit1->text().toStdString(), Edit2->text().toStdString()};
-    UserSeam& seam = context_.seam;
-    PreviewDocuments documents = ClassSetDocuments(
-        Title(), std::make_shared<const ClassSet>(*set),
-        [furniture, &seam](const SheetRecipe& recipe) {
-            return NumberSetSheet(recipe, furniture, seam, PageTextMeasure());
-        },
-        [furniture, &seam](const SheetRecipe& recipe) {
-            return NumberSetKey(recipe, furniture, seam, PageTextMeasure());
-        });
-    SetBakAndYazdir(true);
-    set_ = std::move(documents);
-    ButtonBakClick();
-}
+int TFormTarvekSayilar::Copies() const { return StrToInt(TextOf(ComboBox4)); }
 
-void TFormTarvekSayilar::Prepared(NumberItems items, WorksheetPage page, std::optional<SheetRecipe> recipe) {
-    items_ = std::move(items);
-    quickRepSayilar_ = std::move(page);
-    recipe_ = std::move(recipe);
-    SetBakAndYazdir(true);
-    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::Number);
-    WriteTeacherAndDate(quickRepSayilar_, labels.teacher, labels.date, Edit1->text().toStdString(),
-                        Edit2->text().toStdString());
-    SetSheetCode(quickRepSayilar_, PageKind::Number, recipe_ ? EncodeSheetCode(*recipe_) : std::string());
-}
-
-std::string TFormTarvekSayilar::Title() const { return SheetTitle(SheetWindow::Number, TextOf(ComboBox1)); }
-
-SharedDocument TFormTarvekSayilar::SheetDocument() const {
-    return std::make_shared<SinglePageDocument>(Title(), quickRepSayilar_);
-}
-
-SharedDocument TFormTarvekSayilar::KeyDocument() const {
-    return std::make_shared<SinglePageDocument>(KeyTitle(Title()),
-                                                MakeNumberKeyPage(quickRepSayilar_, items_, "", PageTextMeasure()));
-}
-
-PreviewDocuments TFormTarvekSayilar::Shown() const {
-    return set_.sheet != nullptr ? set_ : PreviewDocuments{SheetDocument(), KeyDocument()};
-}
-
-void TFormTarvekSayilar::ButtonBakClick() { PreviewDocument(Shown(), context_.seam, this); }
-
-// One job a copy; the count is read again before each. A copy that is
-// refused, or cancelled, ends the copies, and the teacher is told how many
-// went to the printer. A class set, a sheet for every pupil, is printed
-// once.
-void TFormTarvekSayilar::ButtonYazdirClick() {
-    if (set_.sheet != nullptr) return PrintOneCopy(*set_.sheet, context_.seam, *Panel2, this);
+WorksheetPage TFormTarvekSayilar::QuickRepSayilar() const {
     const SharedDocument sheet = SheetDocument();
-    int sent = 0;
-    std::string printer;
-    for (int copy = 1; copy <= StrToInt(TextOf(ComboBox4)); ++copy) {
-        std::optional<PrintedJob> printed;
-        try {
-            printed = PrintDocument(*sheet, context_.seam, this);
-        } catch (const TarvekError& error) {
-            const int asked = StrToInt(TextOf(ComboBox4));
-            if (sent > 0) ShowCopiesSent(*Panel2, sent, printer);
-            if (asked == 1) throw;
-            throw TarvekError(error.what() + CopiesSentOfAsked(sent, asked));
-        }
-        if (!printed) {
-            ShowPrintCancelled(*Panel2, sent);
-            return;
-        }
-        ++sent;
-        printer = printed->printer;
-    }
-    ShowCopiesSent(*Panel2, sent, printer);
+    return sheet ? sheet->Page(0) : MakeNumberPage();
 }
 
-// The key is printed once, whatever the copy count.
-void TFormTarvekSayilar::ButtonCevapYazdirClick() { PrintOneCopy(*Shown().key, context_.seam, *Panel2, this); }
+const NumberItems& TFormTarvekSayilar::Items() const {
+    static const NumberItems kNone;
+    const auto* sheet = dynamic_cast<const NumberMadeSheet*>(Sheet().get());
+    return sheet != nullptr ? sheet->Items() : kNone;
+}
 
 }  // namespace tarvek

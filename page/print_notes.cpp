@@ -183,6 +183,8 @@ void ShowPrintCancelled(QLabel& panel, int copiesSent) {
     ShowBriefly(panel, text, text);
 }
 
+void ShowBrieflyInPanel(QLabel& panel, const std::string& text) { ShowBriefly(panel, Q(text), Q(text)); }
+
 std::string CopiesSentOfAsked(int sent, int asked) {
     const std::string start = kAsked + std::to_string(asked) + kOfWhich;
     return sent == 0 ? start + kNoneReached : start + std::to_string(sent) + kReachedPrinter;

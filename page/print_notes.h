@@ -51,6 +51,10 @@ void ShowPagesSent(QLabel& panel, int pages, const std::string& printer);
 // gönderildi.", likewise.
 void ShowPrintCancelled(QLabel& panel, int copiesSent);
 
+// A short note in a window's bottom panel for a few seconds, then the
+// panel's own text again.
+void ShowBrieflyInPanel(QLabel& panel, const std::string& text);
+
 // What an error about one of several copies ends with: how many of the
 // copies asked for reached the printer.
 std::string CopiesSentOfAsked(int sent, int asked);

@@ -87,7 +87,7 @@ void ClassRow::Show() {
     remove_->setVisible(choice_.HasList());
 }
 
-std::optional<ClassSet> ClassRow::MakeSet(const std::function<SheetRecipe(std::size_t)>& make) {
+std::optional<ClassSet> ClassRow::MakeSet(const std::function<SharedSheet(std::size_t)>& make) {
     struct Shown {
         ClassRow& row;
         ~Shown() { row.Show(); }

@@ -37,12 +37,12 @@ public:
     ClassChoice& Choice() { return choice_; }
 
     // Makes a set for the pupils of the list, or, without a list, as many
-    // sheets as the teacher asks for: make(k) makes the k-th sheet (from 0)
-    // and gives its recipe. A progress with "İptal" shows once it takes more
+    // sheets as the teacher asks for: make(k) makes the k-th sheet (from
+    // 0). A progress with "İptal" shows once it takes more
     // than half a second. None when the teacher cancels the count or the
     // progress; an error (a list that cannot be read now, a sheet's)
     // raises as it comes.
-    std::optional<ClassSet> MakeSet(const std::function<SheetRecipe(std::size_t)>& make);
+    std::optional<ClassSet> MakeSet(const std::function<SharedSheet(std::size_t)>& make);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/class_set.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ground/config.h"
 #include "ground/error.h"
 #include "ground/integer_text.h"
+#include "sheet/sheet_names.h"
 #include "sheet/sheet_recipes.h"
 
 namespace tarvek {
@@ -24,11 +26,11 @@ std::vector<Pupil> ClassSetPupils(ClassChoice& choice, UserSeam& seam) {
 }
 
 ClassSet MakeClassSet(std::string className, const std::vector<Pupil>& pupils,
-                      const std::function<SheetRecipe(std::size_t)>& make, Progress* progress) {
+                      const std::function<SharedSheet(std::size_t)>& make, Progress* progress) {
     ClassSet set{std::move(className), {}};
     set.sheets.reserve(pupils.size());
     for (std::size_t k = 0; k < pupils.size(); ++k) {
-        set.sheets.push_back({pupils[k], make(k)});
+        set.sheets.push_back({pupils[k], make(k)->Recipe(), std::nullopt});
         if (progress != nullptr &&
             !progress->Continue(static_cast<std::int64_t>(k + 1), static_cast<std::int64_t>(pupils.size()))) {
             throw Cancelled{};
@@ -37,34 +39,67 @@ ClassSet MakeClassSet(std::string className, const std::vector<Pupil>& pupils,
     return set;
 }
 
-ClassSetDocument::ClassSetDocument(std::string title, std::shared_ptr<const ClassSet> set, Part part,
-                                   SetPageMaker make)
-    : title_(std::move(title)), set_(std::move(set)), part_(part), make_(std::move(make)) {}
+ClassSetDocument::ClassSetDocument(std::string title, const Subject& subject, std::shared_ptr<const ClassSet> set,
+                                   SheetSide side, SheetFurniture furniture, DialogSeam& dialogs)
+    : title_(std::move(title)),
+      subject_(subject),
+      set_(std::move(set)),
+      side_(side),
+      furniture_(std::move(furniture)),
+      dialogs_(dialogs) {
+    if (subject_.OnePageSheets()) {
+        pageCount_ = static_cast<int>(set_->sheets.size());
+        return;
+    }
+    for (std::size_t k = 0; k < set_->sheets.size(); ++k) {
+        firstPages_.push_back(pageCount_);
+        const SheetPages pages = PagesOf(k);
+        pageCount_ += pages.document ? pages.document->PageCount() : 0;
+    }
+}
+
+SheetPages ClassSetDocument::PagesOf(std::size_t sheet) const {
+    if (lastSheet_ != sheet) {
+        const SetSheet& made = set_->sheets.at(sheet);
+        lastPages_ = subject_.Reopen(made.recipe, made.files ? &*made.files : nullptr, dialogs_)->Pages(side_);
+        lastSheet_ = sheet;
+    }
+    return lastPages_;
+}
+
+std::pair<std::size_t, int> ClassSetDocument::Place(int index) const {
+    if (firstPages_.empty()) return {static_cast<std::size_t>(index), 0};
+    const auto after = std::upper_bound(firstPages_.begin(), firstPages_.end(), index);
+    const auto sheet = static_cast<std::size_t>(after - firstPages_.begin() - 1);
+    return {sheet, index - firstPages_[sheet]};
+}
 
 WorksheetPage ClassSetDocument::Page(int index) const {
-    const SetSheet& sheet = set_->sheets.at(static_cast<std::size_t>(index));
-    SetPage made = make_(sheet.recipe);
-    if (part_ == Part::Sheets) {
-        SetPupilLine(made.page, made.kind, sheet.pupil.name, set_->className, sheet.pupil.number);
-    } else {
-        SetAnswerKeyHeading(made.page, made.kind, sheet.pupil.name);
-    }
-    return std::move(made.page);
+    const auto [sheet, page] = Place(index);
+    const SetSheet& made = set_->sheets.at(sheet);
+    const SheetPages pages = PagesOf(sheet);
+    WorksheetPage shown = pages.document->Page(page);
+    StampPage(shown, pages.kind, side_, furniture_, EncodeSheetCode(made.recipe),
+              SheetPupil{made.pupil, set_->className});
+    return shown;
 }
 
-std::string ClassSetDocument::PageCaption(int index) const {
-    return set_->sheets.at(static_cast<std::size_t>(index)).pupil.name;
-}
+std::string ClassSetDocument::PageCaption(int index) const { return set_->sheets.at(Place(index).first).pupil.name; }
 
 std::string ClassSetTitle(const std::string& sheetTitle, const std::string& className) {
     return className.empty() ? sheetTitle : sheetTitle + " - " + className;
 }
 
-PreviewDocuments ClassSetDocuments(const std::string& sheetTitle, std::shared_ptr<const ClassSet> set,
-                                   SetPageMaker sheet, SetPageMaker key) {
-    const std::string title = ClassSetTitle(sheetTitle, set->className);
-    return {std::make_shared<ClassSetDocument>(title, set, ClassSetDocument::Part::Sheets, std::move(sheet)),
-            std::make_shared<ClassSetDocument>(KeyTitle(title), set, ClassSetDocument::Part::Keys, std::move(key))};
+PreviewDocuments ClassSetDocuments(const Subject& subject, const MadeSheet& first, std::shared_ptr<const ClassSet> set,
+                                   const SheetFurniture& furniture, DialogSeam& dialogs) {
+    const std::string title = ClassSetTitle(TitleOf(first), set->className);
+    PreviewDocuments documents{
+        std::make_shared<ClassSetDocument>(title, subject, set, SheetSide::Sheet, furniture, dialogs), nullptr};
+    if (first.Pages(SheetSide::Key).document) {
+        documents.key =
+            std::make_shared<ClassSetDocument>(KeyTitle(title), subject, set, SheetSide::Key, furniture, dialogs);
+    }
+    return documents;
 }
 
 }  // namespace tarvek

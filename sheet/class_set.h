@@ -10,16 +10,19 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ground/progress.h"
 #include "ground/user_seam.h"
 #include "page/page_document.h"
-#include "page/page_skeletons.h"
 #include "sheet/class_choice.h"
 #include "sheet/class_list.h"
 #include "sheet/sheet_code.h"
+#include "sheet/sheet_documents.h"
+#include "sheet/subject.h"
 
 namespace tarvek {
 
@@ -33,10 +36,11 @@ inline constexpr const char* kMakingSheets = "Sınıfın sayfaları hazırlanıy
 }  // namespace class_texts
 
 // One sheet of a set: the pupil it is for (nameless in a set made without a
-// list) and its recipe.
+// list), its recipe, and, for a sheet written to files, its files.
 struct SetSheet {
     Pupil pupil;
     SheetRecipe recipe;
+    std::optional<SheetFiles> files;
 };
 
 struct ClassSet {
@@ -52,57 +56,55 @@ struct ClassSet {
 std::vector<Pupil> ClassSetPupils(ClassChoice& choice, UserSeam& seam);
 
 // Makes a sheet for every pupil, in order, with make(k) for the k-th (from
-// 0), which returns its recipe, telling the progress after every sheet. An
-// error of a sheet is raised as it comes, and no set is made; Cancelled
-// when the progress stops it.
+// 0), telling the progress after every sheet. An error of a sheet is raised
+// as it comes, and no set is made; Cancelled when the progress stops it.
 ClassSet MakeClassSet(std::string className, const std::vector<Pupil>& pupils,
-                      const std::function<SheetRecipe(std::size_t)>& make, Progress* progress = nullptr);
+                      const std::function<SharedSheet(std::size_t)>& make, Progress* progress = nullptr);
 
-// A page a set's maker makes from a sheet's recipe, and the kind of page it
-// is, whose pupil line the set fills in.
-struct SetPage {
-    WorksheetPage page;
-    PageKind kind;
-};
-using SetPageMaker = std::function<SetPage(const SheetRecipe&)>;
-
-// The sheets of a set, or their keys, as a document: page k is the k-th
-// sheet made again, with the pupil's name, class and number on its pupil
-// line; or its key, whose pupil line says "Cevap anahtarı" and the pupil's
-// name. The preview names each page after its pupil.
+// The sheets of a set, or their keys, as a document: the pages of the k-th
+// sheet, made again (Subject::Reopen) when they are shown, printed or saved,
+// with the pupil's name, class and number on their pupil line, or, on the
+// keys, after "Cevap anahtarı". The preview names each page after its
+// pupil.
 class ClassSetDocument final : public PageDocument {
 public:
-    enum class Part { Sheets, Keys };
-
-    ClassSetDocument(std::string title, std::shared_ptr<const ClassSet> set, Part part, SetPageMaker make);
+    ClassSetDocument(std::string title, const Subject& subject, std::shared_ptr<const ClassSet> set, SheetSide side,
+                     SheetFurniture furniture, DialogSeam& dialogs);
 
     std::string Title() const override { return title_; }
-    int PageCount() const override { return static_cast<int>(set_->sheets.size()); }
+    int PageCount() const override { return pageCount_; }
     WorksheetPage Page(int index) const override;
     std::string PageCaption(int index) const override;
 
     const ClassSet& Set() const { return *set_; }
 
 private:
+    // The sheet page `index` belongs to, and the page's place in it.
+    std::pair<std::size_t, int> Place(int index) const;
+    SheetPages PagesOf(std::size_t sheet) const;
+
     std::string title_;
+    const Subject& subject_;
     std::shared_ptr<const ClassSet> set_;
-    Part part_;
-    SetPageMaker make_;
+    SheetSide side_;
+    SheetFurniture furniture_;
+    DialogSeam& dialogs_;
+    // Where each sheet's pages begin, when a sheet may take more than one.
+    std::vector<int> firstPages_;
+    int pageCount_ = 0;
+    // The sheet whose pages were asked for last: a sheet of many pages is
+    // made again once for all of them.
+    mutable std::optional<std::size_t> lastSheet_;
+    mutable SheetPages lastPages_{};
 };
 
 // The title of a set of sheets titled sheetTitle: "Tarvek - Toplama (Tam
 // Sayfa) - 4-B", or the sheet's title for a class without a name.
 std::string ClassSetTitle(const std::string& sheetTitle, const std::string& className);
 
-// The set's sheets, made by `sheet`, and their keys, made by `key`.
-PreviewDocuments ClassSetDocuments(const std::string& sheetTitle, std::shared_ptr<const ClassSet> set,
-                                   SetPageMaker sheet, SetPageMaker key);
-
-// The teacher and date line of a set's pages, as the window's fields read
-// when the set was made.
-struct SheetFurniture {
-    std::string teacher;
-    std::string date;
-};
+// The set's sheets and their keys (none when its sheets have no answers),
+// named after its first sheet.
+PreviewDocuments ClassSetDocuments(const Subject& subject, const MadeSheet& first, std::shared_ptr<const ClassSet> set,
+                                   const SheetFurniture& furniture, DialogSeam& dialogs);
 
 }  // namespace tarvek

@@ -30,4 +30,11 @@ std::string SheetTitle(SheetWindow window, std::string_view asked) {
 
 std::string KeyTitle(const std::string& sheetTitle) { return sheetTitle + kKeyTitleEnd; }
 
+SheetFileNames SheetFileNamesOf(std::string_view stem) {
+    const std::string base(stem);
+    return {base + ".txt", base + " Cevap.txt"};
+}
+
+std::string PupilSheetStem(std::string_view pupil) { return kTitleStart + std::string(pupil); }
+
 }  // namespace tarvek

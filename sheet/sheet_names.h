@@ -25,4 +25,19 @@ std::string SheetTitle(SheetWindow window, std::string_view asked);
 // "Tarvek - Toplama (Tam Sayfa) - Cevap anahtarı".
 std::string KeyTitle(const std::string& sheetTitle);
 
+// The names of a sheet written to a file and of its answers beside it.
+struct SheetFileNames {
+    std::string sheet;    // "Tarvek.txt", "Tarvek - Ayşe Yılmaz.txt"
+    std::string answers;  // "Tarvek Cevap.txt", "Tarvek - Ayşe Yılmaz Cevap.txt"
+
+    bool operator==(const SheetFileNames&) const = default;
+};
+// The names of the sheet of the stem: "Tarvek", or a pupil's stem.
+SheetFileNames SheetFileNamesOf(std::string_view stem);
+// The stem of the side-by-side window's own sheet in the working folder.
+inline constexpr std::string_view kSheetStem = "Tarvek";
+// The stem of a pupil's sheet of a class set: "Tarvek - " and the part of
+// the name that tells it from the others (already made safe for a file).
+std::string PupilSheetStem(std::string_view pupil);
+
 }  // namespace tarvek

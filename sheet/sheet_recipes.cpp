@@ -60,11 +60,20 @@ bool ReplayingSeam::AskYesNo(const std::string&, const std::string&) {
 std::optional<SheetRecipe> AskSheetCode(DialogSeam& seam, SheetWindow window) {
     const char* prompt = window == SheetWindow::SideBySide ? sheet_code_texts::kAskTextSheetCode
                                                            : sheet_code_texts::kAskPageSheetCode;
-    const std::string code = seam.AskText(config::kPublisherCaption, prompt, "");
-    if (code.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
-    SheetRecipe recipe = DecodeSheetCode(code);
-    if (recipe.window != window) throw TarvekError(sheet_code_texts::OtherWindowCode(recipe.window, window));
-    return recipe;
+    std::string typed;
+    for (;;) {
+        // A cancelled dialog gives back the text it was opened with.
+        const std::string code = seam.AskText(config::kPublisherCaption, prompt, typed);
+        if (code.find_first_not_of(" \t") == std::string::npos || (!typed.empty() && code == typed)) {
+            return std::nullopt;
+        }
+        try {
+            return DecodeSheetCode(code);
+        } catch (const TarvekError& error) {
+            seam.ShowError(error.what());
+            typed = code;
+        }
+    }
 }
 
 }  // namespace tarvek

@@ -92,10 +92,12 @@ private:
     std::size_t next_ = 0;
 };
 
-// Asks, in the window, the code of a sheet to make again. Nothing when the
-// teacher cancels or types only blanks. Raises an error with a Turkish
-// message for a text that is no code, a damaged code, and the code of a
-// sheet of another window.
+// Asks, in the window, the code of a sheet to make again, and reads it. A
+// text that is no code, or a damaged code, is refused with a Turkish
+// message, and the dialog comes again with the text as it was typed, to be
+// corrected. Nothing when the teacher cancels, leaves the text as it was
+// refused, or types only blanks. Whether the code is of a sheet of this
+// window is the subject's to tell (Subject::Remake).
 std::optional<SheetRecipe> AskSheetCode(DialogSeam& seam, SheetWindow window);
 
 }  // namespace tarvek

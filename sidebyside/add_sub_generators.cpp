@@ -280,6 +280,8 @@ constexpr FieldUse kA{true, false, false};
 constexpr FieldUse kAZ{true, false, true};
 constexpr FieldUse kAB{true, true, false};
 
+}  // namespace
+
 constexpr TextGenerator WriteAddSingleDigit{.use = kAZ,
                                            .refusal = AddSingleDigitRefusal,
                                            .line = AddSingleDigitLine,
@@ -301,15 +303,5 @@ constexpr TextGenerator WriteSubNoBorrow{
     .use = kA, .refusal = SubNoBorrowRefusal, .line = SubNoBorrowLine, .zeroBound = SubNoBorrowZeroBound};
 constexpr TextGenerator WriteSubMixed{.use = kA, .line = SubMixedLine, .zeroBound = SubMixedZeroBound};
 constexpr TextGenerator WriteSubDecimal{.use = kAB, .line = SubDecimalLine, .zeroBound = SubDecimalZeroBound};
-
-constexpr KindGenerator kAddSub[] = {
-    {101, WriteAddSingleDigit}, {102, WriteAddNoCarry},   {103, WriteAddCarrySimple}, {104, WriteAddMixed},
-    {105, WriteAddManyTerms},   {106, WriteAddDecimal},   {201, WriteSubSingleDigit}, {202, WriteSubBelowTwenty},
-    {203, WriteSubNoBorrow},    {204, WriteSubMixed},     {205, WriteSubDecimal},
-};
-
-}  // namespace
-
-std::span<const KindGenerator> AddSubGenerators() { return kAddSub; }
 
 }  // namespace tarvek

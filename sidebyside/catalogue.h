@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side-by-side window's catalogue: the 28 exercise kinds in menu order
-// with their captions, list items and descriptions, the help entries, and the
-// welcome text.
+// with their captions, list items, descriptions, generators and answers, one
+// row each, the help entries, and the welcome text.
 
 #include <array>
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sidebyside/text_answers.h"
 #include "sidebyside/text_kind.h"
 
 namespace tarvek {
@@ -50,6 +51,8 @@ struct KindEntry {
     KindField b;       // Label5 and ComboBox2
     const char* option;  // Label6 with CheckBox1; nullptr hides both
     const char* description;  // Label1
+    const TextGenerator* generator;
+    LineAnswer answer;
 };
 
 struct HelpEntry {

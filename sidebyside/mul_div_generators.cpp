@@ -257,6 +257,8 @@ constexpr FieldUse kA{.a = true};
 constexpr FieldUse kAB{.a = true, .b = true};
 constexpr FieldUse kABZ{.a = true, .b = true, .option = true};
 
+}  // namespace
+
 constexpr TextGenerator WriteMulTable{.use = kA, .line = MulTableLine, .zeroBound = SmallFactorsZeroBound};
 constexpr TextGenerator WriteMulSingleDigit{.use = kA, .line = MulSingleDigitLine, .zeroBound = SmallFactorsZeroBound};
 constexpr TextGenerator WriteMulNoCarry{
@@ -279,24 +281,5 @@ constexpr TextGenerator WriteDivAdvanced{.use = kABZ,
 constexpr TextGenerator WriteDivDecimal{.use = kAB, .line = DivDecimalLine, .zeroBound = DecimalPartsZeroBound};
 constexpr TextGenerator WriteDivDecimalByPowerOfTen{
     .use = kAB, .line = DivDecimalByPowerOfTenLine, .zeroBound = DecimalPartsZeroBound};
-
-constexpr std::array kKinds{
-    KindGenerator{301, WriteMulTable},
-    KindGenerator{302, WriteMulSingleDigit},
-    KindGenerator{303, WriteMulNoCarry},
-    KindGenerator{304, WriteMulBySingleDigit},
-    KindGenerator{305, WriteMulMultiDigit},
-    KindGenerator{306, WriteMulDecimal},
-    KindGenerator{307, WriteMulDecimalByPowerOfTen},
-    KindGenerator{308, WriteMulNaturalByPowerOfTen},
-    KindGenerator{401, WriteDivBasic},
-    KindGenerator{402, WriteDivAdvanced},
-    KindGenerator{403, WriteDivDecimal},
-    KindGenerator{404, WriteDivDecimalByPowerOfTen},
-};
-
-}  // namespace
-
-std::span<const KindGenerator> MulDivGenerators() { return kKinds; }
 
 }  // namespace tarvek

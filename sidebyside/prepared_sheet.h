@@ -7,14 +7,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "ground/random_source.h"
 #include "sheet/sheet_code.h"
+#include "sheet/sheet_names.h"
 #include "sidebyside/text_sheet.h"
 
 namespace tarvek {
 
-inline constexpr const char* kAnswerSheetName = "Tarvek Cevap.txt";
+// The side-by-side window's sheet in the working folder, and its answers.
+inline const std::string kTextSheetName = SheetFileNamesOf(kSheetStem).sheet;
+inline const std::string kAnswerSheetName = SheetFileNamesOf(kSheetStem).answers;
 
 // Writes the sheet of the kind into the folder and its answer file beside
 // it: the code line, then the answer of every line of the sheet, in the

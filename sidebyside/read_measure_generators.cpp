@@ -285,6 +285,8 @@ void MeasureTimeLine(const SheetParams&, RandomSource& random, TextSheet& sheet)
     sheet.Commit(sheet_text::ShortTextAt(out, kTimeLineTails[pattern - 1][pair]));
 }
 
+}  // namespace
+
 constexpr TextGenerator WriteReadNatural{
     .use = {.a = true}, .refusal = ReadNaturalRefusal, .line = ReadNaturalLine, .zeroBound = ReadNaturalZeroBound};
 constexpr TextGenerator WriteReadDecimal{.use = {.a = true, .b = true},
@@ -296,17 +298,5 @@ constexpr TextGenerator WriteMeasureAdvanced{
 constexpr TextGenerator WriteMeasureSimple{
     .line = MeasureSimpleLine, .words = MeasureSimpleWords, .texts = MeasureSimpleTexts};
 constexpr TextGenerator WriteMeasureTime{.line = MeasureTimeLine};
-
-constexpr std::array kKinds{
-    KindGenerator{501, WriteReadNatural},
-    KindGenerator{502, WriteReadDecimal},
-    KindGenerator{601, WriteMeasureAdvanced},
-    KindGenerator{602, WriteMeasureSimple},
-    KindGenerator{603, WriteMeasureTime},
-};
-
-}  // namespace
-
-std::span<const KindGenerator> ReadMeasureGenerators() { return kKinds; }
 
 }  // namespace tarvek

@@ -33,6 +33,7 @@
 #include "page/page_preview.h"
 #include "sheet/class_set.h"
 #include "sheet/class_set_files.h"
+#include "sheet/sheet_documents.h"
 #include "sheet/sheet_recipes.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
@@ -102,7 +103,8 @@ std::string CountText(std::int64_t count) {
 
 }  // namespace
 
-TFormTarvekEski::TFormTarvekEski(AppContext& context) : context_(context), classChoice_(context.seam) {
+TFormTarvekEski::TFormTarvekEski(AppContext& context)
+    : context_(context), subject_(MeasureTextSheetFont()), classChoice_(context.seam) {
     setObjectName("FormTarvekEski");
     setWindowIcon(SheetIcon());
     client_ = new QWidget(this);
@@ -196,7 +198,7 @@ void TFormTarvekEski::BuildMenu() {
     kinds->addSeparator();
     QAction* remake = kinds->addAction(Q(sidebyside_texts::kRemakeFromCode));
     remake->setObjectName("Kodlayenidenhazrla1");
-    ConnectGuarded(seam, remake, &QAction::triggered, this, [this] { Kodlayenidenhazrla1Click(); });
+    ConnectGuarded(seam, remake, &QAction::triggered, this, [this] { RemakeFromCodeClick(); });
     BuildClassMenu();
     QMenu* help = MainMenu1->addMenu(Q(sidebyside_texts::kHelpMenu));
     help->setObjectName("Hakknda1");
@@ -213,18 +215,18 @@ void TFormTarvekEski::BuildClassMenu() {
     menu->setObjectName("Sinif1");
     QAction* choose = menu->addAction(Q(sidebyside_texts::kChooseClassList));
     choose->setObjectName("Siniflistesi1");
-    ConnectGuarded(seam, choose, &QAction::triggered, this, [this] { Siniflistesi1Click(); });
+    ConnectGuarded(seam, choose, &QAction::triggered, this, [this] { ChooseClassListClick(); });
     // The list chosen, as the page windows show it.
     classLine_ = menu->addAction(QString());
     classLine_->setObjectName("Sinifbilgisi1");
     classLine_->setEnabled(false);
     removeClassList_ = menu->addAction(Q(sidebyside_texts::kRemoveClassList));
     removeClassList_->setObjectName("Siniflistesinikaldir1");
-    ConnectGuarded(seam, removeClassList_, &QAction::triggered, this, [this] { Siniflistesinikaldir1Click(); });
+    ConnectGuarded(seam, removeClassList_, &QAction::triggered, this, [this] { RemoveClassListClick(); });
     menu->addSeparator();
     QAction* prepare = menu->addAction(Q(sidebyside_texts::kPrepareForClass));
     prepare->setObjectName("Sinificinhazirla1");
-    ConnectGuarded(seam, prepare, &QAction::triggered, this, [this] { Sinificinhazirla1Click(); });
+    ConnectGuarded(seam, prepare, &QAction::triggered, this, [this] { PrepareForClassClick(); });
     // A list chosen in another window since shows when the menu opens.
     ConnectGuarded(seam, menu, &QMenu::aboutToShow, this, [this] {
         classChoice_.Refresh();
@@ -238,7 +240,7 @@ void TFormTarvekEski::ShowClassMenu() {
     removeClassList_->setEnabled(classChoice_.HasList());
 }
 
-void TFormTarvekEski::Siniflistesi1Click() {
+void TFormTarvekEski::ChooseClassListClick() {
     // A list refused leaves the menu as it was, and says why.
     struct Shown {
         TFormTarvekEski& window;
@@ -247,14 +249,15 @@ void TFormTarvekEski::Siniflistesi1Click() {
     classChoice_.Choose();
 }
 
-void TFormTarvekEski::Siniflistesinikaldir1Click() {
+void TFormTarvekEski::RemoveClassListClick() {
     classChoice_.Clear();
     ShowClassMenu();
 }
 
-void TFormTarvekEski::Sinificinhazirla1Click() {
+void TFormTarvekEski::PrepareForClassClick() {
     if (preparing_) return;
-    if (FindKindEntry(kindCode_) == nullptr || !Button1->isVisibleTo(this)) {
+    const KindEntry* kind = FindKindEntry(kindCode_);
+    if (kind == nullptr || !Button1->isVisibleTo(this)) {
         throw TarvekError(sidebyside_texts::kChooseKindFirst);
     }
     std::vector<Pupil> pupils = ClassSetPupils(classChoice_, context_.seam);
@@ -282,23 +285,39 @@ void TFormTarvekEski::Sinificinhazirla1Click() {
 
     HideNote();
     ClosePreview();
+    sheet_ = {};
     preparing_ = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{preparing_};
     WindowProgress steps(this, sidebyside_texts::kPreparing);
-    const TextSetOutcome outcome = WriteTextClassSet(kindCode_, Fields(), context_.random, folder, pupils, &steps);
+    const SheetChoice choice = Choice();
+    const TextSetOutcome outcome = WriteTextClassSet(
+        kindCode_, {choice.texts[0], choice.texts[1], choice.texts[2], choice.option, FieldNamesOf(*kind)},
+        context_.random, folder, pupils, &steps);
     if (outcome.stopped) {
         std::string note = std::string(sidebyside_texts::kStoppedHeading) + "\n  " +
                            SheetsWrittenText(outcome.written, pupils.size());
         if (!outcome.stoppedSheet.empty()) note += "\n" + NoteLine(sidebyside_texts::kSetStoppedSheet + outcome.stoppedSheet);
         ShowNote(note);
-    } else {
-        ShowNote(sidebyside_texts::SetDoneHeading(outcome.written) + "\n" + FolderLine(folder) + "\n" +
-                 sidebyside_texts::kSetDoneRest);
+        Label7->setToolTip(Q(TextOfFileName(folder.native())));
+        return;
     }
+    ShowNote(sidebyside_texts::SetDoneHeading(outcome.written) + "\n" + FolderLine(folder) + "\n" +
+             sidebyside_texts::kSetDoneRest);
     Label7->setToolTip(Q(TextOfFileName(folder.native())));
+    // The pupils' sheets and keys on their pages, to print as one job each.
+    if (outcome.sheets.empty()) return;
+    const auto set = std::make_shared<const ClassSet>(ClassSet{classChoice_.ClassName(), outcome.sheets});
+    const SetSheet& first = set->sheets.front();
+    const SharedSheet firstSheet = subject_.Reopen(first.recipe, &*first.files, context_.seam);
+    // Sheets of no exercise have no page to show.
+    if (!firstSheet->HasProblems()) return;
+    const SheetFurniture furniture{"", DateFieldText(context_.seam.Today())};
+    sheet_ = ClassSetDocuments(subject_, *firstSheet, set, furniture, context_.seam);
+    ButtonBak->show();
+    ButtonBakClick();
 }
 
 void TFormTarvekEski::FormCreate() {
@@ -369,9 +388,11 @@ void TFormTarvekEski::HelpEntryClick(const HelpEntry& help) {
     SetLabel(Label8, help.caption);
 }
 
-void TFormTarvekEski::Button1Click() { Prepare(context_.random); }
+void TFormTarvekEski::Button1Click() {
+    Prepare([this](Making& making) { return subject_.Make(Choice(), making); });
+}
 
-void TFormTarvekEski::Kodlayenidenhazrla1Click() {
+void TFormTarvekEski::RemakeFromCodeClick() {
     if (preparing_) return;
     // A code that is wrong, damaged or of another window changes nothing.
     const std::optional<SheetRecipe> recipe = AskSheetCode(context_.seam, SheetWindow::SideBySide);
@@ -385,18 +406,17 @@ void TFormTarvekEski::Kodlayenidenhazrla1Click() {
     CheckBox1->setChecked(fields.option);
     // The sheet is drawn on a copy, so the sheets made afterwards are the
     // ones they would have been without the code.
-    RandomSource random;
-    random.SetState(recipe->state);
-    Prepare(random);
+    Prepare([this, &recipe](Making& making) {
+        return RemakeFromCode(subject_, *recipe, making.dialogs, making.files, making.progress);
+    });
 }
 
-void TFormTarvekEski::Prepare(RandomSource& random) {
+void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
     if (preparing_) return;
     std::error_code folderError;
     const std::filesystem::path folder = std::filesystem::current_path(folderError);
     if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
-    const KindEntry* kind = FindKindEntry(kindCode_);
-    if (kind == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+    if (FindKindEntry(kindCode_) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
 
     // The note of an earlier sheet would vouch for a file this preparation
     // empties, also when it then fails or is stopped; its pages are of a
@@ -404,39 +424,37 @@ void TFormTarvekEski::Prepare(RandomSource& random) {
     HideNote();
     ClosePreview();
     sheet_ = {};
-    const SheetFields fields = Fields();
     preparing_ = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
     } done{preparing_};
+    const SheetFiles files{folder / kTextSheetName, folder / kAnswerSheetName};
     WindowProgress steps(this, sidebyside_texts::kPreparing);
+    Making making{context_.random, context_.seam, &steps, &files};
+    SharedSheet made;
     try {
-        PrepareTextSheet(kindCode_, fields, random, folder, &steps);
+        made = make(making);
     } catch (const Cancelled&) {
         ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kStoppedSheet +
                  CountText(steps.Done()) + sidebyside_texts::kStoppedLines);
         return;
     }
-    sheetFile_ = folder / kTextSheetName;
+    sheetFile_ = files.sheet;
     ShowNote(std::string(sidebyside_texts::kDoneHeading) + "\n" + FolderLine(folder) + "\n" +
              sidebyside_texts::kDoneRest);
     Label7->setToolTip(Q(TextOfFileName(folder.native())));
     ButtonAc->show();
 
+    // A sheet of no exercise has no page to show.
+    if (!made->HasProblems()) return;
     WindowProgress pageSteps(this, sidebyside_texts::kPreparingPages);
-    const TextSheetFurniture furniture{sidebyside_texts::kSheetTitle + std::string(kind->menuCaption), "",
-                                       DateFieldText(context_.seam.Today())};
-    TextSheetDocuments documents;
     try {
-        documents = OpenTextSheetDocuments(sheetFile_, folder / kAnswerSheetName, furniture, MeasureTextSheetFont(),
-                                           &pageSteps);
+        static_cast<const TextMadeSheet&>(*made).Open(&pageSteps);
     } catch (const Cancelled&) {
         return;
     }
-    // A sheet of no exercise has no page to show.
-    if (documents.sheet->PageCount() == 0) return;
-    sheet_ = {documents.sheet, documents.key};
+    sheet_ = SheetDocuments(made, {"", DateFieldText(context_.seam.Today())});
     ButtonBak->show();
     ButtonBakClick();
 }
@@ -479,9 +497,10 @@ void TFormTarvekEski::HideNote() {
     Label7->setToolTip(QString());
 }
 
-SheetFields TFormTarvekEski::Fields() const {
-    return {Edit1->text().toStdString(), ComboBox1->currentText().toStdString(),
-            ComboBox2->currentText().toStdString(), CheckBox1->isChecked(), FieldNamesOf(*FindKindEntry(kindCode_))};
+SheetChoice TFormTarvekEski::Choice() const {
+    return {kindCode_,
+            {Edit1->text().toStdString(), ComboBox1->currentText().toStdString(), ComboBox2->currentText().toStdString()},
+            CheckBox1->isChecked()};
 }
 
 std::string TFormTarvekEski::NoteLine(const std::string& line) const {

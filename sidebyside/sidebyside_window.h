@@ -7,11 +7,14 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ground/app_context.h"
 #include "page/page_document.h"
 #include "sheet/class_choice.h"
+#include "sheet/subject.h"
+#include "sidebyside/text_subject.h"
 
 class QAction;
 class QCheckBox;
@@ -27,7 +30,6 @@ namespace tarvek {
 
 struct HelpEntry;
 struct KindEntry;
-struct SheetFields;
 
 class TFormTarvekEski : public QMainWindow {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
     explicit TFormTarvekEski(AppContext& context);
 
     int KindCode() const { return kindCode_; }
+    // What Bak shows: the last sheet and its key, or the last class set's
+    // sheets and keys; empty before either and while one is made.
+    const PreviewDocuments& Documents() const { return sheet_; }
     // The caption rotation, run by Timer1 every 3000 ms.
     void Timer1Timer();
 
@@ -51,18 +56,20 @@ private:
     void HelpEntryClick(const HelpEntry& help);
     void Button1Click();
     // "Kodla yeniden hazırla…": the sheet of a code, made again.
-    void Kodlayenidenhazrla1Click();
+    void RemakeFromCodeClick();
     // The class menu: the class list chosen and forgotten, and a sheet of
     // the chosen kind for every pupil, each in a file of its own in a
     // folder the teacher picks.
     void BuildClassMenu();
     void ShowClassMenu();
-    void Siniflistesi1Click();
-    void Siniflistesinikaldir1Click();
-    void Sinificinhazirla1Click();
-    // Writes the sheet of the chosen kind from the fields with its answers,
-    // drawn from `random`, shows the note and the sheet's pages.
-    void Prepare(RandomSource& random);
+    void ChooseClassListClick();
+    void RemoveClassListClick();
+    void PrepareForClassClick();
+    // Writes the sheet `make` makes into the working folder with its
+    // answers, shows the note and the sheet's pages.
+    void Prepare(const std::function<SharedSheet(Making&)>& make);
+    // What the fields and the check box choose now.
+    SheetChoice Choice() const;
     // The pages of the last sheet and its key again.
     void ButtonBakClick();
     // The last sheet's file in another program.
@@ -75,13 +82,13 @@ private:
     std::string FolderLine(const std::filesystem::path& folder) const;
     // A line of the note cut short with "…" to fit the window.
     std::string NoteLine(const std::string& line) const;
-    SheetFields Fields() const;
     void SetLabel(QLabel* label, const std::string& text);
 
     AppContext& context_;
     int kindCode_ = 0;
     bool preparing_ = false;
-    // The last sheet prepared: its file and its pages.
+    TextSubject subject_;
+    // The last sheet prepared, or class set: its file and its pages.
     std::filesystem::path sheetFile_;
     PreviewDocuments sheet_;
     ClassChoice classChoice_;

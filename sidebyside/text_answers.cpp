@@ -3,7 +3,6 @@
 #include "sidebyside/text_answers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -304,8 +303,8 @@ void AnswerMetricConversion(std::string_view line, std::string& out) {
     const char base = c.from.back();
     if (base != 'm' && base != 'l' && base != 'g') Unanswered();
     const int steps = MetricIndex(c.from, base) - MetricIndex(c.to, base);
-    AppendConversion(c, Needed(ExactDecimal::TenTo(std::max(steps, 0))), Needed(ExactDecimal::TenTo(std::max(-steps, 0))),
-                     out);
+    AppendConversion(c, Needed(ExactDecimal::TenTo(std::max(steps, 0))),
+                     Needed(ExactDecimal::TenTo(std::max(-steps, 0))), out);
 }
 
 // 602: along cm, m, km or g, kg, t by their steps.
@@ -354,49 +353,23 @@ void Answered(std::string_view line, std::string& out) {
     }
 }
 
-struct KindAnswer {
-    int kind;
-    LineAnswer answer;
-};
-
-constexpr KindAnswer kKindAnswers[] = {
-    {101, Answered<AnswerSum>},
-    {102, Answered<AnswerSum>},
-    {103, Answered<AnswerSum>},
-    {104, Answered<AnswerSum>},
-    {105, Answered<AnswerSum>},
-    {106, Answered<AnswerSum>},
-    {201, Answered<AnswerDifference>},
-    {202, Answered<AnswerDifference>},
-    {203, Answered<AnswerDifference>},
-    {204, Answered<AnswerDifference>},
-    {205, Answered<AnswerDifference>},
-    {301, Answered<AnswerProduct>},
-    {302, Answered<AnswerProduct>},
-    {303, Answered<AnswerProduct>},
-    {304, Answered<AnswerProduct>},
-    {305, Answered<AnswerProduct>},
-    {306, Answered<AnswerProduct>},
-    {307, Answered<AnswerProduct>},
-    {308, Answered<AnswerProduct>},
-    {401, Answered<AnswerWholeQuotient>},
-    {402, Answered<AnswerWholeQuotient>},
-    {403, Answered<AnswerDecimalQuotient>},
-    {404, Answered<AnswerDecimalQuotient>},
-    {501, Answered<AnswerNaturalReading>},
-    {502, Answered<AnswerDecimalReading>},
-    {601, Answered<AnswerMetricConversion>},
-    {602, Answered<AnswerSimpleConversion>},
-    {603, Answered<AnswerTimeConversion>},
-};
-
 }  // namespace
 
-LineAnswer FindLineAnswer(int kind) {
-    for (const KindAnswer& k : kKindAnswers) {
-        if (k.kind == kind) return k.answer;
-    }
-    return nullptr;
+void AnswerSumLine(std::string_view line, std::string& out) { Answered<AnswerSum>(line, out); }
+void AnswerDifferenceLine(std::string_view line, std::string& out) { Answered<AnswerDifference>(line, out); }
+void AnswerProductLine(std::string_view line, std::string& out) { Answered<AnswerProduct>(line, out); }
+void AnswerWholeQuotientLine(std::string_view line, std::string& out) { Answered<AnswerWholeQuotient>(line, out); }
+void AnswerDecimalQuotientLine(std::string_view line, std::string& out) {
+    Answered<AnswerDecimalQuotient>(line, out);
 }
+void AnswerNaturalReadingLine(std::string_view line, std::string& out) { Answered<AnswerNaturalReading>(line, out); }
+void AnswerDecimalReadingLine(std::string_view line, std::string& out) { Answered<AnswerDecimalReading>(line, out); }
+void AnswerMetricConversionLine(std::string_view line, std::string& out) {
+    Answered<AnswerMetricConversion>(line, out);
+}
+void AnswerSimpleConversionLine(std::string_view line, std::string& out) {
+    Answered<AnswerSimpleConversion>(line, out);
+}
+void AnswerTimeConversionLine(std::string_view line, std::string& out) { Answered<AnswerTimeConversion>(line, out); }
 
 }  // namespace tarvek

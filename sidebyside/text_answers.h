@@ -28,7 +28,21 @@ namespace tarvek {
 // its line end) to `out`, in Windows-1254 too.
 using LineAnswer = void (*)(std::string_view line, std::string& out);
 
-// How the lines of a kind are answered; nullptr for a code that is no kind.
+// How the lines of each kind are answered; each row of the catalogue names
+// its kind's. A line that cannot be answered is repeated with a note.
+void AnswerSumLine(std::string_view line, std::string& out);
+void AnswerDifferenceLine(std::string_view line, std::string& out);
+void AnswerProductLine(std::string_view line, std::string& out);
+void AnswerWholeQuotientLine(std::string_view line, std::string& out);
+void AnswerDecimalQuotientLine(std::string_view line, std::string& out);
+void AnswerNaturalReadingLine(std::string_view line, std::string& out);
+void AnswerDecimalReadingLine(std::string_view line, std::string& out);
+void AnswerMetricConversionLine(std::string_view line, std::string& out);
+void AnswerSimpleConversionLine(std::string_view line, std::string& out);
+void AnswerTimeConversionLine(std::string_view line, std::string& out);
+
+// How the lines of the kind of the catalogue's row are answered; nullptr for
+// a code that is no kind.
 LineAnswer FindLineAnswer(int kind);
 
 }  // namespace tarvek

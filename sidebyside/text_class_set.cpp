@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "ground/error.h"
 #include "sidebyside/prepared_sheet.h"
@@ -45,9 +46,10 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
         const std::int64_t before = static_cast<std::int64_t>(k) * kWhole / n;
         std::optional<PartProgress> lines;
         if (progress != nullptr) lines.emplace(*progress, before, (static_cast<std::int64_t>(k) + 1) * kWhole / n - before, kWhole);
+        const SheetFiles written{folder / files[k].sheet, folder / files[k].answers};
+        SheetRecipe recipe;
         try {
-            PrepareTextSheet(kind, fields, random, folder / files[k].sheet, folder / files[k].answers,
-                             lines ? &*lines : nullptr);
+            recipe = PrepareTextSheet(kind, fields, random, written.sheet, written.answers, lines ? &*lines : nullptr);
         } catch (const Cancelled&) {
             outcome.stoppedSheet = files[k].sheet;
             outcome.stopped = true;
@@ -64,6 +66,7 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
             throw TarvekError(std::string(error.what()) + "\n\n" + SheetsWrittenText(k, files.size()));
         }
         outcome.written = k + 1;
+        outcome.sheets.push_back({pupils[k], std::move(recipe), written});
         if (progress != nullptr && !progress->Continue(static_cast<std::int64_t>(k + 1) * kWhole /
                                                            static_cast<std::int64_t>(files.size()),
                                                        kWhole)) {

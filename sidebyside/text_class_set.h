@@ -15,6 +15,7 @@
 
 #include "ground/random_source.h"
 #include "sheet/class_list.h"
+#include "sheet/class_set.h"
 #include "sheet/class_set_files.h"
 #include "sidebyside/text_sheet.h"
 
@@ -27,6 +28,7 @@ std::vector<std::string> ExistingClassSetFiles(const std::filesystem::path& fold
 
 struct TextSetOutcome {
     std::size_t written = 0;  // the sheets written whole, the first ones
+    std::vector<SetSheet> sheets;  // those sheets, with their recipes and files
     // The sheet whose file the teacher stopped halfway (it holds the lines
     // written so far, its answers beside it); empty when none was.
     std::string stoppedSheet;

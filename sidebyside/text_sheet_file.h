@@ -16,8 +16,6 @@
 
 namespace tarvek {
 
-inline constexpr const char* kTextSheetName = "Tarvek.txt";
-
 // Shown the bytes of a sheet on their way to its file, in order.
 class SheetTap {
 public:

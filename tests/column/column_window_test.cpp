@@ -322,7 +322,10 @@ TEST(ColumnWindow, CancellingEveryDialogUsesTheDefaults) {
     EXPECT_TRUE(w.window->Problems().Upper[31].empty());
 }
 
-TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
+// A preparation that fails leaves no sheet: the one before is of other
+// lists, and a page without problems goes to no paper. Bak, Yazdır and
+// Cevap Yazdır wait for the next sheet.
+TEST(ColumnWindow, AFailedPreparationLeavesNothingToShowOrPrint) {
     FullWindow w;
     w.Find<QLineEdit>("Edit1")->setText("Ali");
     w.Prepare("Çıkarma", "Onluk bozarak çıkarma", {"3"});
@@ -334,10 +337,17 @@ TEST(ColumnWindow, FailedPreparationKeepsButtonsAndTeacherLine) {
     QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
     EXPECT_EQ(w.seam.errors, std::vector<std::string>{
                                  "\"En fazla kaç basamaklı olsun?\" için yazılan 'üç' geçerli bir tam sayı değil."});
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false, false}));
     for (int k = 1; k <= 50; ++k) EXPECT_TRUE(w.window->Problems().Upper[k].empty());
-    EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "Hazırlayan: Ali");
-    EXPECT_EQ(w.window->QuickRep1().lineWidth, 52);  // the earlier preparation's line
+    EXPECT_EQ(w.window->SheetDocument(), nullptr);
+    EXPECT_EQ(w.window->KeyDocument(), nullptr);
+
+    // The next sheet brings the buttons back, with the teacher's line as the
+    // field reads now.
+    w.seam.textAnswers = {std::string("3")};
+    QTest::mouseClick(w.Button("ButtonHazirla"), Qt::LeftButton);
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(w.window->QuickRep1().page.Label("QRLabel53").caption, "Hazırlayan: Veli");
 }
 
 TEST(ColumnWindow, AZeroBoundBeforeAnyPreparationLeavesBakDisabled) {
@@ -386,7 +396,9 @@ TEST(ColumnWindow, BakFillsThePageOfTheOperationFromTheStore) {
         EXPECT_EQ(w.window->QuickRep1().page.Cell(UpperCellName(k)).text, w.window->Problems().Upper[k]);
         EXPECT_EQ(w.window->QuickRep1().page.Cell(LowerCellName(k)).text, w.window->Problems().Lower[k]);
     }
-    EXPECT_EQ(w.window->QuickRep2().page.Cell(DividendCellName(1)).text, prepared.Upper[1]);
+    // The division page shows nothing of a multiplication sheet.
+    EXPECT_EQ(w.window->QuickRep2().page.Cell(DividendCellName(1)).text,
+              MakeDivisionPage(ColumnSheet::Full).page.Cell(DividendCellName(1)).text);
     EXPECT_TRUE(w.seam.errors.empty());
 }
 
@@ -580,7 +592,7 @@ TEST(ColumnWindow, AFailedPreparationLeavesNoCode) {
     EXPECT_FALSE(w.window->Recipe().has_value());
     EXPECT_EQ(w.window->QuickRep1().page.Label(kSheetCodeLabel).caption, "");
     EXPECT_EQ(w.window->QuickRep2().page.Label(kSheetCodeLabel).caption, "");
-    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(w.Buttons(), (std::vector<bool>{true, false, false, false}));
 }
 
 // Bak shows the sheet and offers its key; both are named after the sheet

@@ -17,97 +17,97 @@
 namespace tarvek {
 namespace {
 
-// The answer of one item on a sheet that asks the question.
-std::optional<std::string> AnswerOf(NumberQuestion question, const std::string& item) {
+// The answer of one item on a sheet that asks it.
+std::optional<std::string> AnswerOf(NumberTask task, const std::string& item) {
     NumberItems items;
     items.Item(30) = item;
-    items.question = question;
+    items.task = task;
     const std::optional<NumberAnswers> answers = AnswerNumberItems(items);
-    if (!answers) ADD_FAILURE() << "no sheet for question " << static_cast<int>(question);
+    if (!answers) ADD_FAILURE() << "no sheet for task " << static_cast<int>(task);
     return answers ? answers->answers[29] : std::nullopt;
 }
 
 // Worked out by hand.
 TEST(NumberAnswers, WorkedItems) {
     const struct {
-        NumberQuestion question;
+        NumberTask task;
         const char* item;
         const char* answer;
     } cases[] = {
-        {NumberQuestion::Reading, "7", "yedi"},
-        {NumberQuestion::Reading, "1000", "bin"},
-        {NumberQuestion::Reading, "1000000", "bir milyon"},
-        {NumberQuestion::Reading, "2000450", "iki milyon dört yüz elli"},
-        {NumberQuestion::Reading, "100000001", "yüz milyon bir"},
-        {NumberQuestion::Reading, "999999999",
+        {NumberTask::Reading, "7", "yedi"},
+        {NumberTask::Reading, "1000", "bin"},
+        {NumberTask::Reading, "1000000", "bir milyon"},
+        {NumberTask::Reading, "2000450", "iki milyon dört yüz elli"},
+        {NumberTask::Reading, "100000001", "yüz milyon bir"},
+        {NumberTask::Reading, "999999999",
          "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"},
-        {NumberQuestion::Reading, "40708", "kırk bin yedi yüz sekiz"},
-        {NumberQuestion::Writing, "bin", "1000"},
-        {NumberQuestion::Writing, "bir milyon", "1000000"},
-        {NumberQuestion::Writing, "iki milyon dört yüz elli", "2000450"},
-        {NumberQuestion::Writing, "yüz milyon bir", "100000001"},
-        {NumberQuestion::Writing, "sıfır", "0"},
-        {NumberQuestion::Writing, "on bir bin yedi", "11007"},
-        {NumberQuestion::Comparison, "24053 ..... 63576", "<"},
-        {NumberQuestion::Comparison, "52145 ..... 1306", ">"},
-        {NumberQuestion::Comparison, "851 ..... 851", "="},
-        {NumberQuestion::Comparison, "99 ..... 100", "<"},
-        {NumberQuestion::LargestFirst, "424053, 363576, 52145, 1306, 851", "424053 > 363576 > 52145 > 1306 > 851"},
-        {NumberQuestion::SmallestFirst, "424053, 363576, 52145, 1306, 851", "851 < 1306 < 52145 < 363576 < 424053"},
-        {NumberQuestion::SmallestFirst, "5, 3, 5, 1, 10", "1 < 3 < 5 = 5 < 10"},  // equal numbers
-        {NumberQuestion::LargestFirst, "7, 7, 7, 7, 7", "7 = 7 = 7 = 7 = 7"},
-        {NumberQuestion::EvenNumbers, "53, 76, 45, 6, 51", "76, 6"},
-        {NumberQuestion::OddNumbers, "53, 76, 45, 6, 51", "53, 45, 51"},
-        {NumberQuestion::EvenNumbers, "1, 3, 5, 7, 9", "yok"},
-        {NumberQuestion::OddNumbers, "10, 10, 2, 1000, 4", "yok"},
-        {NumberQuestion::OddNumbers, "11, 11, 2, 1, 4", "11, 11, 1"},
+        {NumberTask::Reading, "40708", "kırk bin yedi yüz sekiz"},
+        {NumberTask::Writing, "bin", "1000"},
+        {NumberTask::Writing, "bir milyon", "1000000"},
+        {NumberTask::Writing, "iki milyon dört yüz elli", "2000450"},
+        {NumberTask::Writing, "yüz milyon bir", "100000001"},
+        {NumberTask::Writing, "sıfır", "0"},
+        {NumberTask::Writing, "on bir bin yedi", "11007"},
+        {NumberTask::Comparison, "24053 ..... 63576", "<"},
+        {NumberTask::Comparison, "52145 ..... 1306", ">"},
+        {NumberTask::Comparison, "851 ..... 851", "="},
+        {NumberTask::Comparison, "99 ..... 100", "<"},
+        {NumberTask::LargestFirst, "424053, 363576, 52145, 1306, 851", "424053 > 363576 > 52145 > 1306 > 851"},
+        {NumberTask::SmallestFirst, "424053, 363576, 52145, 1306, 851", "851 < 1306 < 52145 < 363576 < 424053"},
+        {NumberTask::SmallestFirst, "5, 3, 5, 1, 10", "1 < 3 < 5 = 5 < 10"},  // equal numbers
+        {NumberTask::LargestFirst, "7, 7, 7, 7, 7", "7 = 7 = 7 = 7 = 7"},
+        {NumberTask::EvenNumbers, "53, 76, 45, 6, 51", "76, 6"},
+        {NumberTask::OddNumbers, "53, 76, 45, 6, 51", "53, 45, 51"},
+        {NumberTask::EvenNumbers, "1, 3, 5, 7, 9", "yok"},
+        {NumberTask::OddNumbers, "10, 10, 2, 1000, 4", "yok"},
+        {NumberTask::OddNumbers, "11, 11, 2, 1, 4", "11, 11, 1"},
         // Rounding at every place, with a half rounded up and numbers
         // below the place.
-        {NumberQuestion::Rounding, "4521   (onlar)", "4520"},
-        {NumberQuestion::Rounding, "4525   (onlar)", "4530"},
-        {NumberQuestion::Rounding, "4   (onlar)", "0"},
-        {NumberQuestion::Rounding, "5   (onlar)", "10"},
-        {NumberQuestion::Rounding, "4549   (yüzler)", "4500"},
-        {NumberQuestion::Rounding, "4550   (yüzler)", "4600"},
-        {NumberQuestion::Rounding, "49   (yüzler)", "0"},
-        {NumberQuestion::Rounding, "50   (yüzler)", "100"},
-        {NumberQuestion::Rounding, "1499   (binler)", "1000"},
-        {NumberQuestion::Rounding, "1500   (binler)", "2000"},
-        {NumberQuestion::Rounding, "99500   (binler)", "100000"},
-        {NumberQuestion::Rounding, "149999   (onbinler)", "150000"},
-        {NumberQuestion::Rounding, "4999   (onbinler)", "0"},
-        {NumberQuestion::Rounding, "44905219   (yüzbinler)", "44900000"},
-        {NumberQuestion::Rounding, "44950000   (yüzbinler)", "45000000"},
-        {NumberQuestion::Rounding, "999999999   (yüzbinler)", "1000000000"},
+        {NumberTask::Rounding, "4521   (onlar)", "4520"},
+        {NumberTask::Rounding, "4525   (onlar)", "4530"},
+        {NumberTask::Rounding, "4   (onlar)", "0"},
+        {NumberTask::Rounding, "5   (onlar)", "10"},
+        {NumberTask::Rounding, "4549   (yüzler)", "4500"},
+        {NumberTask::Rounding, "4550   (yüzler)", "4600"},
+        {NumberTask::Rounding, "49   (yüzler)", "0"},
+        {NumberTask::Rounding, "50   (yüzler)", "100"},
+        {NumberTask::Rounding, "1499   (binler)", "1000"},
+        {NumberTask::Rounding, "1500   (binler)", "2000"},
+        {NumberTask::Rounding, "99500   (binler)", "100000"},
+        {NumberTask::Rounding, "149999   (onbinler)", "150000"},
+        {NumberTask::Rounding, "4999   (onbinler)", "0"},
+        {NumberTask::Rounding, "44905219   (yüzbinler)", "44900000"},
+        {NumberTask::Rounding, "44950000   (yüzbinler)", "45000000"},
+        {NumberTask::Rounding, "999999999   (yüzbinler)", "1000000000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.question, c.item), c.answer) << c.item;
+    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.task, c.item), c.answer) << c.item;
 }
 
 TEST(NumberAnswers, ItemsNotInTheFormOfTheirSheetHaveNoAnswer) {
     const struct {
-        NumberQuestion question;
+        NumberTask task;
         const char* item;
     } cases[] = {
-        {NumberQuestion::Reading, ""},
-        {NumberQuestion::Reading, "12a"},
-        {NumberQuestion::Reading, "012"},
-        {NumberQuestion::Reading, "1 000"},
-        {NumberQuestion::Writing, ""},
-        {NumberQuestion::Writing, " bin iki"},
-        {NumberQuestion::Writing, "bir bin"},
-        {NumberQuestion::Comparison, "5 .... 7"},
-        {NumberQuestion::Comparison, "5 ..... "},
-        {NumberQuestion::Comparison, "x ..... 7"},
-        {NumberQuestion::LargestFirst, "1, 2,3"},
-        {NumberQuestion::SmallestFirst, ""},
-        {NumberQuestion::SmallestFirst, "1, , 3"},
-        {NumberQuestion::EvenNumbers, "1, 2, -3"},
-        {NumberQuestion::Rounding, "4521  (onlar)"},
-        {NumberQuestion::Rounding, "4521   (milyonlar)"},
-        {NumberQuestion::Rounding, "   (onlar)"},
-        {NumberQuestion::Rounding, "1234567890123456789   (onlar)"},  // beyond the numbers of the sheets
+        {NumberTask::Reading, ""},
+        {NumberTask::Reading, "12a"},
+        {NumberTask::Reading, "012"},
+        {NumberTask::Reading, "1 000"},
+        {NumberTask::Writing, ""},
+        {NumberTask::Writing, " bin iki"},
+        {NumberTask::Writing, "bir bin"},
+        {NumberTask::Comparison, "5 .... 7"},
+        {NumberTask::Comparison, "5 ..... "},
+        {NumberTask::Comparison, "x ..... 7"},
+        {NumberTask::LargestFirst, "1, 2,3"},
+        {NumberTask::SmallestFirst, ""},
+        {NumberTask::SmallestFirst, "1, , 3"},
+        {NumberTask::EvenNumbers, "1, 2, -3"},
+        {NumberTask::Rounding, "4521  (onlar)"},
+        {NumberTask::Rounding, "4521   (milyonlar)"},
+        {NumberTask::Rounding, "   (onlar)"},
+        {NumberTask::Rounding, "1234567890123456789   (onlar)"},  // beyond the numbers of the sheets
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.question, c.item), std::nullopt) << '"' << c.item << '"';
+    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.task, c.item), std::nullopt) << '"' << c.item << '"';
     // A store no generator has filled asks nothing.
     NumberItems items;
     items.Item(1) = "5";

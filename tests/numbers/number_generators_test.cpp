@@ -190,27 +190,27 @@ TEST(NumberGenerators, KindTableInTheWindowsOrder) {
 // Every sheet keeps in its store what its instruction asks, and the
 // ordering and the odd and even sheets draw both of their ways.
 TEST(NumberGenerators, EachSheetKeepsWhatItsInstructionAsks) {
-    const std::pair<const char*, NumberQuestion> asked[] = {
-        {kReadingInstruction, NumberQuestion::Reading},
-        {kWritingInstruction, NumberQuestion::Writing},
-        {kComparisonInstruction, NumberQuestion::Comparison},
-        {kOrderingInstructions[0], NumberQuestion::LargestFirst},
-        {kOrderingInstructions[1], NumberQuestion::SmallestFirst},
-        {kOddEvenInstructions[0], NumberQuestion::EvenNumbers},
-        {kOddEvenInstructions[1], NumberQuestion::OddNumbers},
-        {kRoundingInstruction, NumberQuestion::Rounding},
+    const std::pair<const char*, NumberTask> asked[] = {
+        {kReadingInstruction, NumberTask::Reading},
+        {kWritingInstruction, NumberTask::Writing},
+        {kComparisonInstruction, NumberTask::Comparison},
+        {kOrderingInstructions[0], NumberTask::LargestFirst},
+        {kOrderingInstructions[1], NumberTask::SmallestFirst},
+        {kOddEvenInstructions[0], NumberTask::EvenNumbers},
+        {kOddEvenInstructions[1], NumberTask::OddNumbers},
+        {kRoundingInstruction, NumberTask::Rounding},
     };
-    std::set<NumberQuestion> seen;
+    std::set<NumberTask> seen;
     for (const NumberKind& kind : kNumberKinds) {
         for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
             Drawing s(seed);
-            s.items.question.reset();
+            s.items.task.reset();
             const NumberSheet sheet = kind.make(1 + static_cast<int>(seed % 9), s.items, s.context);
             const auto named = std::find_if(std::begin(asked), std::end(asked),
                                             [&](const auto& a) { return sheet.instruction == a.first; });
             ASSERT_NE(named, std::end(asked)) << sheet.instruction;
-            ASSERT_EQ(s.items.question, named->second) << kind.name << ", seed " << seed;
-            seen.insert(*s.items.question);
+            ASSERT_EQ(s.items.task, named->second) << kind.name << ", seed " << seed;
+            seen.insert(*s.items.task);
         }
     }
     EXPECT_EQ(seen.size(), std::size(asked));

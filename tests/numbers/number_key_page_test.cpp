@@ -163,7 +163,7 @@ TEST(NumberKeyPage, AComparisonHasItsSignInPlaceOfTheDots) {
     }
     NumberItems same;
     same.Item(4) = "7 ..... 7";
-    same.question = NumberQuestion::Comparison;
+    same.task = NumberTask::Comparison;
     WorksheetPage page = MakeNumberPage();
     SetInstruction(page, kComparisonInstruction);
     FillNumberPage(page, same, kOneColumn);
@@ -173,7 +173,7 @@ TEST(NumberKeyPage, AComparisonHasItsSignInPlaceOfTheDots) {
 // The key answers what the generator drew, not what the page's text says.
 TEST(NumberKeyPage, TheKeyAnswersWhatTheSheetDrewWhateverItsText) {
     Sheet sheet = Filled("Sıralama", 6, kOneColumn, 2008);
-    ASSERT_EQ(sheet.items.question, NumberQuestion::SmallestFirst);
+    ASSERT_EQ(sheet.items.task, NumberTask::SmallestFirst);
     SetInstruction(sheet.page, kOrderingInstructions[0]);
     const WorksheetPage key = MakeNumberKeyPage(sheet.page, sheet.items, "", ByteWidths());
     EXPECT_EQ(key.Cell(NumberAnswerCellName(1)).text, "851 < 1306 < 52145 < 363576 < 424053");
@@ -191,7 +191,7 @@ TEST(NumberKeyPage, NothingToAnswerAddsNothing) {
     SetInstruction(page, kReadingInstruction);
     const WorksheetPage key = MakeNumberKeyPage(page, items, "", ByteWidths());
     EXPECT_EQ(key.Elements().size(), page.Elements().size());
-    items.question = NumberQuestion::Reading;
+    items.task = NumberTask::Reading;
     const WorksheetPage readingKey = MakeNumberKeyPage(page, items, "", ByteWidths());
     ASSERT_EQ(readingKey.Elements().size(), page.Elements().size());
     for (std::size_t i = 0; i < page.Elements().size(); ++i) {

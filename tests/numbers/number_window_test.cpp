@@ -108,7 +108,7 @@ struct NumberWindowTest : ::testing::Test {
         for (int k = 1; k <= NumberItems::kCount; ++k) shown.push_back(window->Items().Item(k));
         return shown;
     }
-    const WorksheetPage& Page() { return window->QuickRepSayilar(); }
+    WorksheetPage Page() { return window->QuickRepSayilar(); }
     std::string CellText(int item) { return Page().Cell(ItemCellName(item)).text; }
     double LeftWidth() { return Page().Element(ItemCellName(1)).box.width; }
 };
@@ -248,15 +248,16 @@ TEST_F(NumberWindowTest, ButtonStatesFollowTheTeachersChoices) {
     EXPECT_TRUE(seam.errors.empty());
 }
 
-TEST_F(NumberWindowTest, AColumnChoiceBeforeAnyKindGivesNumbersOnly) {
+// A sheet of no kind would be numbers without problems: "Yeni Hazırla"
+// says to choose a kind first, draws nothing, and nothing can be printed.
+TEST_F(NumberWindowTest, AColumnChoiceBeforeAnyKindAsksForAKind) {
     Pick("ComboBox2", "Tek Sütun");
     EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, false, false}));
     Click("ButtonHazirla");
-    EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(Page().Cell(kInstructionCell).text, "");
-    EXPECT_EQ(CellText(1), "  1-) ");
-    EXPECT_EQ(CellText(24), "24-) ");
-    EXPECT_EQ(CellText(25), "");
+    EXPECT_EQ(seam.errors, std::vector<std::string>{"Önce \"İşlem :\" listesinden bir alıştırma seçiniz."});
+    EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(window->Recipe().has_value());
+    EXPECT_EQ(window->SheetDocument(), nullptr);
     EXPECT_EQ(random.State(), [] {
         RandomSource untouched;
         untouched.SeedRand(2008);
@@ -309,8 +310,10 @@ TEST_F(NumberWindowTest, WideWritingSheetAndTheWayBack) {
     EXPECT_EQ(CellText(25), "");
 
     Pick("ComboBox1", "Karşılaştırma");  // before anything is drawn
+    EXPECT_NEAR(LeftWidth(), 2645.833, 1e-3);
+    EXPECT_NE(CellText(1).find(" milyon "), std::string::npos);  // the sheet waits for "Yeni Hazırla"
+    Click("ButtonHazirla");
     EXPECT_NEAR(LeftWidth(), 873.125, 1e-3);
-    EXPECT_NE(CellText(1).find(" milyon "), std::string::npos);  // the page waits for "Yeni Hazırla"
 
     Pick("ComboBox1", "Sayı Yazma");
     Pick("ComboBox2", "İki Sütun");
@@ -475,16 +478,6 @@ TEST_F(NumberWindowTest, AWrongCodeChangesNothing) {
         EXPECT_EQ(ButtonStates(), (std::vector<bool>{true, true, true}));
         EXPECT_EQ(random.State(), state);
     }
-}
-
-// A sheet of no kind draws nothing and carries no code.
-TEST_F(NumberWindowTest, ASheetOfNoKindHasNoCode) {
-    Pick("ComboBox2", "Tek Sütun");
-    Click("ButtonHazirla");
-    EXPECT_FALSE(window->Recipe().has_value());
-    EXPECT_EQ(Page().Label(kSheetCodeLabel).caption, "");
-    EXPECT_EQ(window->SheetDocument()->Title(), "Tarvek - Sayı Alıştırmaları");
-    EXPECT_EQ(window->KeyDocument()->Title(), "Tarvek - Sayı Alıştırmaları - Cevap anahtarı");
 }
 
 // Bak shows the sheet and offers its key, copies named after the sheet;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "page/page_skeletons.h"
 #include "sheet/class_choice.h"
 #include "sheet/class_set.h"
+#include "sheet/sheet_code.h"
 #include "tests/support/scripted_seam.h"
 #include "tests/support/test_folders.h"
 
@@ -207,12 +210,54 @@ TEST_F(ClassChoiceTest, WithoutAListTheCountIsAsked) {
     }
 }
 
+// A sheet of a recipe, whose pages say which recipe and side they are of.
+class StubSheet final : public MadeSheet {
+public:
+    explicit StubSheet(SheetRecipe recipe) : recipe_(std::move(recipe)) {}
+    const SheetRecipe& Recipe() const override { return recipe_; }
+    std::string Asked() const override { return "Toplama"; }
+    bool HasProblems() const override { return true; }
+    SheetPages Pages(SheetSide side) const override {
+        WorksheetPage page = MakePageSkeleton(PageKind::Fraction);
+        page.AddLabel("Made", 0, 0, 50, (side == SheetSide::Sheet ? "sheet" : "key") + std::to_string(recipe_.state),
+                      FurnitureFont());
+        return {std::make_shared<SinglePageDocument>("", std::move(page)), PageKind::Fraction};
+    }
+    std::shared_ptr<const ProblemList> Problems() const override { return nullptr; }
+
+private:
+    SheetRecipe recipe_;
+};
+
+// Makes stub sheets of the fraction window, and counts the sheets it makes
+// again.
+class StubSubject final : public Subject {
+public:
+    SheetWindow Window() const override { return SheetWindow::Fraction; }
+    std::vector<SubjectKind> Kinds() const override { return {{0, "Toplama"}}; }
+    SharedSheet Make(const SheetChoice&, Making& making) const override { return Sheet(making.random.State()); }
+    void CheckChoice(const SheetChoice&) const override {}
+    SharedSheet Reopen(const SheetRecipe& recipe, const SheetFiles*, DialogSeam&) const override {
+        made.push_back(recipe.state);
+        return std::make_shared<const StubSheet>(recipe);
+    }
+    static SharedSheet Sheet(std::uint64_t state) {
+        return std::make_shared<const StubSheet>(SheetRecipe{SheetWindow::Fraction, 0, state, {}});
+    }
+    mutable std::vector<std::uint64_t> made;
+
+protected:
+    SharedSheet RemakeKind(const SheetRecipe& like, Making&) const override {
+        return std::make_shared<const StubSheet>(like);
+    }
+};
+
 TEST(ClassSet, EverySheetIsMadeInOrderForItsPupil) {
     const std::vector<Pupil> pupils{{"1", "Ayşe"}, {"", "Ali"}, {"7", "Can"}};
     std::vector<std::size_t> asked;
     const ClassSet set = MakeClassSet("4-B", pupils, [&](std::size_t k) {
         asked.push_back(k);
-        return SheetRecipe{SheetWindow::Fraction, 0, 100 + k, {}};
+        return StubSubject::Sheet(100 + k);
     });
     EXPECT_EQ(asked, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(set.className, "4-B");
@@ -241,7 +286,7 @@ TEST(ClassSet, TheProgressHearsOfEverySheetAndCanStopTheSet) {
     int made = 0;
     const auto make = [&](std::size_t) {
         ++made;
-        return SheetRecipe{};
+        return StubSubject::Sheet(0);
     };
     StopAfter all(10);
     EXPECT_EQ(MakeClassSet("", pupils, make, &all).sheets.size(), 4u);
@@ -255,37 +300,32 @@ TEST(ClassSet, TheProgressHearsOfEverySheetAndCanStopTheSet) {
 TEST(ClassSet, AnErrorOfASheetStopsTheSet) {
     const std::vector<Pupil> pupils(3);
     EXPECT_EQ(ErrorOf([&] {
-                  MakeClassSet("", pupils, [](std::size_t k) -> SheetRecipe {
+                  MakeClassSet("", pupils, [](std::size_t k) -> SharedSheet {
                       if (k == 1) throw TarvekError("Girilen değerlerle alıştırma hazırlanamıyor.");
-                      return {};
+                      return StubSubject::Sheet(0);
                   });
               }),
               "Girilen değerlerle alıştırma hazırlanamıyor.");
 }
 
-// The documents of a set: the maker gives a page of a recipe, the set adds
-// the pupil, on the sheet's pupil line or the key's heading.
+// The documents of a set: every page is its sheet made again, with the
+// furniture, its code and its pupil, on the sheet's pupil line or the key's
+// heading.
 TEST(ClassSet, TheDocumentsMakeEveryPageAgainWithItsPupil) {
-    const auto set = std::make_shared<const ClassSet>(ClassSet{
-        "4-B", {{{"12", "Ayşe Yılmaz"}, {SheetWindow::Fraction, 0, 1, {}}},
-                {{"", "Ali Kaya"}, {SheetWindow::Fraction, 0, 2, {}}},
-                {{}, {SheetWindow::Fraction, 0, 3, {}}}}});
-    std::vector<std::uint64_t> made;
-    const auto maker = [&made](const char* what) {
-        return [&made, what](const SheetRecipe& recipe) {
-            made.push_back(recipe.state);
-            WorksheetPage page = MakePageSkeleton(PageKind::Fraction);
-            SetSheetCode(page, PageKind::Fraction, what + std::to_string(recipe.state));
-            return SetPage{std::move(page), PageKind::Fraction};
-        };
-    };
+    const auto set = std::make_shared<const ClassSet>(
+        ClassSet{"4-B",
+                 {{{"12", "Ayşe Yılmaz"}, {SheetWindow::Fraction, 0, 1, {}}, std::nullopt},
+                  {{"", "Ali Kaya"}, {SheetWindow::Fraction, 0, 2, {}}, std::nullopt},
+                  {{}, {SheetWindow::Fraction, 0, 3, {}}, std::nullopt}}});
+    const StubSubject subject;
+    ScriptedSeam seam;
     const PreviewDocuments documents =
-        ClassSetDocuments("Tarvek - Toplama (Kesirler)", set, maker("sheet"), maker("key"));
+        ClassSetDocuments(subject, *StubSubject::Sheet(1), set, {"Ayşe Öğretmen", "22/12/2026"}, seam);
     EXPECT_EQ(documents.sheet->Title(), "Tarvek - Toplama (Kesirler) - 4-B");
     EXPECT_EQ(documents.key->Title(), "Tarvek - Toplama (Kesirler) - 4-B - Cevap anahtarı");
     ASSERT_EQ(documents.sheet->PageCount(), 3);
     ASSERT_EQ(documents.key->PageCount(), 3);
-    EXPECT_TRUE(made.empty()) << "no page is made before it is asked for";
+    EXPECT_TRUE(subject.made.empty()) << "no page is made before it is asked for";
 
     const struct {
         int page;
@@ -301,21 +341,25 @@ TEST(ClassSet, TheDocumentsMakeEveryPageAgainWithItsPupil) {
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
+        const std::uint64_t state = static_cast<std::uint64_t>(p.page) + 1;
+        const std::string code = SheetCodeLine(EncodeSheetCode({SheetWindow::Fraction, 0, state, {}}));
         const WorksheetPage sheet = documents.sheet->Page(p.page);
+        EXPECT_EQ(sheet.Label("Made").caption, "sheet" + std::to_string(state));
         EXPECT_EQ(sheet.Label("QRLabel58").caption, p.name);
         EXPECT_EQ(sheet.Label("QRLabel59").caption, p.klass);
         EXPECT_EQ(sheet.Label("QRLabel60").caption, p.number);
-        EXPECT_EQ(sheet.Label(kSheetCodeLabel).caption, "Sayfa kodu: sheet" + std::to_string(p.page + 1));
+        EXPECT_EQ(sheet.Label(kSheetCodeLabel).caption, code);
         const WorksheetPage key = documents.key->Page(p.page);
+        EXPECT_EQ(key.Label("Made").caption, "key" + std::to_string(state));
         EXPECT_EQ(key.Label("QRLabel58").caption, p.heading);
         EXPECT_EQ(key.Label("QRLabel59").caption, "");
-        EXPECT_EQ(key.Label(kSheetCodeLabel).caption, "Sayfa kodu: key" + std::to_string(p.page + 1));
+        EXPECT_EQ(key.Label(kSheetCodeLabel).caption, code);
         EXPECT_EQ(documents.sheet->PageCaption(p.page), p.caption);
         EXPECT_EQ(documents.key->PageCaption(p.page), p.caption);
     }
     // Each page is made again every time it is asked for.
     documents.sheet->Page(0);
-    EXPECT_EQ(made, (std::vector<std::uint64_t>{1, 1, 2, 2, 3, 3, 1}));
+    EXPECT_EQ(subject.made, (std::vector<std::uint64_t>{1, 1, 2, 2, 3, 3, 1}));
 }
 
 TEST(ClassSet, AClassWithoutANameTitlesItsSetAsItsSheet) {

@@ -5,6 +5,7 @@
 // refusals, and the names of sheets.
 
 #include "sheet/sheet_recipes.h"
+#include "sheet/subject.h"
 
 #include <gtest/gtest.h>
 
@@ -156,35 +157,78 @@ TEST(SheetCodeDialog, NothingTypedIsNoCode) {
     EXPECT_TRUE(seam.errors.empty());
 }
 
-TEST(SheetCodeDialog, RefusesWhatIsNoCodeOfItsWindowSayingWhy) {
-    std::string damaged = EncodeSheetCode({SheetWindow::Fraction, 3, 77, {}});
+// A text that is no code, or a damaged code, is refused saying why, and
+// the dialog comes again with the text as typed, to be corrected.
+TEST(SheetCodeDialog, RefusesWhatIsNoCodeSayingWhyAndKeepsTheText) {
+    const SheetRecipe recipe{SheetWindow::Fraction, 3, 77, {}};
+    const std::string code = EncodeSheetCode(recipe);
+    std::string damaged = code;
     damaged[1] = damaged[1] == 'Q' ? 'R' : 'Q';
     const struct {
         std::string typed;
+        std::string message;
+    } cases[] = {
+        {"yarın", "Bu bir sayfa kodu değil. Sayfa kodu, sayfanın altında yazan harf ve rakamlardan oluşur (örneğin "
+                  "7KQ2-M0XD-…)."},
+        {damaged, "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. Lütfen kodu sayfadaki gibi "
+                  "yeniden yazınız."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Corrected the second time.
+        testing::ScriptedSeam seam;
+        seam.textAnswers = {c.typed, code};
+        EXPECT_EQ(AskSheetCode(seam, SheetWindow::Fraction), recipe);
+        EXPECT_EQ(seam.errors, std::vector<std::string>{c.message});
+        ASSERT_EQ(seam.askedTexts.size(), 2u);
+        EXPECT_EQ(seam.askedTexts[1].defaultText, c.typed);
+        // Cancelled, or left as it was, the second time: nothing.
+        for (const std::optional<std::string>& again : {std::optional<std::string>(), std::optional(c.typed)}) {
+            testing::ScriptedSeam gaveUp;
+            gaveUp.textAnswers = {c.typed, again};
+            EXPECT_EQ(AskSheetCode(gaveUp, SheetWindow::Fraction), std::nullopt);
+            EXPECT_EQ(gaveUp.errors, std::vector<std::string>{c.message});
+            EXPECT_EQ(gaveUp.askedTexts.size(), 2u);
+        }
+    }
+}
+
+// A subject that makes no sheet; only its window is checked before.
+class NoSheets final : public Subject {
+public:
+    explicit NoSheets(SheetWindow window) : window_(window) {}
+    SheetWindow Window() const override { return window_; }
+    std::vector<SubjectKind> Kinds() const override { return {}; }
+    SharedSheet Make(const SheetChoice&, Making&) const override { return nullptr; }
+    void CheckChoice(const SheetChoice&) const override {}
+
+protected:
+    SharedSheet RemakeKind(const SheetRecipe&, Making&) const override { return nullptr; }
+
+private:
+    SheetWindow window_;
+};
+
+// A code of another window's sheet is refused, naming both windows.
+TEST(SheetCodeDialog, TheCodeOfAnotherWindowIsRefusedNamingBoth) {
+    const struct {
+        SheetRecipe recipe;
         SheetWindow window;
         std::string message;
     } cases[] = {
-        {"yarın", SheetWindow::Fraction,
-         "Bu bir sayfa kodu değil. Sayfa kodu, sayfanın altında yazan harf ve rakamlardan oluşur (örneğin "
-         "7KQ2-M0XD-…)."},
-        {damaged, SheetWindow::Fraction,
-         "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. Lütfen kodu sayfadaki gibi yeniden "
-         "yazınız."},
-        {EncodeSheetCode({SheetWindow::FullColumn, 1, 5, {}}), SheetWindow::HalfColumn,
+        {{SheetWindow::FullColumn, 1, 5, {}}, SheetWindow::HalfColumn,
          "Bu kod, \"Tam Sayfa\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"Yarım Sayfa\" "
          "sayfalarının kodları kullanılabilir."},
-        {EncodeSheetCode({SheetWindow::SideBySide, 101, 5, {5, 3, 0, 1}}), SheetWindow::Number,
+        {{SheetWindow::SideBySide, 101, 5, {5, 3, 0, 1}}, SheetWindow::Number,
          "Bu kod, \"Yan Yana!\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca \"Sayı "
          "Alıştırmaları\" sayfalarının kodları kullanılabilir."},
-        {EncodeSheetCode({SheetWindow::Number, 1, 5, {3, 1}}), SheetWindow::Fraction,
+        {{SheetWindow::Number, 1, 5, {3, 1}}, SheetWindow::Fraction,
          "Bu kod, \"Sayı Alıştırmaları\" penceresinde hazırlanmış bir sayfanın kodu. Burada yalnızca "
          "\"Kesirler\" sayfalarının kodları kullanılabilir."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
         testing::ScriptedSeam seam;
-        seam.textAnswers = {c.typed};
-        EXPECT_EQ(Refusal([&] { AskSheetCode(seam, c.window); }), c.message);
+        EXPECT_EQ(Refusal([&] { RemakeFromCode(NoSheets(c.window), c.recipe, seam); }), c.message);
     }
 }
 

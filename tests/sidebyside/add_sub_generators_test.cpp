@@ -256,7 +256,8 @@ TEST(AddSubSheets, EdgesOfTheAcceptedInput) {
 TEST(AddSubSheets, AnyTypedIntegerEnds) {
     const std::vector<std::string> values = {"-2147483648", "-1000000", "-12", "-11", "-10", "-9", "-3", "-2", "-1",
                                              "0", "1", "2", "9", "10", "11", "12", "18", "19", "2147483647"};
-    for (const KindGenerator& kind : AddSubGenerators()) {
+    for (const KindEntry& kind : KindEntries()) {
+        if (kind.group != KindGroup::Toplama && kind.group != KindGroup::Cikarma) continue;
         for (const std::string& a : values) {
             for (const std::string& b : values) {
                 SheetFolder folder;
@@ -264,7 +265,7 @@ TEST(AddSubSheets, AnyTypedIntegerEnds) {
                 random.SeedRand(5);
                 for (const bool z : {false, true}) {
                     try {
-                        WriteTextSheet(kind.generator, {"3", a, b, z}, random, folder.Sheet());
+                        WriteTextSheet(*kind.generator, {"3", a, b, z}, random, folder.Sheet());
                         for (const auto& l : SplitLines(folder.Bytes())) {
                             EXPECT_EQ(l.find_first_not_of("0123456789+-,="), std::string::npos) << l;
                             EXPECT_NE(l.find('='), std::string::npos);

@@ -62,26 +62,21 @@ TEST(Catalogue, RowsAsTheWindowShowsThem) {
 
 // A kind's generator reads exactly the fields its row shows.
 TEST(Catalogue, EveryGeneratorReadsTheFieldsItsRowShows) {
-    for (auto group : {AddSubGenerators(), MulDivGenerators(), ReadMeasureGenerators()}) {
-        for (const KindGenerator& g : group) {
-            const KindEntry* kind = FindKindEntry(g.code);
-            ASSERT_NE(kind, nullptr) << g.code;
-            if (g.generator.words != nullptr) {
-                // The lists hold words, read as texts instead of converted.
-                EXPECT_FALSE(g.generator.use.a || g.generator.use.b) << g.code;
-                EXPECT_TRUE(kind->a.Shown()) << g.code;
-            } else {
-                EXPECT_EQ(g.generator.use.a, kind->a.Shown()) << g.code;
-                EXPECT_EQ(g.generator.use.b, kind->b.Shown()) << g.code;
-            }
-            EXPECT_EQ(g.generator.use.option, kind->option != nullptr) << g.code;
-            EXPECT_EQ(FindTextGenerator(g.code), &g.generator);
-            // Its lines have answers, and a code gives back its words.
-            EXPECT_NE(FindLineAnswer(g.code), nullptr) << g.code;
-            EXPECT_EQ(g.generator.texts != nullptr, g.generator.words != nullptr) << g.code;
+    for (const KindEntry& kind : KindEntries()) {
+        const TextGenerator& g = *kind.generator;
+        if (g.words != nullptr) {
+            // The lists hold words, read as texts instead of converted.
+            EXPECT_FALSE(g.use.a || g.use.b) << kind.code;
+            EXPECT_TRUE(kind.a.Shown()) << kind.code;
+        } else {
+            EXPECT_EQ(g.use.a, kind.a.Shown()) << kind.code;
+            EXPECT_EQ(g.use.b, kind.b.Shown()) << kind.code;
         }
+        EXPECT_EQ(g.use.option, kind.option != nullptr) << kind.code;
+        // A code gives back its words.
+        EXPECT_EQ(g.texts != nullptr, g.words != nullptr) << kind.code;
     }
-    for (const KindEntry& kind : KindEntries()) EXPECT_NE(FindTextGenerator(kind.code), nullptr) << kind.code;
+    EXPECT_EQ(FindTextGenerator(700), nullptr);
 }
 
 // Messages name a field by its caption on one line.

@@ -17,6 +17,7 @@
 
 #include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 #include "tests/support/test_folders.h"

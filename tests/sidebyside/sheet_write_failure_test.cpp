@@ -17,6 +17,7 @@
 
 #include "ground/error.h"
 #include "ground/random_source.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_sheet.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/file_scenes.h"

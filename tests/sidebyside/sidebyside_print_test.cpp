@@ -61,8 +61,8 @@ TEST(SideBySidePrint, TheSheetAndItsKeyPrintAsOneJobEach) {
             EXPECT_NEAR(info.height, 842, 1.5);
             const std::string name = printed[0].filename().string();
             const int job = std::stoi(name.substr(name.rfind("-job_") + 5));
-            EXPECT_EQ(testing::JobTitle(job), key ? "Tarvek - İleri bölme (3-4-5. sınıf) - Cevap anahtarı"
-                                                  : "Tarvek - İleri bölme (3-4-5. sınıf)");
+            EXPECT_EQ(testing::JobTitle(job), key ? "Tarvek - Bölme (Yan Yana!) - Cevap anahtarı"
+                                                  : "Tarvek - Bölme (Yan Yana!)");
         }
     }
     std::filesystem::current_path(previous);

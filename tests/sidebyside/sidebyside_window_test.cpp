@@ -866,6 +866,44 @@ TEST_F(ClassSetMenu, EveryPupilGetsASheetAndItsAnswersInTheFolderPicked) {
     EXPECT_EQ(Written().size(), 6u);
 }
 
+// A set goes to paper as the page windows' sets do: every pupil's sheet on
+// its pages with the name on the pupil line, the keys headed by the names,
+// in the list's order; Bak shows them again.
+TEST_F(ClassSetMenu, TheSetIsShownOnItsPagesWithThePupilsNames) {
+    ChooseList({"Ayşe Yılmaz", "Ali Kaya"});
+    Choose(402);
+    Fill("30", "5", "2", true);
+    seam_.folders = {out_.path().string()};
+    Choose("Sinificinhazirla1");
+    ASSERT_TRUE(seam_.errors.empty()) << seam_.errors[0];
+    ASSERT_EQ(Previews().size(), 1u);
+    EXPECT_FALSE(Previews().front()->ShowsKey());
+
+    // Each pupil's sheet from the pupil's own files: 30 lines of 402 take
+    // one page each.
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::string name = k == 0 ? "Ayşe Yılmaz" : "Ali Kaya";
+        const std::filesystem::path sheet = out_.path() / ("Tarvek - " + name + ".txt");
+        ASSERT_TRUE(std::filesystem::exists(sheet)) << name;
+    }
+    const PreviewDocuments& documents = window_->Documents();
+    ASSERT_NE(documents.sheet, nullptr);
+    ASSERT_NE(documents.key, nullptr);
+    ASSERT_EQ(documents.sheet->PageCount(), 2);
+    EXPECT_EQ(documents.sheet->Title(), "Tarvek - Bölme (Yan Yana!) - 4-B");
+    EXPECT_EQ(documents.key->Title(), "Tarvek - Bölme (Yan Yana!) - 4-B - Cevap anahtarı");
+    for (int page = 0; page < 2; ++page) {
+        const std::string name = page == 0 ? "Ayşe Yılmaz" : "Ali Kaya";
+        EXPECT_EQ(documents.sheet->PageCaption(page), name);
+        EXPECT_EQ(documents.sheet->Page(page).Label("QRLabel55").caption, "Adı Soyadı: " + name);
+        EXPECT_EQ(documents.sheet->Page(page).Label("QRLabel56").caption, "Sınıfı: 4-B");
+        EXPECT_EQ(documents.key->Page(page).Label("QRLabel55").caption, "Cevap anahtarı — " + name);
+    }
+    Previews().front()->close();
+    QTest::mouseClick(Get<QPushButton>("ButtonBak"), Qt::LeftButton);
+    EXPECT_EQ(Previews().size(), 1u);
+}
+
 TEST_F(ClassSetMenu, WithoutAListTheCountIsAskedAndTheSheetsAreNumbered) {
     Choose(402);
     Fill("5", "5", "2", false);

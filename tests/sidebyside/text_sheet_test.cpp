@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ground/error.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 #include "tests/support/test_folders.h"

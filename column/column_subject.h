@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The column sheets of either page size as a subject: the kind is the place
+// of the feature in ColumnFeatures(); a sheet asks its generator's dialogs,
+// whose answers its recipe keeps in the order asked, and is drawn into a
+// store and onto the column page (the division page for a division).
+
+#include "column/column_generators.h"
+#include "column/column_layouts.h"
+#include "column/column_store.h"
+#include "sheet/subject.h"
+
+namespace tarvek {
+
+// The window whose sheets a column page of this size carries.
+SheetWindow ColumnSheetWindow(ColumnSheet sheet);
+
+class ColumnSubject final : public Subject {
+public:
+    explicit ColumnSubject(ColumnSheet sheet) : sheet_(sheet) {}
+
+    SheetWindow Window() const override { return ColumnSheetWindow(sheet_); }
+    std::vector<SubjectKind> Kinds() const override;
+    // The generator of the feature runs with the dialogs recorded: the recipe
+    // keeps their answers and the state of the random source after the last
+    // of them, which the sheet's first draw starts from.
+    SharedSheet Make(const SheetChoice& choice, Making& making) const override;
+    void CheckChoice(const SheetChoice& choice) const override;
+
+protected:
+    // The generator runs with its dialogs answered from the recipe, without
+    // showing them. Answers the sheet refuses, or too few or too many of
+    // them, come only from a code made up to look right: kUnknownSheetCode.
+    SharedSheet RemakeKind(const SheetRecipe& like, Making& making) const override;
+
+private:
+    ColumnSheet sheet_;
+};
+
+// A column sheet made: its feature, its problems, and the column and division
+// pages as its generator left them.
+class ColumnMadeSheet final : public MadeSheet {
+public:
+    ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store, ColumnPage column);
+
+    const SheetRecipe& Recipe() const override { return recipe_; }
+    std::string Asked() const override { return feature_.operation; }
+    bool HasProblems() const override { return true; }
+    // The division page for a division sheet, the column page otherwise.
+    SheetPages Pages(SheetSide side) const override;
+    std::shared_ptr<const ProblemList> Problems() const override;
+
+    const ColumnFeature& Feature() const { return feature_; }
+    bool Divisions() const;
+    const ColumnProblemStore& Store() const { return store_; }
+    // The pages without their furniture: the page the sheet is on filled
+    // from the store, the other as the generator left it.
+    ColumnPage Column() const;
+    DivisionPage Division() const;
+
+private:
+    SheetRecipe recipe_;
+    const ColumnFeature& feature_;
+    ColumnProblemStore store_;
+    ColumnPage column_;
+};
+
+}  // namespace tarvek
