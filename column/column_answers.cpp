@@ -16,8 +16,10 @@ namespace {
 constexpr const char* kKeyFailed = "Cevap anahtarı hazırlanamadı: ";
 
 // Operands of so many digits keep every sum, difference and product of two
-// within an exact decimal; the sheets write at most nine.
-constexpr std::size_t kMostDigits = 19;
+// within an exact decimal, and so every step of a long division: a partial
+// dividend stays below ten times the divisor, a quotient has no more digits
+// than its dividend. The sheets write at most nine.
+constexpr std::size_t kMostDigits = 18;
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -33,32 +35,27 @@ ExactDecimal Number(std::string_view text) {
         throw TarvekError(std::string(kKeyFailed) + "'" + std::string(text) + "' çok uzun bir sayı (en çok " +
                           std::to_string(kMostDigits) + " basamaklı olabilir).");
     }
-    return *ExactDecimal::FromDigits(text);
+    return ExactDecimal::FromDigits(text);
 }
-
-// A result of operands of kMostDigits digits at most, which always exists:
-// a partial dividend stays below ten times the divisor, a quotient has no
-// more digits than its dividend.
-ExactDecimal Held(const std::optional<ExactDecimal>& result) { return result.value(); }
 
 std::string Answer(const std::string& upper, const std::string& lower, ColumnOperation operation) {
     const ExactDecimal u = Number(upper);
     const ExactDecimal l = Number(lower);
     switch (operation) {
-        case ColumnOperation::Addition: return Held(u.Plus(l)).Text();
-        case ColumnOperation::Subtraction: return Held(u.Minus(l)).Text();
-        case ColumnOperation::Multiplication: return Held(u.Times(l)).Text();
+        case ColumnOperation::Addition: return u.Plus(l).Text();
+        case ColumnOperation::Subtraction: return u.Minus(l).Text();
+        case ColumnOperation::Multiplication: return u.Times(l).Text();
     }
     return {};
 }
 
 // A partial dividend with the next digit of the dividend brought down beside it.
-ExactDecimal BroughtDown(const ExactDecimal& partial, char digit) {
-    return Held(Held(partial.Times(ExactDecimal(10))).Plus(ExactDecimal(digit - '0')));
+ExactDecimal BroughtDown(ExactDecimal partial, char digit) {
+    return partial.Times(ExactDecimal(10)).Plus(ExactDecimal(digit - '0'));
 }
 
 // The digits a partial dividend takes without its leading zeros: one for 0.
-int PlacesOf(const ExactDecimal& partial) { return std::max(partial.DigitCount(), 1); }
+int PlacesOf(ExactDecimal partial) { return std::max(partial.DigitCount(), 1); }
 
 }  // namespace
 
@@ -96,8 +93,8 @@ LongDivision WorkLongDivision(std::string_view dividendText, std::string_view di
 
     std::string quotient;
     while (true) {
-        const WholeDivision step = *DivideWhole(partial, divisor);
-        const ExactDecimal product = Held(step.quotient.Times(divisor));
+        const WholeDivision step = DivideWhole(partial, divisor);
+        const ExactDecimal product = step.quotient.Times(divisor);
         quotient += static_cast<char>('0' + *step.quotient.ToInt64());
         const int places = PlacesOf(partial);
         const std::string difference = step.remainder.Text();
@@ -122,7 +119,7 @@ LongDivision WorkLongDivision(std::string_view dividendText, std::string_view di
         division.steps.push_back(std::move(written));
         if (!another) break;
     }
-    division.quotient = Held(ExactDecimal::FromDigits(quotient)).Text();
+    division.quotient = ExactDecimal::FromDigits(quotient).Text();
     division.remainder = partial.Text();
     return division;
 }

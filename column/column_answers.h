@@ -6,7 +6,7 @@
 // problem, and for the division page the quotient, the remainder and the
 // long division written out as Turkish primary-school books write it.
 // Numbers are exact decimals (ground/exact_decimal.h): every answer of
-// operands of up to 19 digits is exact; nothing is drawn at random.
+// operands of up to 18 digits is exact; nothing is drawn at random.
 
 #include <array>
 #include <optional>
@@ -30,7 +30,7 @@ using ColumnAnswerList = std::array<std::string, kColumnSlots + 1>;
 // The decimal text of Upper[k] + Lower[k], Upper[k] - Lower[k] (with a
 // leading "-" should the lower operand be the larger) or Upper[k] x
 // Lower[k]; empty where both slots are empty. An operand that is not a
-// number, or has more than 19 digits after its leading zeros, raises an
+// number, or has more than 18 digits after its leading zeros, raises an
 // error.
 ColumnAnswerList ColumnAnswers(const ColumnProblemStore& store, ColumnOperation operation);
 
@@ -63,7 +63,7 @@ struct LongDivision {
 };
 
 // The worked division of two digit texts; an empty or non-digit text, one
-// of more than 19 digits after its leading zeros, or a zero divisor raises
+// of more than 18 digits after its leading zeros, or a zero divisor raises
 // an error.
 LongDivision WorkLongDivision(std::string_view dividend, std::string_view divisor);
 

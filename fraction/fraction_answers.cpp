@@ -12,15 +12,13 @@ namespace tarvek {
 namespace {
 
 // Every value of the working stays within the 64 bits the answer holds: a
-// step whose result would leave them is no result.
-std::optional<ExactDecimal> Within64(const std::optional<ExactDecimal>& value) {
-    if (!value || !value->ToInt64()) return std::nullopt;
-    return value;
-}
+// step whose result would leave them gives no number, and so does every
+// later step.
+ExactDecimal Within64(ExactDecimal value) { return value.ToInt64() ? value : ExactDecimal::NoNumber(); }
 
 // A plain decimal text, as the generators write numbers; an empty text is
 // `none` when it may stand for a missing whole part.
-std::optional<ExactDecimal> NumberOf(std::string_view text, std::optional<ExactDecimal> none = std::nullopt) {
+ExactDecimal NumberOf(std::string_view text, ExactDecimal none = ExactDecimal::NoNumber()) {
     if (text.empty()) return none;
     return Within64(ExactDecimal::FromDigits(text));
 }
@@ -29,38 +27,31 @@ struct Ratio {
     ExactDecimal numerator, denominator;  // whole numbers, the denominator above 0
 };
 
-// whole + numerator / denominator.
-std::optional<Ratio> Operand(std::string_view whole, std::string_view numerator, std::string_view denominator) {
-    const std::optional<ExactDecimal> w = NumberOf(whole, ExactDecimal()), p = NumberOf(numerator),
-                                      d = NumberOf(denominator);
-    if (!w || !p || !d || d->Sign() == 0) return std::nullopt;
-    const std::optional<ExactDecimal> wd = Within64(w->Times(*d));
-    if (!wd) return std::nullopt;
-    const std::optional<ExactDecimal> n = Within64(wd->Plus(*p));
-    if (!n) return std::nullopt;
-    return Ratio{*n, *d};
+// numerator / denominator, none when either is no number or the
+// denominator is 0.
+std::optional<Ratio> RatioOf(ExactDecimal numerator, ExactDecimal denominator) {
+    if (!numerator.IsNumber() || denominator.Sign() == 0) return std::nullopt;
+    return Ratio{numerator, denominator};
 }
 
-// a × b over c × d.
-std::optional<Ratio> Over(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c, const ExactDecimal& d) {
-    const std::optional<ExactDecimal> n = Within64(a.Times(b)), m = Within64(c.Times(d));
-    if (!n || !m) return std::nullopt;
-    return Ratio{*n, *m};
+// whole + numerator / denominator.
+std::optional<Ratio> Operand(std::string_view whole, std::string_view numerator, std::string_view denominator) {
+    const ExactDecimal d = NumberOf(denominator);
+    return RatioOf(Within64(Within64(NumberOf(whole, ExactDecimal()).Times(d)).Plus(NumberOf(numerator))), d);
 }
 
 std::optional<Ratio> Combine(std::string_view sign, const Ratio& a, const Ratio& b) {
-    if (sign == kTimesSign) return Over(a.numerator, b.numerator, a.denominator, b.denominator);
+    if (sign == kTimesSign) {
+        return RatioOf(Within64(a.numerator.Times(b.numerator)), Within64(a.denominator.Times(b.denominator)));
+    }
     if (sign == kDivideSign) {
-        if (b.numerator.Sign() == 0) return std::nullopt;
-        return Over(a.numerator, b.denominator, a.denominator, b.numerator);
+        return RatioOf(Within64(a.numerator.Times(b.denominator)), Within64(a.denominator.Times(b.numerator)));
     }
     if (sign != kPlusSign && sign != kMinusSign) return std::nullopt;
-    const auto left = Within64(a.numerator.Times(b.denominator)), right = Within64(b.numerator.Times(a.denominator));
-    const auto d = Within64(a.denominator.Times(b.denominator));
-    if (!left || !right || !d) return std::nullopt;
-    const auto n = Within64(sign == kPlusSign ? left->Plus(*right) : left->Minus(*right));
-    if (!n) return std::nullopt;
-    return Ratio{*n, *d};
+    const ExactDecimal left = Within64(a.numerator.Times(b.denominator));
+    const ExactDecimal right = Within64(b.numerator.Times(a.denominator));
+    return RatioOf(Within64(sign == kPlusSign ? left.Plus(right) : left.Minus(right)),
+                   Within64(a.denominator.Times(b.denominator)));
 }
 
 // The forms the key writes: "7/4 = 1 3/4", "3/4", "2".
@@ -70,7 +61,7 @@ std::vector<WrittenFraction> FormsOf(const Ratio& r) {
     const std::string denominator = r.denominator.Text();
     if (r.denominator == ExactDecimal(1)) return {{sign + size.Text(), "", ""}};
     if (size < r.denominator) return {{"", sign + size.Text(), denominator}};
-    const WholeDivision mixed = *DivideWhole(size, r.denominator);
+    const WholeDivision mixed = DivideWhole(size, r.denominator);
     return {{"", sign + size.Text(), denominator},
             {sign + mixed.quotient.Text(), mixed.remainder.Text(), denominator}};
 }
@@ -94,9 +85,9 @@ std::optional<FractionAnswer> AnswerFractionProblem(const FractionProblemStore& 
     if (!r) return std::nullopt;
     // Lowest terms. The operands are not below 0, so the denominator is
     // above 0.
-    const ExactDecimal g = *CommonDivisor(r->numerator, r->denominator);
-    r->numerator = DivideWhole(r->numerator, g)->quotient;
-    r->denominator = DivideWhole(r->denominator, g)->quotient;
+    const ExactDecimal g = CommonDivisor(r->numerator, r->denominator);
+    r->numerator = DivideWhole(r->numerator, g).quotient;
+    r->denominator = DivideWhole(r->denominator, g).quotient;
     return FractionAnswer{*r->numerator.ToInt64(), *r->denominator.ToInt64(), FormsOf(*r)};
 }
 

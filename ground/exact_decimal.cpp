@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ground/exact_decimal.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tarvek {
@@ -56,7 +57,44 @@ char* WriteDigits(UWide size, char* end) {
     return at;
 }
 
+// a / b, and the remainder, within 64 bits by the quick division.
+UWide Quotient(UWide a, UWide b, UWide& remainder) {
+    constexpr UWide kLow = std::numeric_limits<std::uint64_t>::max();
+    if (a <= kLow && b <= kLow) {
+        const auto x = static_cast<std::uint64_t>(a);
+        const auto y = static_cast<std::uint64_t>(b);
+        remainder = x % y;
+        return x / y;
+    }
+    remainder = a % b;
+    return a / b;
+}
+
+// The larger of the counts of the factors 2 and 5 of a divisor that has no
+// others; none when it has.
+template <typename Unsigned>
+std::optional<int> DecimalsToEnd(Unsigned divisor) {
+    int twos = 0;
+    int fives = 0;
+    for (; divisor % 2 == 0; divisor /= 2) ++twos;
+    for (; divisor % 5 == 0; divisor /= 5) ++fives;
+    if (divisor != 1) return std::nullopt;
+    return twos > fives ? twos : fives;
+}
+
 UWide CommonDivisorOf(UWide a, UWide b) {
+    // Within 64 bits each step is a quick division.
+    constexpr UWide kLow = std::numeric_limits<std::uint64_t>::max();
+    if (a <= kLow && b <= kLow) {
+        auto x = static_cast<std::uint64_t>(a);
+        auto y = static_cast<std::uint64_t>(b);
+        while (y != 0) {
+            const std::uint64_t rest = x % y;
+            x = y;
+            y = rest;
+        }
+        return x;
+    }
     while (b != 0) {
         const UWide rest = a % b;
         a = b;
@@ -67,48 +105,48 @@ UWide CommonDivisorOf(UWide a, UWide b) {
 
 }  // namespace
 
-std::optional<ExactDecimal> ExactDecimal::FromDigits(std::string_view digits) {
-    Wide units = 0;
-    if (!AddDigits(digits, units)) return std::nullopt;
-    return ExactDecimal(units, 0);
-}
-
-std::optional<ExactDecimal> ExactDecimal::FromText(std::string_view text) {
+ExactDecimal ExactDecimal::FromLongText(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     const std::size_t comma = text.find(',');
     const std::string_view whole = text.substr(0, comma);
     const std::string_view decimals = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    if (comma != std::string_view::npos && (decimals.empty() || decimals.size() > kMostScale)) return std::nullopt;
+    if (comma != std::string_view::npos && (decimals.empty() || decimals.size() > kMostScale)) return NoNumber();
     Wide units = 0;
-    if (!AddDigits(whole, units) || (!decimals.empty() && !AddDigits(decimals, units))) return std::nullopt;
-    return ExactDecimal(negative ? -units : units, static_cast<int>(decimals.size()));
+    if (!AddDigits(whole, units) || (!decimals.empty() && !AddDigits(decimals, units))) return NoNumber();
+    return OfUnits(negative ? -units : units, static_cast<int>(decimals.size()));
 }
 
-ExactDecimal ExactDecimal::Trimmed() const {
-    ExactDecimal trimmed = *this;
-    while (trimmed.scale_ > 0 && trimmed.units_ % 10 == 0) {
-        trimmed.units_ /= 10;
-        --trimmed.scale_;
+ExactDecimal ExactDecimal::TrimmedDecimals(ExactDecimal number) {
+    Wide units = number.Units();
+    int scale = number.Scale();
+    // Within 64 bits the division by ten is quick.
+    if (units >= std::numeric_limits<std::int64_t>::min() && units <= std::numeric_limits<std::int64_t>::max()) {
+        auto small = static_cast<std::int64_t>(units);
+        for (; scale > 0 && small % 10 == 0; --scale) small /= 10;
+        return ExactDecimal(small, scale);
     }
-    return trimmed;
+    for (; scale > 0 && units % 10 == 0; --scale) units /= 10;
+    return ExactDecimal(units, scale);
 }
 
-void ExactDecimal::AppendTo(std::string& out) const {
-    // The digits of the largest units, or a 0 before as many decimals as
-    // the scale can have.
-    char buffer[kMostScale + 2];
+void ExactDecimal::Append(ExactDecimal number, std::string& out) {
+    if (!number.IsNumber()) return;
+    // Written from the end: the digits of the largest units, or a 0 before
+    // as many decimals as the scale can have, the comma and the sign.
+    char buffer[kMostScale + 8];
     char* const end = buffer + sizeof buffer;
-    char* begin = WriteDigits(SizeOf(units_), end);
-    while (end - begin <= scale_) *--begin = '0';
-    if (units_ < 0) out += '-';
-    const auto decimals = static_cast<std::size_t>(scale_);
-    const auto whole = static_cast<std::size_t>(end - begin) - decimals;
-    out.append(begin, whole);
-    if (decimals > 0) {
-        out += ',';
-        out.append(begin + whole, decimals);
+    char* begin = WriteDigits(SizeOf(number.Units()), end);
+    const int scale = number.Scale();
+    if (scale > 0) {
+        while (end - begin <= scale) *--begin = '0';
+        char* const comma = end - scale - 1;
+        std::copy(begin, comma + 1, begin - 1);
+        *comma = ',';
+        --begin;
     }
+    if (number.Sign() < 0) *--begin = '-';
+    out.append(begin, end);
 }
 
 std::string ExactDecimal::Text() const {
@@ -117,63 +155,49 @@ std::string ExactDecimal::Text() const {
     return text;
 }
 
-int ExactDecimal::DigitCount() const {
-    if (units_ == 0) return 0;
-    char buffer[kMostScale + 2];
+int ExactDecimal::DigitCountOf(ExactDecimal number) {
+    if (number.Units() == 0) return 0;
+    char buffer[kMostScale + 8];
     char* const end = buffer + sizeof buffer;
-    return static_cast<int>(end - WriteDigits(SizeOf(units_), end));
+    return static_cast<int>(end - WriteDigits(SizeOf(number.Units()), end));
 }
 
-std::optional<std::int64_t> ExactDecimal::ToInt64() const {
-    const ExactDecimal whole = Trimmed();
-    if (whole.scale_ != 0 || whole.units_ < std::numeric_limits<std::int64_t>::min() ||
-        whole.units_ > std::numeric_limits<std::int64_t>::max()) {
+std::optional<std::int64_t> ExactDecimal::Int64Of(ExactDecimal number) {
+    const ExactDecimal whole = number.Trimmed();
+    if (!number.IsNumber() || whole.Scale() != 0 || whole.Units() < std::numeric_limits<std::int64_t>::min() ||
+        whole.Units() > std::numeric_limits<std::int64_t>::max()) {
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(whole.units_);
+    return static_cast<std::int64_t>(whole.Units());
 }
 
-std::optional<WholeDivision> DivideWhole(const ExactDecimal& dividend, const ExactDecimal& divisor) {
-    if (dividend.Scale() != 0 || divisor.Scale() != 0 || divisor.Sign() == 0) return std::nullopt;
-    const Wide a = dividend.Units();
-    const Wide b = divisor.Units();
-    // Within the range no quotient overflows, the remainder's correction
-    // neither.
-    Wide quotient = a / b;
-    Wide remainder = a % b;
-    if (remainder < 0) {
-        remainder += b < 0 ? -b : b;
-        quotient += b < 0 ? 1 : -1;
-    }
-    return WholeDivision{*ExactDecimal::OfUnits(quotient, 0), *ExactDecimal::OfUnits(remainder, 0)};
-}
-
-std::optional<ExactDecimal> CommonDivisor(const ExactDecimal& a, const ExactDecimal& b) {
-    if (a.Scale() != 0 || b.Scale() != 0) return std::nullopt;
+ExactDecimal CommonDivisor(ExactDecimal a, ExactDecimal b) {
+    if (a.Scale() != 0 || b.Scale() != 0) return ExactDecimal::NoNumber();
     return ExactDecimal::OfUnits(static_cast<Wide>(CommonDivisorOf(SizeOf(a.Units()), SizeOf(b.Units()))), 0);
 }
 
-std::optional<QuotientDigits> QuotientDigits::Of(const ExactDecimal& dividend, const ExactDecimal& divisor) {
-    constexpr UWide kLargestDivisor = UWide{1} << 124;
-    // The units as whole numbers, each given the other's decimals.
-    const std::optional<ExactDecimal> numerator = ExactDecimal::OfUnits(dividend.Units(), 0)->WithScale(divisor.Scale());
-    const std::optional<ExactDecimal> denominator = ExactDecimal::OfUnits(divisor.Units(), 0)->WithScale(dividend.Scale());
-    if (!numerator || !denominator || denominator->Sign() == 0) return std::nullopt;
-    const UWide n = SizeOf(numerator->Units());
-    const UWide d = SizeOf(denominator->Units());
-    if (d > kLargestDivisor) return std::nullopt;
-    const bool negative = n != 0 && (numerator->Sign() < 0) != (denominator->Sign() < 0);
-    return QuotientDigits(*ExactDecimal::OfUnits(static_cast<Wide>(n / d), 0), n % d, d, negative);
+QuotientDigits::QuotientDigits(ExactDecimal dividend, ExactDecimal divisor) {
+    if (!dividend.IsNumber() || !divisor.IsNumber()) return;
+    // The units, each times ten to the other's scale.
+    Wide n = 0;
+    Wide d = 0;
+    const auto tenTo = [](int scale) { return ExactDecimal::kTenPowers[static_cast<std::size_t>(scale)]; };
+    if (!ExactDecimal::Multiplied(dividend.Units(), tenTo(divisor.Scale()), n) ||
+        !ExactDecimal::Multiplied(divisor.Units(), tenTo(dividend.Scale()), d) || d == 0) {
+        return;
+    }
+    divisor_ = SizeOf(d);
+    whole_ = ExactDecimal(static_cast<Wide>(Quotient(SizeOf(n), divisor_, rest_)), 0);
+    negative_ = n != 0 && (n < 0) != (d < 0);
 }
 
 std::optional<int> QuotientDigits::DecimalsLeft() const {
-    UWide reduced = divisor_ / CommonDivisorOf(rest_, divisor_);
-    int twos = 0;
-    int fives = 0;
-    for (; reduced % 2 == 0; reduced /= 2) ++twos;
-    for (; reduced % 5 == 0; reduced /= 5) ++fives;
-    if (reduced != 1) return std::nullopt;
-    return twos > fives ? twos : fives;
+    UWide remainder = 0;
+    const UWide reduced = Quotient(divisor_, CommonDivisorOf(rest_, divisor_), remainder);
+    // The divisor of every sheet is far below 2^64, where the divisions
+    // are quick.
+    if (reduced <= kQuickDivisor) return DecimalsToEnd(static_cast<std::uint64_t>(reduced));
+    return DecimalsToEnd(reduced);
 }
 
 }  // namespace tarvek

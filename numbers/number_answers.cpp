@@ -21,9 +21,10 @@ constexpr const char* kNone = "yok";
 // most nine.
 constexpr std::size_t kMostDigits = 18;
 
-// A number as the sheets write it: decimal digits, no sign, no leading zero.
-std::optional<ExactDecimal> PlainNumber(std::string_view text) {
-    if (text.empty() || text.size() > kMostDigits || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+// A number as the sheets write it: decimal digits, no sign, no leading
+// zero; no number for any other text.
+ExactDecimal PlainNumber(std::string_view text) {
+    if (text.size() > kMostDigits || (text.size() > 1 && text[0] == '0')) return ExactDecimal::NoNumber();
     return ExactDecimal::FromDigits(text);
 }
 
@@ -33,18 +34,18 @@ std::optional<std::vector<ExactDecimal>> NumberList(std::string_view text) {
     const std::string_view separator = kListSeparator;
     for (;;) {
         const std::size_t end = text.find(separator);
-        const std::optional<ExactDecimal> number = PlainNumber(text.substr(0, end));
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
+        const ExactDecimal number = PlainNumber(text.substr(0, end));
+        if (!number.IsNumber()) return std::nullopt;
+        numbers.push_back(number);
         if (end == std::string_view::npos) return numbers;
         text.remove_prefix(end + separator.size());
     }
 }
 
-const char* SignBetween(const ExactDecimal& a, const ExactDecimal& b) { return a < b ? "<" : a > b ? ">" : "="; }
+const char* SignBetween(ExactDecimal a, ExactDecimal b) { return a < b ? "<" : a > b ? ">" : "="; }
 
 std::optional<std::string> Reading(std::string_view item) {
-    if (!PlainNumber(item)) return std::nullopt;
+    if (!PlainNumber(item).IsNumber()) return std::nullopt;
     return NumberWords(item);
 }
 
@@ -53,10 +54,10 @@ std::optional<std::string> Writing(std::string_view item) { return NumberFromWor
 std::optional<std::string> Comparison(std::string_view item) {
     const std::size_t gap = item.find(kComparisonGap);
     if (gap == std::string_view::npos) return std::nullopt;
-    const std::optional<ExactDecimal> x = PlainNumber(item.substr(0, gap));
-    const std::optional<ExactDecimal> y = PlainNumber(item.substr(gap + std::string_view(kComparisonGap).size()));
-    if (!x || !y) return std::nullopt;
-    return SignBetween(*x, *y);
+    const ExactDecimal x = PlainNumber(item.substr(0, gap));
+    const ExactDecimal y = PlainNumber(item.substr(gap + std::string_view(kComparisonGap).size()));
+    if (!x.IsNumber() || !y.IsNumber()) return std::nullopt;
+    return SignBetween(x, y);
 }
 
 std::optional<std::string> Ordered(std::string_view item, bool largestFirst) {
@@ -75,13 +76,13 @@ std::optional<std::string> Ordered(std::string_view item, bool largestFirst) {
     return text;
 }
 
-bool IsOdd(const ExactDecimal& number) { return DivideWhole(number, ExactDecimal(2))->remainder.Sign() != 0; }
+bool IsOdd(ExactDecimal number) { return DivideWhole(number, ExactDecimal(2)).remainder.Sign() != 0; }
 
 std::optional<std::string> Marked(std::string_view item, bool odd) {
     const std::optional<std::vector<ExactDecimal>> numbers = NumberList(item);
     if (!numbers) return std::nullopt;
     std::string text;
-    for (const ExactDecimal& number : *numbers) {
+    for (const ExactDecimal number : *numbers) {
         if (IsOdd(number) != odd) continue;
         if (!text.empty()) text += kListSeparator;
         number.AppendTo(text);
@@ -95,14 +96,13 @@ std::optional<std::string> Marked(std::string_view item, bool odd) {
 std::optional<std::string> Rounded(std::string_view item) {
     const std::size_t gap = item.find(kRoundingGap);
     if (gap == std::string_view::npos) return std::nullopt;
-    const std::optional<ExactDecimal> number = PlainNumber(item.substr(0, gap));
+    const ExactDecimal number = PlainNumber(item.substr(0, gap));
     const std::string_view place = item.substr(gap + std::string_view(kRoundingGap).size());
     const auto named = std::find(std::begin(kRoundingPlaces), std::end(kRoundingPlaces), place);
-    if (!number || named == std::end(kRoundingPlaces)) return std::nullopt;
-    const ExactDecimal unit = *ExactDecimal::TenTo(static_cast<int>(named - std::begin(kRoundingPlaces)) + 1);
-    const ExactDecimal half = DivideWhole(unit, ExactDecimal(2))->quotient;
-    const ExactDecimal units = DivideWhole(*number->Plus(half), unit)->quotient;
-    return units.Times(unit)->Text();
+    if (!number.IsNumber() || named == std::end(kRoundingPlaces)) return std::nullopt;
+    const ExactDecimal unit = ExactDecimal::TenTo(static_cast<int>(named - std::begin(kRoundingPlaces)) + 1);
+    const ExactDecimal half = DivideWhole(unit, ExactDecimal(2)).quotient;
+    return DivideWhole(number.Plus(half), unit).quotient.Times(unit).Text();
 }
 
 struct AnswerRule {

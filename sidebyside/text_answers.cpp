@@ -29,10 +29,10 @@ struct Unanswerable {};
 
 [[noreturn]] void Unanswered() { throw Unanswerable{}; }
 
-template <typename T>
-T Needed(std::optional<T> value) {
-    if (!value) Unanswered();
-    return *value;
+// The number a step gave; no number leaves the line without an answer.
+ExactDecimal Needed(ExactDecimal number) {
+    if (!number.IsNumber()) Unanswered();
+    return number;
 }
 
 struct EncodedTexts {
@@ -87,37 +87,26 @@ public:
     }
 
     // An optional "-", digits, and unless `whole` a comma and digits.
-    ExactDecimal Number(bool whole = false) {
-        const std::size_t start = at_;
-        Take('-');
-        std::size_t digits = Digits();
-        if (digits == 0) Unanswered();
-        if (!whole && Take(',')) {
-            const std::size_t decimals = Digits();
-            if (decimals == 0) Unanswered();
-            digits += decimals;
-        }
+    // Inlined where it is called, as every line reads its numbers.
+    [[gnu::always_inline]] ExactDecimal Number(bool whole = false) {
+        std::size_t length = 0;
+        const ExactDecimal number = ExactDecimal::LeadingNumber(line_.substr(at_), !whole, length);
+        if (!number.IsNumber()) Unanswered();
+        // The digits of both parts: all it takes but the sign and the comma.
+        const std::size_t digits = length - (line_[at_] == '-' ? 1 : 0) - (number.Scale() > 0 ? 1 : 0);
         if (digits > kMostDigits) Unanswered();
-        return Needed(ExactDecimal::FromText(line_.substr(start, at_ - start)));
+        at_ += length;
+        return number;
     }
 
 private:
-    // Passes over a run of digits; returns its length.
-    std::size_t Digits() {
-        const std::size_t start = at_;
-        while (at_ < line_.size() && IsDigit(line_[at_])) {
-            if (++at_ - start > kMostDigits) Unanswered();
-        }
-        return at_ - start;
-    }
-
     std::string_view line_;
     std::size_t at_ = 0;
 };
 
 // The number with its decimals as far as they are not zeros at the end, and
 // without the comma when none are left.
-void AppendDecimal(const ExactDecimal& d, std::string& out) { d.Trimmed().AppendTo(out); }
+void AppendDecimal(ExactDecimal d, std::string& out) { d.Trimmed().AppendTo(out); }
 
 // A quotient is written whole when it ends within this many decimals...
 constexpr int kExactDecimals = 18;
@@ -125,9 +114,11 @@ constexpr int kExactDecimals = 18;
 constexpr int kShownDecimals = 6;
 constexpr int kShownDigits = 3;
 
-// dividend / divisor, the divisor not 0.
-void AppendQuotient(const ExactDecimal& dividend, const ExactDecimal& divisor, std::string& out) {
-    QuotientDigits quotient = Needed(QuotientDigits::Of(dividend, divisor));
+// dividend / divisor, the divisor not 0; without a quotient (no number
+// among them) the line has no answer.
+void AppendQuotient(ExactDecimal dividend, ExactDecimal divisor, std::string& out) {
+    QuotientDigits quotient(dividend, divisor);
+    if (!quotient.Exists()) Unanswered();
     if (quotient.Negative()) out += '-';
     quotient.Whole().AppendTo(out);
     if (quotient.Ended()) return;
@@ -150,19 +141,19 @@ void AppendQuotient(const ExactDecimal& dividend, const ExactDecimal& divisor, s
 }
 
 // value × multiplier ÷ divisor.
-void AppendConverted(const ExactDecimal& value, const ExactDecimal& multiplier, const ExactDecimal& divisor,
+void AppendConverted(ExactDecimal value, ExactDecimal multiplier, ExactDecimal divisor,
                      std::string& out) {
-    AppendQuotient(Needed(value.Times(multiplier)), divisor, out);
+    AppendQuotient(value.Times(multiplier), divisor, out);
 }
 
 // "a+b+...=" (kinds 101-106)
 void AnswerSum(std::string_view line, std::string& out) {
     LineReader in(line);
     ExactDecimal total = in.Number();
-    while (in.Take('+')) total = Needed(total.Plus(in.Number()));
+    while (in.Take('+')) total = total.Plus(in.Number());
     in.ExpectLast('=');
     out += line;
-    AppendDecimal(total, out);
+    AppendDecimal(Needed(total), out);
 }
 
 // "a-b=" (201-205)
@@ -203,8 +194,8 @@ void AnswerWholeQuotient(std::string_view line, std::string& out) {
         return;
     }
     // The remainder is never negative: quotient × divisor + remainder = dividend.
-    const WholeDivision division = Needed(DivideWhole(a, b));
-    division.quotient.AppendTo(out);
+    const WholeDivision division = DivideWhole(a, b);
+    Needed(division.quotient).AppendTo(out);
     if (division.remainder.Sign() == 0) return;
     out += texts::kRemainder;
     division.remainder.AppendTo(out);
@@ -279,7 +270,7 @@ Conversion ReadConversion(std::string_view line) {
     return c;
 }
 
-void AppendConversion(const Conversion& c, const ExactDecimal& multiplier, const ExactDecimal& divisor,
+void AppendConversion(const Conversion& c, ExactDecimal multiplier, ExactDecimal divisor,
                       std::string& out) {
     out += c.asked;
     AppendConverted(c.value, multiplier, divisor, out);
@@ -303,8 +294,7 @@ void AnswerMetricConversion(std::string_view line, std::string& out) {
     const char base = c.from.back();
     if (base != 'm' && base != 'l' && base != 'g') Unanswered();
     const int steps = MetricIndex(c.from, base) - MetricIndex(c.to, base);
-    AppendConversion(c, Needed(ExactDecimal::TenTo(std::max(steps, 0))),
-                     Needed(ExactDecimal::TenTo(std::max(-steps, 0))), out);
+    AppendConversion(c, ExactDecimal::TenTo(std::max(steps, 0)), ExactDecimal::TenTo(std::max(-steps, 0)), out);
 }
 
 // 602: along cm, m, km or g, kg, t by their steps.
@@ -319,7 +309,7 @@ void AnswerSimpleConversion(std::string_view line, std::string& out) {
         const auto high = std::max(from, to) - ladder->units.begin();
         ExactDecimal factor(1);
         for (auto i = low; i < high; ++i) {
-            factor = Needed(factor.Times(ExactDecimal(ladder->steps[static_cast<std::size_t>(i)])));
+            factor = factor.Times(ExactDecimal(ladder->steps[static_cast<std::size_t>(i)]));
         }
         return from > to ? AppendConversion(c, factor, ExactDecimal(1), out)
                          : AppendConversion(c, ExactDecimal(1), factor, out);
