@@ -141,8 +141,7 @@ void AppendQuotient(ExactDecimal dividend, ExactDecimal divisor, std::string& ou
 }
 
 // value × multiplier ÷ divisor.
-void AppendConverted(ExactDecimal value, ExactDecimal multiplier, ExactDecimal divisor,
-                     std::string& out) {
+void AppendConverted(ExactDecimal value, ExactDecimal multiplier, ExactDecimal divisor, std::string& out) {
     AppendQuotient(value.Times(multiplier), divisor, out);
 }
 
@@ -270,8 +269,7 @@ Conversion ReadConversion(std::string_view line) {
     return c;
 }
 
-void AppendConversion(const Conversion& c, ExactDecimal multiplier, ExactDecimal divisor,
-                      std::string& out) {
+void AppendConversion(const Conversion& c, ExactDecimal multiplier, ExactDecimal divisor, std::string& out) {
     out += c.asked;
     AppendConverted(c.value, multiplier, divisor, out);
     out += ' ';
