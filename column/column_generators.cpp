@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "ground/config.h"
 #include "ground/error.h"
@@ -28,6 +29,26 @@ constexpr const char* kRemainderQuestion = "Bölmede kalan olsun mu?";
 // Said before a value that cannot be used when No was the answer to the
 // zeros question.
 constexpr const char* kWithoutZeros = "İşlemlerde sıfır istenmiyorsa";
+
+// What a number dialog asks for, as the note of an answer that was not used
+// names it, and whether it is a count of digits.
+struct AskedValue {
+    const char* prompt;
+    const char* what;
+    bool digits;
+};
+constexpr AskedValue kAskedValues[] = {
+    {kLargest, "En büyük sayı", false},
+    {kMostDigits, "Sayılar", true},
+    {kFirstDigits, "1. sayı", true},
+    {kSecondLargest, "2. sayı", false},
+    {kSecondDigits, "2. sayı", true},
+    {kLargestDigit, "En büyük rakam", false},
+    {kLargestDivisor, "Bölen", false},
+    {kLargestQuotient, "Bölüm", false},
+    {kDividendDigits, "Bölünen", true},
+    {kDivisorDigits, "Bölen", true},
+};
 
 constexpr ColumnConstants kFullPage{
     .sheet = ColumnSheet::Full,
@@ -123,16 +144,32 @@ const ColumnConstants& ColumnConstantsOf(ColumnSheet sheet) {
     return sheet == ColumnSheet::Full ? kFullPage : kHalfPage;
 }
 
-int AskNumber(DialogSeam& seam, const NumberQuestion& question) {
+int AskNumber(DialogSeam& seam, const NumberQuestion& question, std::vector<std::string>* replaced) {
     const std::string answer = seam.AskText(config::kPublisherCaption, question.prompt, question.defaultText);
     const int value = StrToInt(answer, question.prompt);
-    return value >= question.low && value <= question.high ? value : question.fallback;
+    if (value >= question.low && value <= question.high) return value;
+    if (replaced != nullptr) replaced->push_back(ReplacedAnswerNote(question, value));
+    return question.fallback;
+}
+
+std::string ReplacedAnswerNote(const NumberQuestion& question, int typed) {
+    const AskedValue* asked = nullptr;
+    for (const AskedValue& value : kAskedValues) {
+        if (std::string_view(value.prompt) == question.prompt) asked = &value;
+    }
+    const std::string what = asked != nullptr ? asked->what : question.prompt;
+    const char* unit = asked != nullptr && asked->digits ? " basamaklı" : "";
+    const std::string bound = typed > question.high
+                                  ? " en çok " + std::to_string(question.high) + unit + " olabilir"
+                                  : " en az " + std::to_string(question.low) + unit + " olmalıdır";
+    return what + bound + "; " + std::to_string(typed) + " yerine " + std::to_string(question.fallback) +
+           " kullanıldı.";
 }
 
 bool AskYesNo(DialogSeam& seam, const char* question) { return seam.AskYesNo(config::kPublisherCaption, question); }
 
 void GenerateAddOneDigit(ColumnRun& run) {
-    const int m = AskNumber(run.seam, run.constants.addOneDigitLargest);
+    const int m = AskNumber(run.seam, run.constants.addOneDigitLargest, run.replaced);
     const bool zeros = AskYesNo(run.seam, kZerosQuestion);
     const auto draw = [&] { return zeros ? run.random.RandomBelow(m + 1) : NonZeroBelow(run.random, m + 1); };
     for (int k = 1; k <= kColumnCount; ++k) {
@@ -159,7 +196,7 @@ void GenerateAddCarrySimple(ColumnRun& run) {
 }
 
 void GenerateAddNoCarry(ColumnRun& run) {
-    const int n = AskNumber(run.seam, run.constants.addNoCarryDigits);
+    const int n = AskNumber(run.seam, run.constants.addNoCarryDigits, run.replaced);
     RandomSource& random = run.random;
     for (int k = 1; k <= kColumnCount; ++k) {
         int l1;
@@ -194,7 +231,7 @@ void GenerateAddNoCarry(ColumnRun& run) {
 }
 
 void GenerateAddMixedCarry(ColumnRun& run) {
-    const int n = AskNumber(run.seam, run.constants.addMixedCarryDigits);
+    const int n = AskNumber(run.seam, run.constants.addMixedCarryDigits, run.replaced);
     RandomSource& random = run.random;
     const int bound = TenPower(n);
     for (int k = 1; k <= kColumnCount; ++k) {
@@ -209,7 +246,7 @@ void GenerateAddMixedCarry(ColumnRun& run) {
 }
 
 void GenerateSubOneDigit(ColumnRun& run) {
-    const int m = AskNumber(run.seam, run.constants.subOneDigitLargest);
+    const int m = AskNumber(run.seam, run.constants.subOneDigitLargest, run.replaced);
     const int z = AskYesNo(run.seam, kZerosQuestion) ? 0 : 1;
     RandomSource& random = run.random;
     try {
@@ -247,7 +284,7 @@ void GenerateSubBelowTwenty(ColumnRun& run) {
 }
 
 void GenerateSubNoBorrow(ColumnRun& run) {
-    const int n = AskNumber(run.seam, run.constants.subNoBorrowDigits);
+    const int n = AskNumber(run.seam, run.constants.subNoBorrowDigits, run.replaced);
     RandomSource& random = run.random;
     for (int k = 1; k <= kColumnCount; ++k) {
         const int l1 = random.RandomBelow(n - 1) + 2;
@@ -263,7 +300,7 @@ void GenerateSubNoBorrow(ColumnRun& run) {
 }
 
 void GenerateSubBorrow(ColumnRun& run) {
-    const int n = AskNumber(run.seam, run.constants.subBorrowDigits);
+    const int n = AskNumber(run.seam, run.constants.subBorrowDigits, run.replaced);
     RandomSource& random = run.random;
     for (int k = 1; k <= kColumnCount; ++k) {
         const int u = random.RandomBelow(TenPower(n) - 1) + 1;
@@ -274,7 +311,7 @@ void GenerateSubBorrow(ColumnRun& run) {
 }
 
 void GenerateMulOneDigit(ColumnRun& run) {
-    const int m = AskNumber(run.seam, run.constants.mulOneDigitLargest);
+    const int m = AskNumber(run.seam, run.constants.mulOneDigitLargest, run.replaced);
     for (int k = 1; k <= kColumnCount; ++k) {
         const int u = run.random.RandomBelow(m - 1) + 2;
         const int l = run.random.RandomBelow(m - 1) + 2;
@@ -284,7 +321,7 @@ void GenerateMulOneDigit(ColumnRun& run) {
 }
 
 void GenerateMulTable(ColumnRun& run) {
-    const int m = AskNumber(run.seam, run.constants.mulTableLargest);
+    const int m = AskNumber(run.seam, run.constants.mulTableLargest, run.replaced);
     for (int k = 1; k <= kColumnCount; ++k) {
         const int l = run.random.RandomBelow(m - 1) + 2;
         const int u = run.random.RandomBelow(8) + 2;
@@ -294,7 +331,7 @@ void GenerateMulTable(ColumnRun& run) {
 }
 
 void GenerateMulNoCarry(ColumnRun& run) {
-    const int n = AskNumber(run.seam, run.constants.mulNoCarryDigits);
+    const int n = AskNumber(run.seam, run.constants.mulNoCarryDigits, run.replaced);
     RandomSource& random = run.random;
     for (int k = 1; k <= kColumnCount; ++k) {
         const int m = random.RandomBelow(3) + 2;
@@ -314,8 +351,8 @@ void GenerateMulNoCarry(ColumnRun& run) {
 }
 
 void GenerateMulByOneDigit(ColumnRun& run) {
-    const int n = AskNumber(run.seam, run.constants.mulByOneDigitFirst);
-    const int m = AskNumber(run.seam, run.constants.mulByOneDigitSecond);
+    const int n = AskNumber(run.seam, run.constants.mulByOneDigitFirst, run.replaced);
+    const int m = AskNumber(run.seam, run.constants.mulByOneDigitSecond, run.replaced);
     for (int k = 1; k <= kColumnCount; ++k) {
         const int u = run.random.RandomBelow(TenPower(n) - 1) + 1;
         const int l = run.random.RandomBelow(m - 1) + 2;
@@ -325,9 +362,9 @@ void GenerateMulByOneDigit(ColumnRun& run) {
 }
 
 void GenerateMulManyDigitsSimple(ColumnRun& run) {
-    const int l1 = AskNumber(run.seam, run.constants.mulSimpleFirst);
-    const int l2 = AskNumber(run.seam, run.constants.mulSimpleSecond);
-    const int largest = AskNumber(run.seam, run.constants.mulSimpleLargestDigit);
+    const int l1 = AskNumber(run.seam, run.constants.mulSimpleFirst, run.replaced);
+    const int l2 = AskNumber(run.seam, run.constants.mulSimpleSecond, run.replaced);
+    const int largest = AskNumber(run.seam, run.constants.mulSimpleLargestDigit, run.replaced);
     const auto build = [&](int places) {
         int value = 0;
         for (int j = 0; j < places; ++j) value += run.random.RandomBelow(largest + 1) * TenPower(j);
@@ -342,8 +379,8 @@ void GenerateMulManyDigitsSimple(ColumnRun& run) {
 }
 
 void GenerateMulManyDigitsCarry(ColumnRun& run) {
-    const int l1 = AskNumber(run.seam, run.constants.mulCarryFirst);
-    const int l2 = AskNumber(run.seam, run.constants.mulCarrySecond);
+    const int l1 = AskNumber(run.seam, run.constants.mulCarryFirst, run.replaced);
+    const int l2 = AskNumber(run.seam, run.constants.mulCarrySecond, run.replaced);
     for (int k = 1; k <= kColumnCount; ++k) {
         const int x = run.random.RandomBelow(TenPower(l1) - 10) + 10;
         const int y = run.random.RandomBelow(TenPower(l2) - 10) + 10;
@@ -353,8 +390,8 @@ void GenerateMulManyDigitsCarry(ColumnRun& run) {
 }
 
 void GenerateDivBasic(ColumnRun& run) {
-    const int largestDivisor = AskNumber(run.seam, run.constants.divBasicDivisor);
-    const int largestQuotient = AskNumber(run.seam, run.constants.divBasicQuotient);
+    const int largestDivisor = AskNumber(run.seam, run.constants.divBasicDivisor, run.replaced);
+    const int largestQuotient = AskNumber(run.seam, run.constants.divBasicQuotient, run.replaced);
     const bool remainder = AskYesNo(run.seam, kRemainderQuestion);
     const int count = DivisionProblemCount(run.constants.sheet);
     for (int k = 1; k <= count; ++k) {
@@ -366,8 +403,8 @@ void GenerateDivBasic(ColumnRun& run) {
 }
 
 void GenerateDivAdvanced(ColumnRun& run) {
-    const int dividendDigits = AskNumber(run.seam, run.constants.divAdvancedDividend);
-    const int divisorAsked = AskNumber(run.seam, run.constants.divAdvancedDivisor);
+    const int dividendDigits = AskNumber(run.seam, run.constants.divAdvancedDividend, run.replaced);
+    const int divisorAsked = AskNumber(run.seam, run.constants.divAdvancedDivisor, run.replaced);
     const bool remainder = AskYesNo(run.seam, kRemainderQuestion);
     // The divisor always has fewer digits than the dividend may have.
     int divisorDigits = divisorAsked % dividendDigits;

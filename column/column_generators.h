@@ -7,6 +7,8 @@
 // the sign and answer-line width of the column page.
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "column/column_layouts.h"
 #include "column/column_store.h"
@@ -54,12 +56,21 @@ struct ColumnRun {
     const ColumnConstants& constants;
     ColumnProblemStore& store;
     ColumnPage& columnPage;
+    // When given, what tells the teacher of every answer that was not used
+    // (ReplacedAnswerNote), in the order asked.
+    std::vector<std::string>* replaced = nullptr;
 };
 
 // The number dialog: the default text when cancelled; a text that is not an
 // integer raises the conversion error; a value outside the range gives the
-// fall-back.
-int AskNumber(DialogSeam& seam, const NumberQuestion& question);
+// fall-back, and, when `replaced` is given, the sentence that says so is
+// added to it.
+int AskNumber(DialogSeam& seam, const NumberQuestion& question, std::vector<std::string>* replaced = nullptr);
+
+// What the teacher is told when the answer `typed` to the question was
+// outside its range and its fall-back was used instead: "Bölünen en çok 6
+// basamaklı olabilir; 7 yerine 2 kullanıldı."
+std::string ReplacedAnswerNote(const NumberQuestion& question, int typed);
 // The yes-or-no question; true for Evet.
 bool AskYesNo(DialogSeam& seam, const char* question);
 

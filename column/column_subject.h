@@ -42,7 +42,8 @@ private:
 // pages as its generator left them.
 class ColumnMadeSheet final : public MadeSheet {
 public:
-    ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store, ColumnPage column);
+    ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store, ColumnPage column,
+                    std::vector<std::string> notes = {});
 
     const SheetRecipe& Recipe() const override { return recipe_; }
     std::string Asked() const override { return feature_.operation; }
@@ -50,6 +51,8 @@ public:
     // The division page for a division sheet, the column page otherwise.
     SheetPages Pages(SheetSide side) const override;
     std::shared_ptr<const ProblemList> Problems() const override;
+    // The answers of the dialogs that were outside their ranges.
+    std::vector<std::string> Notes() const override { return notes_; }
 
     const ColumnFeature& Feature() const { return feature_; }
     bool Divisions() const;
@@ -64,6 +67,7 @@ private:
     const ColumnFeature& feature_;
     ColumnProblemStore store_;
     ColumnPage column_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace tarvek

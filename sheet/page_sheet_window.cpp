@@ -80,6 +80,7 @@ void PageSheetWindow::ButtonHazirlaClick() {
     SetBakAndYazdir(false);
     Making making{context_.random, context_.seam};
     Prepared(subject_.Make(Choice(), making));
+    TellNotes(*sheet_);
 }
 
 // The sheet of the code is drawn from a random source of its own, so that
@@ -107,11 +108,20 @@ void PageSheetWindow::ButtonSinifIcinHazirlaClick() {
         return subject_.Remake(first->Recipe(), making);
     });
     if (!set) return;
+    TellNotes(*first);
     PreviewDocuments documents =
         ClassSetDocuments(subject_, *first, std::make_shared<const ClassSet>(*set), Furniture(), context_.seam);
     SetBakAndYazdir(true);
     set_ = std::move(documents);
     ButtonBakClick();
+}
+
+// Said after the sheet is made, so that the teacher knows what it was made
+// with.
+void PageSheetWindow::TellNotes(const MadeSheet& sheet) {
+    std::string told;
+    for (const std::string& note : sheet.Notes()) told += (told.empty() ? "" : "\n") + note;
+    if (!told.empty()) context_.seam.ShowInformation(told);
 }
 
 void PageSheetWindow::Prepared(SharedSheet sheet) {

@@ -102,6 +102,7 @@ private:
     // Takes the sheet made, with the teacher and date line the fields hold
     // now, and enables the buttons.
     void Prepared(SharedSheet sheet);
+    void TellNotes(const MadeSheet& sheet);
     // What Bak shows: the class set, or the sheet and its key.
     PreviewDocuments Shown() const;
     SheetFurniture Furniture() const;

@@ -647,5 +647,23 @@ TEST(ColumnWindow, TheKeyGivesTheAnswersOfTheSheet) {
     EXPECT_EQ(quotients.Label("QRLabel58").caption, "Cevap anahtarı");
 }
 
+// An answer outside its dialog's range is replaced as ever; once the sheet
+// is made the teacher is told which, why and what was used instead. A sheet
+// made again from its code, whose answers nobody typed, says nothing.
+TEST(ColumnWindow, AReplacedAnswerIsToldOnceTheSheetIsMade) {
+    FullWindow w;
+    w.Prepare("Bölme", "İleri seviye bölme (3-4-5. sınıf)", {"7", "0"}, {true});
+    ASSERT_TRUE(w.seam.errors.empty()) << w.seam.errors[0];
+    EXPECT_EQ(w.seam.informations,
+              std::vector<std::string>{"Bölünen en çok 6 basamaklı olabilir; 7 yerine 2 kullanıldı.\n"
+                                       "Bölen en az 1 basamaklı olmalıdır; 0 yerine 2 kullanıldı."});
+    EXPECT_EQ(w.window->Problems().Upper[1].size(), 2u) << "two digits, as ever";
+    const std::string code = w.Code();
+    w.seam.informations.clear();
+    w.EnterCode(code);
+    EXPECT_TRUE(w.seam.informations.empty());
+    EXPECT_EQ(w.Code(), code);
+}
+
 }  // namespace
 }  // namespace tarvek
