@@ -178,14 +178,14 @@ ExactDecimal CommonDivisor(ExactDecimal a, ExactDecimal b) {
 
 QuotientDigits::QuotientDigits(ExactDecimal dividend, ExactDecimal divisor) {
     if (!dividend.IsNumber() || !divisor.IsNumber()) return;
-    // The units, each times ten to the other's scale.
-    Wide n = 0;
-    Wide d = 0;
-    const auto tenTo = [](int scale) { return ExactDecimal::kTenPowers[static_cast<std::size_t>(scale)]; };
-    if (!ExactDecimal::Multiplied(dividend.Units(), tenTo(divisor.Scale()), n) ||
-        !ExactDecimal::Multiplied(divisor.Units(), tenTo(dividend.Scale()), d) || d == 0) {
-        return;
-    }
+    // The units, each times ten to the other's scale (most often 0).
+    Wide n = dividend.Units();
+    Wide d = divisor.Units();
+    const auto widen = [](Wide& units, int scale) {
+        const Wide power = ExactDecimal::kTenPowers[static_cast<std::size_t>(scale)];
+        return scale == 0 || ExactDecimal::Multiplied(units, power, units);
+    };
+    if (!widen(n, divisor.Scale()) || !widen(d, dividend.Scale()) || d == 0) return;
     divisor_ = SizeOf(d);
     whole_ = ExactDecimal(static_cast<Wide>(Quotient(SizeOf(n), divisor_, rest_)), 0);
     negative_ = n != 0 && (n < 0) != (d < 0);
