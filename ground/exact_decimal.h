@@ -112,8 +112,8 @@ private:
     // units within the range, scale 0 ... kMostScale or kNoScale.
     constexpr ExactDecimal(Wide units, int scale) : word_(units * kScaleSpan + scale) {}
 
-    // Trimmed(), AppendTo(), DigitCount() and ToInt64(); the number by
-    // value, out of memory.
+    // Trimmed(), AppendTo(), DigitCount() and ToInt64(), taking the number
+    // by value, in registers.
     static ExactDecimal TrimmedDecimals(ExactDecimal number);
     static void Append(ExactDecimal number, std::string& out);
     static int DigitCountOf(ExactDecimal number);
