@@ -6,7 +6,9 @@
 // Before it is timed, every minimal writer is checked against the real
 // generator: the same bytes, and the random source left in the same state.
 // The same draws writing nothing are shown too, as the floor below which no
-// writer can go. Then the longest wait between two progress steps, where a
+// writer can go. Then the sheets of ten million lines with their answer
+// files, as the window prepares them, against the sheet alone: the kinds
+// above and those whose answers work with decimals. Then the longest wait between two progress steps, where a
 // stop is taken, for every kind; last, the peak memory of writing a sheet of
 // a million and of a hundred million lines, which stays flat whatever the
 // count.
@@ -34,6 +36,7 @@
 #include "bench/bench_report.h"
 #include "ground/random_source.h"
 #include "sidebyside/catalogue.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_kinds.h"
 #include "sidebyside/text_sheet.h"
 
@@ -355,6 +358,62 @@ BENCHMARK(BM_DrawsOnly)->DenseRange(0, kKindCount - 1)->Apply([](auto* b) { tarv
 const bool kCompared = tarvek::bench::AddComparison({"Text sheets of 10^7 lines: the program against a minimal writer",
                                                      "BM_ProgramSheet", "BM_MinimalWriter", "BM_DrawsOnly",
                                                      static_cast<double>(kLines), "line"});
+
+// The sheet with its answer file line for line beside it, as the window
+// prepares it, for the kinds above and those whose answers are decimals.
+struct AnsweredKind {
+    int code;
+    tarvek::SheetFields fields;
+};
+
+const AnsweredKind kAnsweredKinds[] = {
+    {101, kKinds[0].fields}, {105, kKinds[2].fields},       {106, {"10000000", "9", "9", false}},
+    {205, kKinds[3].fields}, {305, kKinds[4].fields},       {306, {"10000000", "9", "9", false}},
+    {402, kKinds[5].fields}, {403, {"10000000", "9", "9", false}}, {501, kKinds[6].fields},
+    {601, {"10000000", "Metre", "Ondalık Sayı", false}}, {603, kKinds[7].fields},
+};
+
+std::filesystem::path AnsweredPath(const char* role, int code) {
+    return SheetFolder() / (std::string(role) + "-" + std::to_string(code) + ".txt");
+}
+
+void BM_SheetAlone(benchmark::State& state) {
+    const AnsweredKind& kind = kAnsweredKinds[state.range(0)];
+    state.SetLabel(std::to_string(kind.code));
+    const std::filesystem::path sheet = AnsweredPath("alone", kind.code);
+    for (auto _ : state) {
+        RandomSource random;
+        random.SeedRand(kSeed);
+        tarvek::WriteTextSheet(*tarvek::FindTextGenerator(kind.code), kind.fields, random, sheet);
+    }
+    std::filesystem::remove(sheet);
+}
+
+void BM_SheetWithAnswers(benchmark::State& state) {
+    const AnsweredKind& kind = kAnsweredKinds[state.range(0)];
+    state.SetLabel(std::to_string(kind.code));
+    const std::filesystem::path sheet = AnsweredPath("answered", kind.code);
+    const std::filesystem::path answers = AnsweredPath("answers", kind.code);
+    for (auto _ : state) {
+        RandomSource random;
+        random.SeedRand(kSeed);
+        tarvek::PrepareTextSheet(kind.code, kind.fields, random, sheet, answers);
+    }
+    std::filesystem::remove(sheet);
+    std::filesystem::remove(answers);
+}
+
+constexpr auto kAnsweredKindCount = static_cast<std::int64_t>(std::size(kAnsweredKinds));
+BENCHMARK(BM_SheetWithAnswers)->DenseRange(0, kAnsweredKindCount - 1)->Apply([](auto* b) {
+    tarvek::bench::RepeatedOnce(b);
+});
+BENCHMARK(BM_SheetAlone)->DenseRange(0, kAnsweredKindCount - 1)->Apply([](auto* b) {
+    tarvek::bench::RepeatedOnce(b);
+});
+
+const bool kAnswersCompared = tarvek::bench::AddComparison(
+    {"Text sheets of 10^7 lines with their answer files, against the sheet alone", "BM_SheetWithAnswers",
+     "BM_SheetAlone", "", static_cast<double>(kLines), "line"});
 
 // The longest time between two progress steps, where the window takes a
 // stop: every kind with the largest values of its lists (and the option on),

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ground/error.h"
+#include "ground/exact_decimal.h"
 
 namespace tarvek {
 
@@ -14,79 +15,47 @@ namespace {
 
 constexpr const char* kKeyFailed = "Cevap anahtarı hazırlanamadı: ";
 
-// Decimal numbers as digit texts, most significant digit first, without
-// leading zeros ("0" for zero).
+// Operands of so many digits keep every sum, difference and product of two
+// within an exact decimal, and so every step of a long division: a partial
+// dividend stays below ten times the divisor, a quotient has no more digits
+// than its dividend. The sheets write at most nine.
+constexpr std::size_t kMostDigits = 18;
 
-std::string Stripped(std::string_view digits) {
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string Number(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+// A number as the store holds it: decimal digits, leading zeros read past.
+ExactDecimal Number(std::string_view text) {
+    if (!AllDigits(text)) {
         throw TarvekError(std::string(kKeyFailed) + "'" + std::string(text) + "' bir sayı değil.");
     }
-    return Stripped(text);
-}
-
-int Compare(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
-}
-
-int DigitFromRight(const std::string& n, std::size_t i) { return i < n.size() ? n[n.size() - 1 - i] - '0' : 0; }
-
-std::string Sum(const std::string& a, const std::string& b) {
-    std::string result;
-    int carry = 0;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || carry != 0; ++i) {
-        const int d = DigitFromRight(a, i) + DigitFromRight(b, i) + carry;
-        result += static_cast<char>('0' + d % 10);
-        carry = d / 10;
+    const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+    if (text.size() - first > kMostDigits) {
+        throw TarvekError(std::string(kKeyFailed) + "'" + std::string(text) + "' çok uzun bir sayı (en çok " +
+                          std::to_string(kMostDigits) + " basamaklı olabilir).");
     }
-    std::reverse(result.begin(), result.end());
-    return Stripped(result);
-}
-
-// a - b for a >= b.
-std::string Difference(const std::string& a, const std::string& b) {
-    std::string result;
-    int borrow = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        int d = DigitFromRight(a, i) - DigitFromRight(b, i) - borrow;
-        borrow = d < 0 ? 1 : 0;
-        result += static_cast<char>('0' + d + 10 * borrow);
-    }
-    std::reverse(result.begin(), result.end());
-    return Stripped(result);
-}
-
-std::string Product(const std::string& a, const std::string& b) {
-    std::vector<int> places(a.size() + b.size(), 0);  // from the units up
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = 0; j < b.size(); ++j) places[i + j] += DigitFromRight(a, i) * DigitFromRight(b, j);
-    }
-    std::string result;
-    int carry = 0;
-    for (const int place : places) {
-        const int d = place + carry;
-        result += static_cast<char>('0' + d % 10);
-        carry = d / 10;
-    }
-    std::reverse(result.begin(), result.end());
-    return Stripped(result);
+    return ExactDecimal::FromDigits(text);
 }
 
 std::string Answer(const std::string& upper, const std::string& lower, ColumnOperation operation) {
-    const std::string u = Number(upper);
-    const std::string l = Number(lower);
+    const ExactDecimal u = Number(upper);
+    const ExactDecimal l = Number(lower);
     switch (operation) {
-        case ColumnOperation::Addition: return Sum(u, l);
-        case ColumnOperation::Subtraction: return Compare(u, l) >= 0 ? Difference(u, l) : "-" + Difference(l, u);
-        case ColumnOperation::Multiplication: return Product(u, l);
+        case ColumnOperation::Addition: return u.Plus(l).Text();
+        case ColumnOperation::Subtraction: return u.Minus(l).Text();
+        case ColumnOperation::Multiplication: return u.Times(l).Text();
     }
     return {};
 }
+
+// A partial dividend with the next digit of the dividend brought down beside it.
+ExactDecimal BroughtDown(ExactDecimal partial, char digit) {
+    return partial.Times(ExactDecimal(10)).Plus(ExactDecimal(digit - '0'));
+}
+
+// The digits a partial dividend takes without its leading zeros: one for 0.
+int PlacesOf(ExactDecimal partial) { return std::max(partial.DigitCount(), 1); }
 
 }  // namespace
 
@@ -108,8 +77,8 @@ ColumnAnswerList ColumnAnswers(const ColumnProblemStore& store, ColumnOperation 
 
 LongDivision WorkLongDivision(std::string_view dividendText, std::string_view divisorText) {
     Number(dividendText);
-    const std::string divisor = Number(divisorText);
-    if (divisor == "0") {
+    const ExactDecimal divisor = Number(divisorText);
+    if (divisor.Sign() == 0) {
         throw TarvekError(std::string(kKeyFailed) + std::string(dividendText) + " sıfıra bölünemez.");
     }
     LongDivision division{std::string(dividendText), std::string(divisorText), {}, {}, {}};
@@ -119,42 +88,39 @@ LongDivision WorkLongDivision(std::string_view dividendText, std::string_view di
     // The first partial dividend: the shortest front part of the dividend
     // that holds the divisor, or the whole dividend when none does.
     int last = 0;
-    std::string partial(1, digits[0]);
-    while (last + 1 < n && Compare(Stripped(partial), divisor) < 0) partial += digits[++last];
+    ExactDecimal partial = BroughtDown(ExactDecimal(), digits[0]);
+    while (last + 1 < n && partial < divisor) partial = BroughtDown(partial, digits[++last]);
 
+    std::string quotient;
     while (true) {
-        const std::string value = Stripped(partial);
-        int quotientDigit = 0;
-        std::string product = "0";
-        for (std::string next = divisor; Compare(next, value) <= 0; next = Sum(next, divisor)) {
-            ++quotientDigit;
-            product = next;
-        }
-        division.quotient += static_cast<char>('0' + quotientDigit);
-        const std::string difference = Difference(value, product);
-        DivisionStep step{last - static_cast<int>(value.size()) + 1, last, product,
-                          std::string(value.size() - difference.size(), '0') + difference, last};
+        const WholeDivision step = DivideWhole(partial, divisor);
+        const ExactDecimal product = step.quotient.Times(divisor);
+        quotient += static_cast<char>('0' + *step.quotient.ToInt64());
+        const int places = PlacesOf(partial);
+        const std::string difference = step.remainder.Text();
+        DivisionStep written{last - places + 1, last, product.Text(),
+                             std::string(static_cast<std::size_t>(places) - difference.size(), '0') + difference, last};
 
         // Bring digits down until the partial dividend holds the divisor
         // again; every digit that does not puts a 0 into the quotient.
-        partial = step.rest;
+        partial = step.remainder;
         bool another = false;
-        while (step.restLastPlace + 1 < n) {
-            const char brought = digits[++step.restLastPlace];
-            step.rest += brought;
-            partial += brought;
-            if (Compare(Stripped(partial), divisor) >= 0) {
+        while (written.restLastPlace + 1 < n) {
+            const char brought = digits[static_cast<std::size_t>(++written.restLastPlace)];
+            written.rest += brought;
+            partial = BroughtDown(partial, brought);
+            if (partial >= divisor) {
                 another = true;
                 break;
             }
-            division.quotient += '0';
+            quotient += '0';
         }
-        last = step.restLastPlace;
-        division.steps.push_back(std::move(step));
+        last = written.restLastPlace;
+        division.steps.push_back(std::move(written));
         if (!another) break;
     }
-    division.quotient = Stripped(division.quotient);
-    division.remainder = Stripped(partial);
+    division.quotient = ExactDecimal::FromDigits(quotient).Text();
+    division.remainder = partial.Text();
     return division;
 }
 

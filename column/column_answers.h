@@ -5,8 +5,8 @@
 // sheet was filled from: the sum, difference or product of every column
 // problem, and for the division page the quotient, the remainder and the
 // long division written out as Turkish primary-school books write it.
-// Numbers are worked digit by digit on their texts, so every answer is
-// exact however long its operands are; nothing is drawn at random.
+// Numbers are exact decimals (ground/exact_decimal.h): every answer of
+// operands of up to 18 digits is exact; nothing is drawn at random.
 
 #include <array>
 #include <optional>
@@ -30,7 +30,8 @@ using ColumnAnswerList = std::array<std::string, kColumnSlots + 1>;
 // The decimal text of Upper[k] + Lower[k], Upper[k] - Lower[k] (with a
 // leading "-" should the lower operand be the larger) or Upper[k] x
 // Lower[k]; empty where both slots are empty. An operand that is not a
-// number raises an error.
+// number, or has more than 18 digits after its leading zeros, raises an
+// error.
 ColumnAnswerList ColumnAnswers(const ColumnProblemStore& store, ColumnOperation operation);
 
 // A long division in the Turkish layout. The dividend stands on top; each
@@ -61,8 +62,9 @@ struct LongDivision {
     std::vector<DivisionStep> steps;
 };
 
-// The worked division of two digit texts; an empty or non-digit text or a
-// zero divisor raises an error.
+// The worked division of two digit texts; an empty or non-digit text, one
+// of more than 18 digits after its leading zeros, or a zero divisor raises
+// an error.
 LongDivision WorkLongDivision(std::string_view dividend, std::string_view divisor);
 
 using DivisionAnswerList = std::array<std::optional<LongDivision>, kColumnSlots + 1>;

@@ -2,93 +2,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fraction/fraction_answers.h"
 
-#include <numeric>
 #include <string_view>
 
 #include "fraction/fraction_generators.h"
+#include "ground/exact_decimal.h"
 
 namespace tarvek {
 
 namespace {
 
-// Every step checked: a result that would leave 64 bits is no result.
-std::optional<std::int64_t> Times(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
-    return r;
-}
-std::optional<std::int64_t> Plus(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) return std::nullopt;
-    return r;
-}
-std::optional<std::int64_t> Minus(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_sub_overflow(a, b, &r)) return std::nullopt;
-    return r;
-}
+// Every value of the working stays within the 64 bits the answer holds: a
+// step whose result would leave them gives no number, and so does every
+// later step.
+ExactDecimal Within64(ExactDecimal value) { return value.ToInt64() ? value : ExactDecimal::NoNumber(); }
 
 // A plain decimal text, as the generators write numbers; an empty text is
 // `none` when it may stand for a missing whole part.
-std::optional<std::int64_t> NumberOf(std::string_view text, std::optional<std::int64_t> none = std::nullopt) {
+ExactDecimal NumberOf(std::string_view text, ExactDecimal none = ExactDecimal::NoNumber()) {
     if (text.empty()) return none;
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const std::optional<std::int64_t> next = Times(value, 10);
-        if (!next) return std::nullopt;
-        const std::optional<std::int64_t> added = Plus(*next, c - '0');
-        if (!added) return std::nullopt;
-        value = *added;
-    }
-    return value;
+    return Within64(ExactDecimal::FromDigits(text));
 }
 
 struct Ratio {
-    std::int64_t numerator, denominator;  // denominator > 0
+    ExactDecimal numerator, denominator;  // whole numbers, the denominator above 0
 };
+
+// numerator / denominator, none when either is no number or the
+// denominator is 0.
+std::optional<Ratio> RatioOf(ExactDecimal numerator, ExactDecimal denominator) {
+    if (!numerator.IsNumber() || denominator.Sign() == 0) return std::nullopt;
+    return Ratio{numerator, denominator};
+}
 
 // whole + numerator / denominator.
 std::optional<Ratio> Operand(std::string_view whole, std::string_view numerator, std::string_view denominator) {
-    const std::optional<std::int64_t> w = NumberOf(whole, 0), p = NumberOf(numerator), d = NumberOf(denominator);
-    if (!w || !p || !d || *d == 0) return std::nullopt;
-    const std::optional<std::int64_t> wd = Times(*w, *d);
-    if (!wd) return std::nullopt;
-    const std::optional<std::int64_t> n = Plus(*wd, *p);
-    if (!n) return std::nullopt;
-    return Ratio{*n, *d};
+    const ExactDecimal d = NumberOf(denominator);
+    return RatioOf(Within64(Within64(NumberOf(whole, ExactDecimal()).Times(d)).Plus(NumberOf(numerator))), d);
 }
 
 std::optional<Ratio> Combine(std::string_view sign, const Ratio& a, const Ratio& b) {
     if (sign == kTimesSign) {
-        const auto n = Times(a.numerator, b.numerator), d = Times(a.denominator, b.denominator);
-        if (!n || !d) return std::nullopt;
-        return Ratio{*n, *d};
+        return RatioOf(Within64(a.numerator.Times(b.numerator)), Within64(a.denominator.Times(b.denominator)));
     }
     if (sign == kDivideSign) {
-        if (b.numerator == 0) return std::nullopt;
-        const auto n = Times(a.numerator, b.denominator), d = Times(a.denominator, b.numerator);
-        if (!n || !d) return std::nullopt;
-        return Ratio{*n, *d};
+        return RatioOf(Within64(a.numerator.Times(b.denominator)), Within64(a.denominator.Times(b.numerator)));
     }
     if (sign != kPlusSign && sign != kMinusSign) return std::nullopt;
-    const auto left = Times(a.numerator, b.denominator), right = Times(b.numerator, a.denominator);
-    const auto d = Times(a.denominator, b.denominator);
-    if (!left || !right || !d) return std::nullopt;
-    const auto n = sign == kPlusSign ? Plus(*left, *right) : Minus(*left, *right);
-    if (!n) return std::nullopt;
-    return Ratio{*n, *d};
+    const ExactDecimal left = Within64(a.numerator.Times(b.denominator));
+    const ExactDecimal right = Within64(b.numerator.Times(a.denominator));
+    return RatioOf(Within64(sign == kPlusSign ? left.Plus(right) : left.Minus(right)),
+                   Within64(a.denominator.Times(b.denominator)));
 }
 
 // The forms the key writes: "7/4 = 1 3/4", "3/4", "2".
 std::vector<WrittenFraction> FormsOf(const Ratio& r) {
-    const std::string sign = r.numerator < 0 ? "-" : "";
-    const std::int64_t size = r.numerator < 0 ? -r.numerator : r.numerator;
-    const std::string denominator = std::to_string(r.denominator);
-    if (r.denominator == 1) return {{sign + std::to_string(size), "", ""}};
-    if (size < r.denominator) return {{"", sign + std::to_string(size), denominator}};
-    return {{"", sign + std::to_string(size), denominator},
-            {sign + std::to_string(size / r.denominator), std::to_string(size % r.denominator), denominator}};
+    const std::string sign = r.numerator.Sign() < 0 ? "-" : "";
+    const ExactDecimal size = r.numerator.Size();
+    const std::string denominator = r.denominator.Text();
+    if (r.denominator == ExactDecimal(1)) return {{sign + size.Text(), "", ""}};
+    if (size < r.denominator) return {{"", sign + size.Text(), denominator}};
+    const WholeDivision mixed = DivideWhole(size, r.denominator);
+    return {{"", sign + size.Text(), denominator},
+            {sign + mixed.quotient.Text(), mixed.remainder.Text(), denominator}};
 }
 
 }  // namespace
@@ -109,12 +84,11 @@ std::optional<FractionAnswer> AnswerFractionProblem(const FractionProblemStore& 
     std::optional<Ratio> r = Combine(sign, *a, *b);
     if (!r) return std::nullopt;
     // Lowest terms. The operands are not below 0, so the denominator is
-    // above 0 and a numerator below 0 (from a subtraction) is never the
-    // lowest 64-bit value, whose size has no 64-bit value.
-    const std::int64_t g = std::gcd(r->numerator, r->denominator);
-    r->numerator /= g;
-    r->denominator /= g;
-    return FractionAnswer{r->numerator, r->denominator, FormsOf(*r)};
+    // above 0.
+    const ExactDecimal g = CommonDivisor(r->numerator, r->denominator);
+    r->numerator = DivideWhole(r->numerator, g).quotient;
+    r->denominator = DivideWhole(r->denominator, g).quotient;
+    return FractionAnswer{*r->numerator.ToInt64(), *r->denominator.ToInt64(), FormsOf(*r)};
 }
 
 }  // namespace tarvek

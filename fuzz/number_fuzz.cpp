@@ -7,7 +7,8 @@
 //
 // Found: a crash, a hang, undefined behaviour, an error that is not the
 // program's own, a count outside 1 ... 9 taken without its one notice (or a
-// notice for a count inside), or a finished sheet with an empty item.
+// notice for a count inside), or a finished sheet with an empty item or
+// without what it asks.
 
 #include <algorithm>
 #include <cstddef>
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(seam.dialogs == 0);
     Check(!sheet.instruction.empty());
     for (int k = 1; k <= tarvek::NumberItems::kCount; ++k) Check(!items.Item(k).empty());
+    Check(items.task.has_value());
 
     tarvek::WorksheetPage page = tarvek::MakeNumberPage();
     tarvek::SetInstruction(page, sheet.instruction);

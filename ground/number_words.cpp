@@ -125,10 +125,11 @@ std::optional<std::string> NumberFromWords(std::string_view words) {
         named = false;
     }
     groups[0] = group;
+    // As read, a group is 0 ... 999: its three digits. Whatever they are,
+    // the words must be the ones NumberWords writes for them.
     std::string digits;
     for (std::size_t g = groups.size(); g-- > 0;) {
-        const std::string three = std::to_string(groups[g]);
-        digits += std::string(3 - three.size(), '0') + three;
+        for (const int place : {100, 10, 1}) digits += static_cast<char>('0' + groups[g] / place % 10);
     }
     // Whatever was read, only the words NumberWords writes for it name it.
     if (NumberWords(digits) != words) return std::nullopt;

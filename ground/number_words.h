@@ -49,7 +49,7 @@ std::optional<std::string> NumberWords(std::string_view digits);
 // The number that a text of words names, as its decimal digits without
 // leading zeros: the inverse of NumberWords. Only the words as NumberWords
 // writes them are read ("bir bin", "iki  yüz" or "yüz on bin bin" name no
-// number); std::nullopt for anything else.
+// number); std::nullopt for anything else, whatever the text holds.
 std::optional<std::string> NumberFromWords(std::string_view words);
 
 // How a decimal is read: the whole part, "tam", the place of the last

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The answers of the six number sheets, from the sheet's instruction, which
-// says what is asked, and its bare item texts.
+// The answers of the six number sheets, from what the sheet asks, as its
+// generator kept it in the store, and its bare item texts.
 
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "numbers/number_items.h"
 
@@ -31,7 +30,7 @@ struct NumberAnswers {
     std::array<std::optional<std::string>, NumberItems::kCount> answers;
 };
 
-// std::nullopt when the instruction is none of the sheets'.
-std::optional<NumberAnswers> AnswerNumberItems(std::string_view instruction, const NumberItems& items);
+// std::nullopt for a store no generator has filled.
+std::optional<NumberAnswers> AnswerNumberItems(const NumberItems& items);
 
 }  // namespace tarvek

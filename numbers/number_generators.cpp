@@ -102,12 +102,14 @@ std::string MakeReadingItems(int d, NumberItems& items, const DrawingContext& co
         items.LeftItems[row] = ReadingNumber(d, context.random);
         items.RightItems[row] = ReadingNumber(d, context.random);
     }
+    items.task = NumberTask::Reading;
     return kReadingInstruction;
 }
 
 WritingSheet MakeWritingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = WritingNumber(d, k, context.random);
+    items.task = NumberTask::Writing;
     return {kWritingInstruction, GroupCount(d) == 3 ? kWideLeftCells : kNarrowLeftCells};
 }
 
@@ -118,6 +120,7 @@ std::string MakeComparisonItems(int d, NumberItems& items, const DrawingContext&
         const std::int32_t y = ComparisonNumber(d, context.random);
         items.Item(k) = std::to_string(x) + kComparisonGap + std::to_string(y);
     }
+    items.task = NumberTask::Comparison;
     return kComparisonInstruction;
 }
 
@@ -129,7 +132,9 @@ std::string MakeOrderingItems(int d, NumberItems& items, const DrawingContext& c
         if (d > 4 && IsBottomRow(k)) DrawFive(numbers, 4, context.random);
         items.Item(k) = FiveNumbers(numbers);
     }
-    return kOrderingInstructions[context.random.RandomBelow(2)];
+    const std::int32_t way = context.random.RandomBelow(2);
+    items.task = way == 0 ? NumberTask::LargestFirst : NumberTask::SmallestFirst;
+    return kOrderingInstructions[way];
 }
 
 std::string MakeOddEvenItems(int d, NumberItems& items, const DrawingContext& context) {
@@ -139,12 +144,15 @@ std::string MakeOddEvenItems(int d, NumberItems& items, const DrawingContext& co
         DrawFive(numbers, d, context.random);
         items.Item(k) = FiveNumbers(numbers);
     }
-    return kOddEvenInstructions[context.random.RandomBelow(2)];
+    const std::int32_t way = context.random.RandomBelow(2);
+    items.task = way == 0 ? NumberTask::EvenNumbers : NumberTask::OddNumbers;
+    return kOddEvenInstructions[way];
 }
 
 std::string MakeRoundingItems(int d, NumberItems& items, const DrawingContext& context) {
     d = ClampDigitCount(d, context.seam);
     for (int k = 1; k <= NumberItems::kCount; ++k) items.Item(k) = RoundingItem(d, context.random);
+    items.task = NumberTask::Rounding;
     return kRoundingInstruction;
 }
 

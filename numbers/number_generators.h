@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six number sheets. Each generator clamps the digit count first, then
-// writes all 48 bare item texts into the store and returns the sheet's
-// instruction.
+// writes all 48 bare item texts into the store with what the sheet asks of
+// them, and returns the sheet's instruction, which says the same to the
+// pupil.
 
 #include <array>
 #include <optional>

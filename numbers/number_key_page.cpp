@@ -45,7 +45,7 @@ WorksheetPage MakeNumberKeyPage(const WorksheetPage& sheet, const NumberItems& i
                                 const TextMeasure& measure) {
     WorksheetPage page = sheet;
     SetAnswerKeyHeading(page, PageKind::Number, pupil);
-    const std::optional<NumberAnswers> answers = AnswerNumberItems(page.Cell(kInstructionCell).text, items);
+    const std::optional<NumberAnswers> answers = AnswerNumberItems(items);
     if (!answers) return page;
     const auto answerOf = [&](int k) -> const std::optional<std::string>& {
         return answers->answers[static_cast<std::size_t>(k - 1)];

@@ -23,8 +23,9 @@ inline constexpr double kAnswerLinePoints = 11.5;
 
 // A copy of the sheet (MakeNumberPage filled from the items, with its
 // instruction, fonts fitted and teacher and date line written) with the
-// answers of AnswerNumberItems added and the pupil line saying "Cevap
-// anahtarı" and the pupil's name, when there is one. The answer lines of a
+// answers of AnswerNumberItems added, by what the items' store says the
+// sheet asks, and the pupil line saying "Cevap anahtarı" and the pupil's
+// name, when there is one. The answer lines of a
 // sheet share one size, the largest (at most kAnswerLinePoints) at which
 // each fits its room: its item's column, or, when the right column is
 // empty, the width of the page. An item the sheet does not show (the right

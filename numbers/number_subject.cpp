@@ -69,7 +69,7 @@ public:
           page_(page),
           key_(MakeNumberKeyPage(page_, items_, "", measure)),
           measure_(measure),
-          answers_(AnswerNumberItems(page_.Cell(kInstructionCell).text, items_)),
+          answers_(AnswerNumberItems(items_)),
           twoColumns_(twoColumns) {}
     std::int64_t Count() const override { return twoColumns_ ? NumberItems::kCount : NumberItems::kRows; }
     Problem At(std::int64_t index) const override {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/sheet_code.h"
 
+#include <optional>
+#include <utility>
 
 #include "ground/error.h"
 #include "ground/text_encoding.h"
@@ -14,13 +16,21 @@ constexpr const char* kNotACode = "Bu bir sayfa kodu değil. Sayfa kodu, sayfan�
                                   "harf ve rakamlardan oluşur (örneğin 7KQ2-M0XD-…).";
 constexpr const char* kDamaged = "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. "
                                  "Lütfen kodu sayfadaki gibi yeniden yazınız.";
+constexpr const char* kIncomplete = "Sayfa kodu eksik: kodun bazı harfleri ya da rakamları yazılmamış. "
+                                    "Lütfen kodun tamamını sayfadaki gibi yazınız.";
 constexpr const char* kOtherVersion = "Bu sayfa kodu programın başka bir sürümüne ait; bu sürüm onu okuyamıyor.";
+constexpr const char* kTooLong = "Bu sayfanın kodu yazılamadı: sayfada seçilenler bir sayfa koduna sığmayacak "
+                                 "kadar çok.";
 
 constexpr std::uint8_t kVersion = 1;
 constexpr std::string_view kDigits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int kGroup = 4;
-// No recipe holds more; a longer text is no code.
+// The most bytes of a code, its checksum with them: the writer refuses a
+// recipe of more, and a longer text is no code.
 constexpr std::size_t kMostBytes = 96;
+// The fewest: the head, the kind, the state's low four bytes and its high
+// part, and the checksum.
+constexpr std::size_t kFewestBytes = 1 + 1 + 4 + 1 + 2;
 
 std::uint16_t Checksum(const std::vector<std::uint8_t>& bytes) {
     // CRC-16/CCITT-FALSE: every error of one or two characters changes it.
@@ -88,6 +98,86 @@ int DigitOf(char32_t c) {
     return c < 0x80 && at != std::string_view::npos ? static_cast<int>(at) : -2;
 }
 
+// The values of the typed characters, separators passed over. Raises
+// kNotACode for a character that is none, and for more than a code holds.
+std::vector<std::uint8_t> CodeDigits(std::string_view code) {
+    std::vector<std::uint8_t> digits;
+    for (const char32_t c : Utf8CodePoints(code)) {
+        const int digit = DigitOf(c);
+        if (digit == -1) continue;
+        if (digit < 0 || (digits.size() + 1) * 5 / 8 > kMostBytes) throw TarvekError(kNotACode);
+        digits.push_back(static_cast<std::uint8_t>(digit));
+    }
+    return digits;
+}
+
+// The bytes of the digits without their checksum, when they make a whole
+// code: enough bytes, the bits that fill the last character zero (as in
+// every code made) and the checksum right.
+std::optional<std::vector<std::uint8_t>> CheckedBytes(const std::vector<std::uint8_t>& digits) {
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t pending = 0;
+    int bits = 0;
+    for (const std::uint8_t digit : digits) {
+        pending = pending << 5 | digit;
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(pending >> bits));
+        }
+    }
+    if (bytes.size() < kFewestBytes || (pending & ((1u << bits) - 1)) != 0) return std::nullopt;
+    const std::uint16_t crc = static_cast<std::uint16_t>(bytes[bytes.size() - 2] << 8 | bytes.back());
+    bytes.resize(bytes.size() - 2);
+    if (Checksum(bytes) != crc) return std::nullopt;
+    return bytes;
+}
+
+// The digits begin as a code of this version does: its head byte, the
+// version and the window, names a window. The first character holds the
+// version and the window's top bit, which no window sets; the second the
+// window's other three bits.
+bool BeginsAsACode(const std::vector<std::uint8_t>& digits) {
+    if (digits.empty() || digits[0] != kVersion << 1) return false;
+    if (digits.size() == 1) return true;
+    const int window = digits[1] >> 2;  // the head's last three bits
+    return window >= static_cast<int>(SheetWindow::SideBySide) && window <= static_cast<int>(SheetWindow::Number);
+}
+
+// One character typed wrong, two neighbours swapped, or one character too
+// many: the kinds of error the checksum is made to catch.
+bool OneSlipFromACode(const std::vector<std::uint8_t>& digits) {
+    std::vector<std::uint8_t> tried = digits;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        for (std::uint8_t other = 0; other < kDigits.size(); ++other) {
+            if (other == digits[at]) continue;
+            tried[at] = other;
+            if (CheckedBytes(tried)) return true;
+        }
+        tried[at] = digits[at];
+        if (at + 1 < digits.size() && digits[at] != digits[at + 1]) {
+            std::swap(tried[at], tried[at + 1]);
+            if (CheckedBytes(tried)) return true;
+            std::swap(tried[at], tried[at + 1]);
+        }
+        std::vector<std::uint8_t> shorter = digits;
+        shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(at));
+        if (CheckedBytes(shorter)) return true;
+    }
+    return false;
+}
+
+// Why digits that make no whole code are refused. Too few for a code, they
+// are one cut short when they begin as a code does, and no code otherwise.
+// Enough of them are a code with a slip when one slip away from a code;
+// otherwise, beginning as a code, one with characters left out (or with
+// more than one slip, which typing it again mends as well).
+const char* WhyNotACode(const std::vector<std::uint8_t>& digits) {
+    if (digits.size() * 5 / 8 < kFewestBytes) return BeginsAsACode(digits) ? kIncomplete : kNotACode;
+    if (OneSlipFromACode(digits)) return kDamaged;
+    return BeginsAsACode(digits) ? kIncomplete : kDamaged;
+}
+
 }  // namespace
 
 std::string EncodeSheetCode(const SheetRecipe& recipe) {
@@ -100,6 +190,7 @@ std::string EncodeSheetCode(const SheetRecipe& recipe) {
     const std::uint16_t crc = Checksum(bytes);
     bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
     bytes.push_back(static_cast<std::uint8_t>(crc));
+    if (bytes.size() > kMostBytes) throw TarvekError(kTooLong);
 
     std::string code;
     std::uint32_t pending = 0;
@@ -123,29 +214,11 @@ std::string EncodeSheetCode(const SheetRecipe& recipe) {
 }
 
 SheetRecipe DecodeSheetCode(std::string_view code) {
-    std::vector<std::uint8_t> bytes;
-    std::uint32_t pending = 0;
-    int bits = 0;
-    for (const char32_t c : Utf8CodePoints(code)) {
-        const int digit = DigitOf(c);
-        if (digit == -1) continue;
-        if (digit < 0) throw TarvekError(kNotACode);
-        pending = pending << 5 | static_cast<std::uint32_t>(digit);
-        bits += 5;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes.push_back(static_cast<std::uint8_t>(pending >> bits));
-            if (bytes.size() > kMostBytes) throw TarvekError(kNotACode);
-        }
-    }
-    if (bytes.size() < 8) throw TarvekError(kNotACode);
-    // The bits that fill the last character are zero in every code made.
-    if ((pending & ((1u << bits) - 1)) != 0) throw TarvekError(kDamaged);
-    const std::uint16_t crc = static_cast<std::uint16_t>(bytes[bytes.size() - 2] << 8 | bytes.back());
-    bytes.resize(bytes.size() - 2);
-    if (Checksum(bytes) != crc) throw TarvekError(kDamaged);
+    const std::vector<std::uint8_t> digits = CodeDigits(code);
+    std::optional<std::vector<std::uint8_t>> bytes = CheckedBytes(digits);
+    if (!bytes) throw TarvekError(WhyNotACode(digits));
 
-    Reader reader(bytes);
+    Reader reader(*bytes);
     const std::uint8_t head = reader.Byte();
     if (head >> 4 != kVersion) throw TarvekError(kOtherVersion);
     const int window = head & 0x0F;

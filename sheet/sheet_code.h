@@ -36,14 +36,16 @@ struct SheetRecipe {
     bool operator==(const SheetRecipe&) const = default;
 };
 
-// "7KQ2-M0XD-..."; the same recipe always gives the same code.
+// "7KQ2-M0XD-..."; the same recipe always gives the same code. Raises an
+// error with a Turkish message for a recipe of more than a code holds (96
+// bytes with the checksum), which DecodeSheetCode would not read.
 std::string EncodeSheetCode(const SheetRecipe& recipe);
 
 // The recipe of a code as a teacher may type it: in small or capital
 // letters, with or without the dashes and blanks, the letters O, I and L
 // read as the digits they look like (also a Turkish ı or İ). Raises an
-// error with a Turkish message for a text that is no sheet code, or one
-// that is damaged.
+// error with a Turkish message for a text that is no sheet code, one cut
+// short or with characters left out, and one that is damaged.
 SheetRecipe DecodeSheetCode(std::string_view code);
 
 }  // namespace tarvek

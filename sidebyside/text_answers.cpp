@@ -3,10 +3,10 @@
 #include "sidebyside/text_answers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "ground/exact_decimal.h"
 #include "ground/number_words.h"
 #include "ground/text_encoding.h"
 #include "sidebyside/measure_units.h"
@@ -23,14 +23,17 @@ constexpr std::string_view kTooLongToRead = "(bu sayı okunuşu verilemeyecek ka
 constexpr std::string_view kUnanswerable = "(bu satırın cevabı bulunamadı)";
 }  // namespace texts
 
-__extension__ typedef __int128 Wide;
-__extension__ typedef unsigned __int128 UWide;
-
-// Raised inside an answer for a line it cannot read or a value too large
-// for 128 bits; neither comes from the generators.
+// Raised inside an answer for a line it cannot read or a value beyond
+// what an exact decimal holds; neither comes from the generators.
 struct Unanswerable {};
 
 [[noreturn]] void Unanswered() { throw Unanswerable{}; }
+
+// The number a step gave; no number leaves the line without an answer.
+ExactDecimal Needed(ExactDecimal number) {
+    if (!number.IsNumber()) Unanswered();
+    return number;
+}
 
 struct EncodedTexts {
     std::string undefined = Windows1254Bytes(texts::kUndefined);
@@ -43,55 +46,12 @@ const EncodedTexts& Encoded() {
     return kEncoded;
 }
 
-// Exact arithmetic within 128 bits, or no answer.
-Wide Plus(Wide a, Wide b) {
-    Wide sum;
-    if (__builtin_add_overflow(a, b, &sum)) Unanswered();
-    return sum;
-}
-Wide Minus(Wide a, Wide b) {
-    Wide difference;
-    if (__builtin_sub_overflow(a, b, &difference)) Unanswered();
-    return difference;
-}
-Wide Times(Wide a, Wide b) {
-    Wide product;
-    if (__builtin_mul_overflow(a, b, &product)) Unanswered();
-    return product;
-}
-Wide TenTo(int power) {
-    Wide value = 1;
-    for (int i = 0; i < power; ++i) value = Times(value, 10);
-    return value;
-}
-
-UWide Magnitude(Wide value) { return value < 0 ? UWide{0} - static_cast<UWide>(value) : static_cast<UWide>(value); }
-
-// A number as the line writes it: units / 10^scale, scale being the count
-// of the digits after the comma.
-struct Decimal {
-    Wide units = 0;
-    int scale = 0;
-};
-
 // So many digits (both parts together) keep every sum, product and quotient
-// of two numbers within 128 bits. The sheets write at most ten digits in a
-// whole number and nine on either side of a comma.
-constexpr int kMostDigits = 18;
+// of two numbers within an exact decimal. The sheets write at most ten
+// digits in a whole number and nine on either side of a comma.
+constexpr std::size_t kMostDigits = 18;
 
-Decimal Rescaled(Decimal d, int scale) { return {Times(d.units, TenTo(scale - d.scale)), scale}; }
-
-Decimal Sum(Decimal a, Decimal b) {
-    const int scale = std::max(a.scale, b.scale);
-    return {Plus(Rescaled(a, scale).units, Rescaled(b, scale).units), scale};
-}
-
-Decimal Difference(Decimal a, Decimal b) {
-    const int scale = std::max(a.scale, b.scale);
-    return {Minus(Rescaled(a, scale).units, Rescaled(b, scale).units), scale};
-}
-
-Decimal Product(Decimal a, Decimal b) { return {Times(a.units, b.units), a.scale + b.scale}; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A line read from its start.
 class LineReader {
@@ -127,127 +87,53 @@ public:
     }
 
     // An optional "-", digits, and unless `whole` a comma and digits.
-    Decimal Number(bool whole = false) {
-        const bool negative = Take('-');
-        Decimal number;
-        int digits = Digits(number.units);
-        if (digits == 0) Unanswered();
-        if (!whole && Take(',')) {
-            number.scale = Digits(number.units);
-            if (number.scale == 0) Unanswered();
-            digits += number.scale;
-        }
+    // Inlined where it is called, as every line reads its numbers.
+    [[gnu::always_inline]] ExactDecimal Number(bool whole = false) {
+        std::size_t length = 0;
+        const ExactDecimal number = ExactDecimal::LeadingNumber(line_.substr(at_), !whole, length);
+        if (!number.IsNumber()) Unanswered();
+        // The digits of both parts: all it takes but the sign and the comma.
+        const std::size_t digits = length - (line_[at_] == '-' ? 1 : 0) - (number.Scale() > 0 ? 1 : 0);
         if (digits > kMostDigits) Unanswered();
-        if (negative) number.units = -number.units;
+        at_ += length;
         return number;
     }
 
 private:
-    // Reads a run of digits onto `units`; returns its length.
-    int Digits(Wide& units) {
-        int count = 0;
-        for (; at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9'; ++at_) {
-            if (++count > kMostDigits) Unanswered();
-            units = units * 10 + (line_[at_] - '0');
-        }
-        return count;
-    }
-
     std::string_view line_;
     std::size_t at_ = 0;
 };
 
-void AppendUnsigned(UWide value, std::string& out) {
-    char digits[40];
-    char* end = digits + sizeof digits;
-    char* at = end;
-    // Above 64 bits each digit costs a call; most values are far below.
-    while (value > UINT64_MAX) {
-        *--at = static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
-    }
-    auto small = static_cast<std::uint64_t>(value);
-    do {
-        *--at = static_cast<char>('0' + small % 10);
-        small /= 10;
-    } while (small != 0);
-    out.append(at, end);
-}
-
-void AppendInteger(Wide value, std::string& out) {
-    if (value < 0) out += '-';
-    AppendUnsigned(Magnitude(value), out);
-}
-
-// The number with a comma before its last `scale` digits, trailing zeros
-// after the comma left out, and the comma with them when nothing follows.
-void AppendDecimal(Decimal d, std::string& out) {
-    while (d.scale > 0 && d.units % 10 == 0) {
-        d.units /= 10;
-        --d.scale;
-    }
-    if (d.units < 0) out += '-';
-    std::string digits;
-    AppendUnsigned(Magnitude(d.units), digits);
-    if (static_cast<int>(digits.size()) <= d.scale) digits.insert(0, d.scale + 1 - digits.size(), '0');
-    const std::size_t whole = digits.size() - static_cast<std::size_t>(d.scale);
-    out.append(digits, 0, whole);
-    if (d.scale > 0) {
-        out += ',';
-        out.append(digits, whole);
-    }
-}
-
-UWide CommonDivisor(UWide a, UWide b) {
-    while (b != 0) {
-        const UWide rest = a % b;
-        a = b;
-        b = rest;
-    }
-    return a;
-}
+// The number with its decimals as far as they are not zeros at the end, and
+// without the comma when none are left.
+void AppendDecimal(ExactDecimal d, std::string& out) { d.Trimmed().AppendTo(out); }
 
 // A quotient is written whole when it ends within this many decimals...
 constexpr int kExactDecimals = 18;
 // ... otherwise cut once it shows this many decimals and this many digits.
 constexpr int kShownDecimals = 6;
 constexpr int kShownDigits = 3;
-// The long division multiplies what remains by ten, below the divisor.
-constexpr UWide kLargestDivisor = UWide{1} << 124;
 
-// numerator / denominator, denominator not 0.
-void AppendQuotient(Wide numerator, Wide denominator, std::string& out) {
-    const bool negative = (numerator < 0) != (denominator < 0);
-    const UWide n = Magnitude(numerator);
-    const UWide d = Magnitude(denominator);
-    if (d > kLargestDivisor) Unanswered();
-    const UWide whole = n / d;
-    UWide rest = n % d;
-    if (negative && n != 0) out += '-';
-    AppendUnsigned(whole, out);
-    if (rest == 0) return;
-
-    // The decimals end when the divisor of the reduced fraction has no prime
-    // factors but 2 and 5, after as many places as the larger of their counts.
-    UWide reduced = d / CommonDivisor(rest, d);
-    int twos = 0;
-    int fives = 0;
-    for (; reduced % 2 == 0; reduced /= 2) ++twos;
-    for (; reduced % 5 == 0; reduced /= 5) ++fives;
-    const bool exact = reduced == 1 && std::max(twos, fives) <= kExactDecimals;
+// dividend / divisor, the divisor not 0; without a quotient (no number
+// among them) the line has no answer.
+void AppendQuotient(ExactDecimal dividend, ExactDecimal divisor, std::string& out) {
+    QuotientDigits quotient(dividend, divisor);
+    if (!quotient.Exists()) Unanswered();
+    if (quotient.Negative()) out += '-';
+    quotient.Whole().AppendTo(out);
+    if (quotient.Ended()) return;
+    const std::optional<int> decimalsLeft = quotient.DecimalsLeft();
+    const bool exact = decimalsLeft && *decimalsLeft <= kExactDecimals;
 
     out += ',';
     int decimals = 0;
-    int digits = 0;
-    for (UWide w = whole; w != 0; w /= 10) ++digits;
-    while (rest != 0) {
+    int digits = quotient.Whole().DigitCount();
+    while (!quotient.Ended()) {
         if (!exact && decimals >= kShownDecimals && digits >= kShownDigits) {
             out += texts::kGoesOn;
             return;
         }
-        rest *= 10;
-        const int digit = static_cast<int>(rest / d);
-        rest %= d;
+        const int digit = quotient.NextDecimal();
         out += static_cast<char>('0' + digit);
         ++decimals;
         if (digits > 0 || digit != 0) ++digits;
@@ -255,40 +141,40 @@ void AppendQuotient(Wide numerator, Wide denominator, std::string& out) {
 }
 
 // value × multiplier ÷ divisor.
-void AppendConverted(Decimal value, Wide multiplier, Wide divisor, std::string& out) {
-    AppendQuotient(Times(value.units, multiplier), Times(TenTo(value.scale), divisor), out);
+void AppendConverted(ExactDecimal value, ExactDecimal multiplier, ExactDecimal divisor, std::string& out) {
+    AppendQuotient(value.Times(multiplier), divisor, out);
 }
 
 // "a+b+...=" (kinds 101-106)
 void AnswerSum(std::string_view line, std::string& out) {
     LineReader in(line);
-    Decimal total = in.Number();
-    while (in.Take('+')) total = Sum(total, in.Number());
+    ExactDecimal total = in.Number();
+    while (in.Take('+')) total = total.Plus(in.Number());
     in.ExpectLast('=');
     out += line;
-    AppendDecimal(total, out);
+    AppendDecimal(Needed(total), out);
 }
 
 // "a-b=" (201-205)
 void AnswerDifference(std::string_view line, std::string& out) {
     LineReader in(line);
-    const Decimal a = in.Number();
+    const ExactDecimal a = in.Number();
     in.Expect('-');
-    const Decimal b = in.Number();
+    const ExactDecimal b = in.Number();
     in.ExpectLast('=');
     out += line;
-    AppendDecimal(Difference(a, b), out);
+    AppendDecimal(Needed(a.Minus(b)), out);
 }
 
 // "aXb=" (301-308)
 void AnswerProduct(std::string_view line, std::string& out) {
     LineReader in(line);
-    const Decimal a = in.Number();
+    const ExactDecimal a = in.Number();
     in.Expect('X');
-    const Decimal b = in.Number();
+    const ExactDecimal b = in.Number();
     in.ExpectLast('=');
     out += line;
-    AppendDecimal(Product(a, b), out);
+    AppendDecimal(Needed(a.Times(b)), out);
 }
 
 constexpr char kDivided = cp1254::kDivisionSign[0];
@@ -297,42 +183,37 @@ constexpr char kDivided = cp1254::kDivisionSign[0];
 // is not 0 (401, 402).
 void AnswerWholeQuotient(std::string_view line, std::string& out) {
     LineReader in(line);
-    const Wide a = in.Number(true).units;
+    const ExactDecimal a = in.Number(true);
     in.Expect(kDivided);
-    const Wide b = in.Number(true).units;
+    const ExactDecimal b = in.Number(true);
     in.ExpectLast('=');
     out += line;
-    if (b == 0) {
+    if (b.Sign() == 0) {
         out += Encoded().undefined;
         return;
     }
     // The remainder is never negative: quotient × divisor + remainder = dividend.
-    Wide quotient = a / b;
-    Wide remainder = a % b;
-    if (remainder < 0) {
-        remainder = Plus(remainder, b < 0 ? -b : b);
-        quotient = b < 0 ? Plus(quotient, 1) : Minus(quotient, 1);
-    }
-    AppendInteger(quotient, out);
-    if (remainder == 0) return;
+    const WholeDivision division = DivideWhole(a, b);
+    Needed(division.quotient).AppendTo(out);
+    if (division.remainder.Sign() == 0) return;
     out += texts::kRemainder;
-    AppendInteger(remainder, out);
+    division.remainder.AppendTo(out);
     out += ')';
 }
 
 // "a÷b=" of decimals, answered with the decimal quotient (403, 404).
 void AnswerDecimalQuotient(std::string_view line, std::string& out) {
     LineReader in(line);
-    const Decimal a = in.Number();
+    const ExactDecimal a = in.Number();
     in.Expect(kDivided);
-    const Decimal b = in.Number();
+    const ExactDecimal b = in.Number();
     in.ExpectLast('=');
     out += line;
-    if (b.units == 0) {
+    if (b.Sign() == 0) {
         out += Encoded().undefined;
         return;
     }
-    AppendQuotient(Times(a.units, TenTo(b.scale)), Times(b.units, TenTo(a.scale)), out);
+    AppendQuotient(a, b, out);
 }
 
 // The reading after "=", or the note for a number longer than the names of
@@ -347,9 +228,7 @@ void AppendReading(std::string_view line, const std::optional<std::string>& read
     }
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool AllDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
 
 // "708" (501)
 void AnswerNaturalReading(std::string_view line, std::string& out) {
@@ -370,7 +249,7 @@ void AnswerDecimalReading(std::string_view line, std::string& out) {
 // "<value> <unit>=.....<unit>", answered "<value> <unit>=<converted> <unit>".
 struct Conversion {
     std::string_view asked;  // up to and with "="
-    Decimal value;
+    ExactDecimal value;
     std::string_view from;
     std::string_view to;
 };
@@ -390,7 +269,7 @@ Conversion ReadConversion(std::string_view line) {
     return c;
 }
 
-void AppendConversion(const Conversion& c, Wide multiplier, Wide divisor, std::string& out) {
+void AppendConversion(const Conversion& c, ExactDecimal multiplier, ExactDecimal divisor, std::string& out) {
     out += c.asked;
     AppendConverted(c.value, multiplier, divisor, out);
     out += ' ';
@@ -413,7 +292,7 @@ void AnswerMetricConversion(std::string_view line, std::string& out) {
     const char base = c.from.back();
     if (base != 'm' && base != 'l' && base != 'g') Unanswered();
     const int steps = MetricIndex(c.from, base) - MetricIndex(c.to, base);
-    AppendConversion(c, TenTo(std::max(steps, 0)), TenTo(std::max(-steps, 0)), out);
+    AppendConversion(c, ExactDecimal::TenTo(std::max(steps, 0)), ExactDecimal::TenTo(std::max(-steps, 0)), out);
 }
 
 // 602: along cm, m, km or g, kg, t by their steps.
@@ -426,9 +305,12 @@ void AnswerSimpleConversion(std::string_view line, std::string& out) {
         if (from == ladder->units.end() || to == ladder->units.end()) continue;
         const auto low = std::min(from, to) - ladder->units.begin();
         const auto high = std::max(from, to) - ladder->units.begin();
-        Wide factor = 1;
-        for (auto i = low; i < high; ++i) factor = Times(factor, ladder->steps[static_cast<std::size_t>(i)]);
-        return from > to ? AppendConversion(c, factor, 1, out) : AppendConversion(c, 1, factor, out);
+        ExactDecimal factor(1);
+        for (auto i = low; i < high; ++i) {
+            factor = factor.Times(ExactDecimal(ladder->steps[static_cast<std::size_t>(i)]));
+        }
+        return from > to ? AppendConversion(c, factor, ExactDecimal(1), out)
+                         : AppendConversion(c, ExactDecimal(1), factor, out);
     }
     Unanswered();
 }
@@ -437,10 +319,10 @@ void AnswerSimpleConversion(std::string_view line, std::string& out) {
 void AnswerTimeConversion(std::string_view line, std::string& out) {
     const Conversion c = ReadConversion(line);
     if (const std::int32_t down = measure_units::TimeFactorOf(c.from, c.to); down != 0) {
-        return AppendConversion(c, down, 1, out);
+        return AppendConversion(c, ExactDecimal(down), ExactDecimal(1), out);
     }
     if (const std::int32_t up = measure_units::TimeFactorOf(c.to, c.from); up != 0) {
-        return AppendConversion(c, 1, up, out);
+        return AppendConversion(c, ExactDecimal(1), ExactDecimal(up), out);
     }
     Unanswered();
 }

@@ -16,7 +16,7 @@
 // is read as written ("3,5" is three and a half). A quotient that does not
 // end within 18 decimals is cut after its sixth decimal (later for a small
 // quotient, so that three digits of it show) and marked with "...".
-// Every value is exact: 128-bit integers hold every number the generators
+// Every value is exact: an exact decimal holds every number the generators
 // can write and every result of them.
 
 #include <string>

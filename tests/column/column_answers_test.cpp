@@ -82,6 +82,38 @@ TEST(ColumnAnswers, EmptySlotsHaveNoAnswerAndAnythingElseMustBeANumber) {
     }
 }
 
+// Operands of up to 18 digits have exact answers; a longer one is refused,
+// saying so.
+TEST(ColumnAnswers, OperandsOfEighteenDigitsAtMost) {
+    const std::string nines(18, '9');
+    EXPECT_EQ(AnswerOf(ColumnOperation::Multiplication, nines, nines), "999999999999999998000000000000000001");
+    EXPECT_EQ(AnswerOf(ColumnOperation::Addition, "000" + nines, nines), "1999999999999999998");
+    EXPECT_EQ(AnswerOf(ColumnOperation::Subtraction, "1", nines), "-999999999999999998");
+    const LongDivision d = WorkLongDivision(nines, "999999999");
+    EXPECT_EQ(d.quotient, "1000000001");
+    EXPECT_EQ(d.remainder, "0");
+
+    const std::string nineteen = "1" + std::string(18, '0');
+    const std::string refused =
+        "Cevap anahtarı hazırlanamadı: '" + nineteen + "' çok uzun bir sayı (en çok 18 basamaklı olabilir).";
+    for (const auto& [upper, lower] : {std::pair{nineteen, std::string("1")}, {std::string("1"), nineteen}}) {
+        try {
+            AnswerOf(ColumnOperation::Addition, upper, lower);
+            ADD_FAILURE() << "no error for " << upper << " + " << lower;
+        } catch (const TarvekError& e) {
+            EXPECT_EQ(std::string(e.what()), refused);
+        }
+    }
+    for (const auto& [dividend, divisor] : {std::pair{nineteen, std::string("7")}, {std::string("7"), nineteen}}) {
+        try {
+            WorkLongDivision(dividend, divisor);
+            ADD_FAILURE() << "no error for " << dividend << " : " << divisor;
+        } catch (const TarvekError& e) {
+            EXPECT_EQ(std::string(e.what()), refused);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Long division
 

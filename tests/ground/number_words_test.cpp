@@ -6,6 +6,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/support/scripted_seam.h"
@@ -154,6 +157,50 @@ TEST(NumberWords, NumbersFromTheirWords) {
           "bir milyon  bin", "bir milyon bin ", "iki milyon sıfır", "yüzbin"}) {
         EXPECT_EQ(NumberFromWords(words), std::nullopt) << '"' << words << '"';
     }
+}
+
+// Any text, as a pupil may type it, gives a number or none, and a number
+// only for the very words NumberWords writes for it.
+TEST(NumberWords, AnyWordsGiveANumberOrNone) {
+    std::string tens = "doksan";
+    for (int i = 0; i < 2000; ++i) tens += " on";
+    std::string thousands;
+    for (int i = 0; i < 2000; ++i) thousands += "bin ";
+    std::string largest;
+    for (const char* scale : {"desilyon", "nonilyon", "oktilyon", "septilyon", "seksilyon", "kentilyon", "katrilyon",
+                              "trilyon", "milyar", "milyon", "bin"}) {
+        largest += std::string("dokuz yüz doksan dokuz ") + scale + " ";
+    }
+    largest += "dokuz yüz doksan dokuz";
+    EXPECT_EQ(NumberFromWords(largest), std::string(36, '9'));
+    for (const std::string& words : {tens, thousands, largest + " bin", "dokuz yüz doksan dokuz desilyon " + largest,
+                                     std::string("on\0bir", 6), std::string(100000, ' '), "yüz " + tens}) {
+        EXPECT_EQ(NumberFromWords(words), std::nullopt) << words.substr(0, 40);
+    }
+
+    const char* vocabulary[] = {"sıfır", "bir",   "iki",    "üç",     "dört",   "beş",    "altı",    "yedi",
+                                "sekiz", "dokuz", "on",     "yirmi",  "otuz",   "kırk",   "elli",    "altmış",
+                                "yetmiş", "seksen", "doksan", "yüz",   "bin",    "milyon", "milyar",  "trilyon",
+                                "desilyon", "",   "Bin",    "yüzbin", "onbir"};
+    std::uint64_t state = 26;
+    const auto draw = [&state](std::uint64_t n) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return (state >> 33) % n;
+    };
+    int named = 0;
+    for (int i = 0; i < 50000; ++i) {
+        std::string words;
+        for (std::uint64_t w = draw(12); w-- > 0;) {
+            words += vocabulary[draw(std::size(vocabulary))];
+            if (w > 0) words += draw(20) == 0 ? "  " : " ";
+        }
+        const std::optional<std::string> digits = NumberFromWords(words);
+        if (!digits) continue;
+        ++named;
+        ASSERT_EQ(NumberWords(*digits), words);
+        ASSERT_TRUE(*digits == "0" || digits->front() != '0') << *digits;
+    }
+    EXPECT_GT(named, 100);
 }
 
 // Every number, read and read back, is itself.

@@ -17,100 +17,101 @@
 namespace tarvek {
 namespace {
 
-// The answer of one item on a sheet of the given instruction.
-std::optional<std::string> AnswerOf(const char* instruction, const std::string& item) {
+// The answer of one item on a sheet that asks it.
+std::optional<std::string> AnswerOf(NumberTask task, const std::string& item) {
     NumberItems items;
     items.Item(30) = item;
-    const std::optional<NumberAnswers> answers = AnswerNumberItems(instruction, items);
-    if (!answers) ADD_FAILURE() << "no sheet for " << instruction;
+    items.task = task;
+    const std::optional<NumberAnswers> answers = AnswerNumberItems(items);
+    if (!answers) ADD_FAILURE() << "no sheet for task " << static_cast<int>(task);
     return answers ? answers->answers[29] : std::nullopt;
 }
 
 // Worked out by hand.
 TEST(NumberAnswers, WorkedItems) {
     const struct {
-        const char* instruction;
+        NumberTask task;
         const char* item;
         const char* answer;
     } cases[] = {
-        {kReadingInstruction, "7", "yedi"},
-        {kReadingInstruction, "1000", "bin"},
-        {kReadingInstruction, "1000000", "bir milyon"},
-        {kReadingInstruction, "2000450", "iki milyon dört yüz elli"},
-        {kReadingInstruction, "100000001", "yüz milyon bir"},
-        {kReadingInstruction, "999999999",
+        {NumberTask::Reading, "7", "yedi"},
+        {NumberTask::Reading, "1000", "bin"},
+        {NumberTask::Reading, "1000000", "bir milyon"},
+        {NumberTask::Reading, "2000450", "iki milyon dört yüz elli"},
+        {NumberTask::Reading, "100000001", "yüz milyon bir"},
+        {NumberTask::Reading, "999999999",
          "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"},
-        {kReadingInstruction, "40708", "kırk bin yedi yüz sekiz"},
-        {kWritingInstruction, "bin", "1000"},
-        {kWritingInstruction, "bir milyon", "1000000"},
-        {kWritingInstruction, "iki milyon dört yüz elli", "2000450"},
-        {kWritingInstruction, "yüz milyon bir", "100000001"},
-        {kWritingInstruction, "sıfır", "0"},
-        {kWritingInstruction, "on bir bin yedi", "11007"},
-        {kComparisonInstruction, "24053 ..... 63576", "<"},
-        {kComparisonInstruction, "52145 ..... 1306", ">"},
-        {kComparisonInstruction, "851 ..... 851", "="},
-        {kComparisonInstruction, "99 ..... 100", "<"},
-        {kOrderingInstructions[0], "424053, 363576, 52145, 1306, 851", "424053 > 363576 > 52145 > 1306 > 851"},
-        {kOrderingInstructions[1], "424053, 363576, 52145, 1306, 851", "851 < 1306 < 52145 < 363576 < 424053"},
-        {kOrderingInstructions[1], "5, 3, 5, 1, 10", "1 < 3 < 5 = 5 < 10"},  // equal numbers
-        {kOrderingInstructions[0], "7, 7, 7, 7, 7", "7 = 7 = 7 = 7 = 7"},
-        {kOddEvenInstructions[0], "53, 76, 45, 6, 51", "76, 6"},
-        {kOddEvenInstructions[1], "53, 76, 45, 6, 51", "53, 45, 51"},
-        {kOddEvenInstructions[0], "1, 3, 5, 7, 9", "yok"},
-        {kOddEvenInstructions[1], "10, 10, 2, 1000, 4", "yok"},
-        {kOddEvenInstructions[1], "11, 11, 2, 1, 4", "11, 11, 1"},
+        {NumberTask::Reading, "40708", "kırk bin yedi yüz sekiz"},
+        {NumberTask::Writing, "bin", "1000"},
+        {NumberTask::Writing, "bir milyon", "1000000"},
+        {NumberTask::Writing, "iki milyon dört yüz elli", "2000450"},
+        {NumberTask::Writing, "yüz milyon bir", "100000001"},
+        {NumberTask::Writing, "sıfır", "0"},
+        {NumberTask::Writing, "on bir bin yedi", "11007"},
+        {NumberTask::Comparison, "24053 ..... 63576", "<"},
+        {NumberTask::Comparison, "52145 ..... 1306", ">"},
+        {NumberTask::Comparison, "851 ..... 851", "="},
+        {NumberTask::Comparison, "99 ..... 100", "<"},
+        {NumberTask::LargestFirst, "424053, 363576, 52145, 1306, 851", "424053 > 363576 > 52145 > 1306 > 851"},
+        {NumberTask::SmallestFirst, "424053, 363576, 52145, 1306, 851", "851 < 1306 < 52145 < 363576 < 424053"},
+        {NumberTask::SmallestFirst, "5, 3, 5, 1, 10", "1 < 3 < 5 = 5 < 10"},  // equal numbers
+        {NumberTask::LargestFirst, "7, 7, 7, 7, 7", "7 = 7 = 7 = 7 = 7"},
+        {NumberTask::EvenNumbers, "53, 76, 45, 6, 51", "76, 6"},
+        {NumberTask::OddNumbers, "53, 76, 45, 6, 51", "53, 45, 51"},
+        {NumberTask::EvenNumbers, "1, 3, 5, 7, 9", "yok"},
+        {NumberTask::OddNumbers, "10, 10, 2, 1000, 4", "yok"},
+        {NumberTask::OddNumbers, "11, 11, 2, 1, 4", "11, 11, 1"},
         // Rounding at every place, with a half rounded up and numbers
         // below the place.
-        {kRoundingInstruction, "4521   (onlar)", "4520"},
-        {kRoundingInstruction, "4525   (onlar)", "4530"},
-        {kRoundingInstruction, "4   (onlar)", "0"},
-        {kRoundingInstruction, "5   (onlar)", "10"},
-        {kRoundingInstruction, "4549   (yüzler)", "4500"},
-        {kRoundingInstruction, "4550   (yüzler)", "4600"},
-        {kRoundingInstruction, "49   (yüzler)", "0"},
-        {kRoundingInstruction, "50   (yüzler)", "100"},
-        {kRoundingInstruction, "1499   (binler)", "1000"},
-        {kRoundingInstruction, "1500   (binler)", "2000"},
-        {kRoundingInstruction, "99500   (binler)", "100000"},
-        {kRoundingInstruction, "149999   (onbinler)", "150000"},
-        {kRoundingInstruction, "4999   (onbinler)", "0"},
-        {kRoundingInstruction, "44905219   (yüzbinler)", "44900000"},
-        {kRoundingInstruction, "44950000   (yüzbinler)", "45000000"},
-        {kRoundingInstruction, "999999999   (yüzbinler)", "1000000000"},
+        {NumberTask::Rounding, "4521   (onlar)", "4520"},
+        {NumberTask::Rounding, "4525   (onlar)", "4530"},
+        {NumberTask::Rounding, "4   (onlar)", "0"},
+        {NumberTask::Rounding, "5   (onlar)", "10"},
+        {NumberTask::Rounding, "4549   (yüzler)", "4500"},
+        {NumberTask::Rounding, "4550   (yüzler)", "4600"},
+        {NumberTask::Rounding, "49   (yüzler)", "0"},
+        {NumberTask::Rounding, "50   (yüzler)", "100"},
+        {NumberTask::Rounding, "1499   (binler)", "1000"},
+        {NumberTask::Rounding, "1500   (binler)", "2000"},
+        {NumberTask::Rounding, "99500   (binler)", "100000"},
+        {NumberTask::Rounding, "149999   (onbinler)", "150000"},
+        {NumberTask::Rounding, "4999   (onbinler)", "0"},
+        {NumberTask::Rounding, "44905219   (yüzbinler)", "44900000"},
+        {NumberTask::Rounding, "44950000   (yüzbinler)", "45000000"},
+        {NumberTask::Rounding, "999999999   (yüzbinler)", "1000000000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.instruction, c.item), c.answer) << c.item;
+    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.task, c.item), c.answer) << c.item;
 }
 
 TEST(NumberAnswers, ItemsNotInTheFormOfTheirSheetHaveNoAnswer) {
     const struct {
-        const char* instruction;
+        NumberTask task;
         const char* item;
     } cases[] = {
-        {kReadingInstruction, ""},
-        {kReadingInstruction, "12a"},
-        {kReadingInstruction, "012"},
-        {kReadingInstruction, "1 000"},
-        {kWritingInstruction, ""},
-        {kWritingInstruction, " bin iki"},
-        {kWritingInstruction, "bir bin"},
-        {kComparisonInstruction, "5 .... 7"},
-        {kComparisonInstruction, "5 ..... "},
-        {kComparisonInstruction, "x ..... 7"},
-        {kOrderingInstructions[0], "1, 2,3"},
-        {kOrderingInstructions[1], ""},
-        {kOrderingInstructions[1], "1, , 3"},
-        {kOddEvenInstructions[0], "1, 2, -3"},
-        {kRoundingInstruction, "4521  (onlar)"},
-        {kRoundingInstruction, "4521   (milyonlar)"},
-        {kRoundingInstruction, "   (onlar)"},
-        {kRoundingInstruction, "1234567890123456789   (onlar)"},  // beyond the numbers of the sheets
+        {NumberTask::Reading, ""},
+        {NumberTask::Reading, "12a"},
+        {NumberTask::Reading, "012"},
+        {NumberTask::Reading, "1 000"},
+        {NumberTask::Writing, ""},
+        {NumberTask::Writing, " bin iki"},
+        {NumberTask::Writing, "bir bin"},
+        {NumberTask::Comparison, "5 .... 7"},
+        {NumberTask::Comparison, "5 ..... "},
+        {NumberTask::Comparison, "x ..... 7"},
+        {NumberTask::LargestFirst, "1, 2,3"},
+        {NumberTask::SmallestFirst, ""},
+        {NumberTask::SmallestFirst, "1, , 3"},
+        {NumberTask::EvenNumbers, "1, 2, -3"},
+        {NumberTask::Rounding, "4521  (onlar)"},
+        {NumberTask::Rounding, "4521   (milyonlar)"},
+        {NumberTask::Rounding, "   (onlar)"},
+        {NumberTask::Rounding, "1234567890123456789   (onlar)"},  // beyond the numbers of the sheets
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.instruction, c.item), std::nullopt) << '"' << c.item << '"';
+    for (const auto& c : cases) EXPECT_EQ(AnswerOf(c.task, c.item), std::nullopt) << '"' << c.item << '"';
+    // A store no generator has filled asks nothing.
     NumberItems items;
     items.Item(1) = "5";
-    EXPECT_EQ(AnswerNumberItems("Aşağıdaki sayıları okuyunuz.", items), std::nullopt);
-    EXPECT_EQ(AnswerNumberItems("", items), std::nullopt);
+    EXPECT_EQ(AnswerNumberItems(items), std::nullopt);
 }
 
 struct Drawing {
@@ -141,7 +142,7 @@ TEST(NumberAnswers, EveryGeneratedItemIsAnswered) {
             for (std::uint32_t seed = 1; seed <= 60; ++seed) {
                 Drawing s(seed);
                 const NumberSheet sheet = kind.make(d, s.items, s.context);
-                const std::optional<NumberAnswers> answers = AnswerNumberItems(sheet.instruction, s.items);
+                const std::optional<NumberAnswers> answers = AnswerNumberItems(s.items);
                 ASSERT_TRUE(answers);
                 for (int k = 1; k <= NumberItems::kCount; ++k) {
                     const std::string& item = s.items.Item(k);

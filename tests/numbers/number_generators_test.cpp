@@ -187,6 +187,35 @@ TEST(NumberGenerators, KindTableInTheWindowsOrder) {
     EXPECT_EQ(kNumberKinds[2].make(8, s.items, s.context).leftCellWidth, std::nullopt);
 }
 
+// Every sheet keeps in its store what its instruction asks, and the
+// ordering and the odd and even sheets draw both of their ways.
+TEST(NumberGenerators, EachSheetKeepsWhatItsInstructionAsks) {
+    const std::pair<const char*, NumberTask> asked[] = {
+        {kReadingInstruction, NumberTask::Reading},
+        {kWritingInstruction, NumberTask::Writing},
+        {kComparisonInstruction, NumberTask::Comparison},
+        {kOrderingInstructions[0], NumberTask::LargestFirst},
+        {kOrderingInstructions[1], NumberTask::SmallestFirst},
+        {kOddEvenInstructions[0], NumberTask::EvenNumbers},
+        {kOddEvenInstructions[1], NumberTask::OddNumbers},
+        {kRoundingInstruction, NumberTask::Rounding},
+    };
+    std::set<NumberTask> seen;
+    for (const NumberKind& kind : kNumberKinds) {
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            Drawing s(seed);
+            s.items.task.reset();
+            const NumberSheet sheet = kind.make(1 + static_cast<int>(seed % 9), s.items, s.context);
+            const auto named = std::find_if(std::begin(asked), std::end(asked),
+                                            [&](const auto& a) { return sheet.instruction == a.first; });
+            ASSERT_NE(named, std::end(asked)) << sheet.instruction;
+            ASSERT_EQ(s.items.task, named->second) << kind.name << ", seed " << seed;
+            seen.insert(*s.items.task);
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(asked));
+}
+
 TEST(NumberGenerators, ReadingNumbersHaveTheirDigitCounts) {
     const std::regex digits("[1-9][0-9]*");
     for (int d = 1; d <= 9; ++d) {

@@ -71,7 +71,7 @@ TEST_P(NumberKeyLines, EachItemHasItsAnswerOnALineUnderIt) {
     const Sheet sheet = Filled(c.kind, c.d, c.columns, 2008);
     const ByteWidths measure;
     const WorksheetPage key = MakeNumberKeyPage(sheet.page, sheet.items, "Ali Yılmaz", measure);
-    const NumberAnswers answers = *AnswerNumberItems(sheet.page.Cell(kInstructionCell).text, sheet.items);
+    const NumberAnswers answers = *AnswerNumberItems(sheet.items);
     const bool twoColumns = std::string(c.columns) == kTwoColumns;
 
     EXPECT_EQ(key.Label("QRLabel55").caption, "Cevap anahtarı — Ali Yılmaz");
@@ -163,21 +163,35 @@ TEST(NumberKeyPage, AComparisonHasItsSignInPlaceOfTheDots) {
     }
     NumberItems same;
     same.Item(4) = "7 ..... 7";
+    same.task = NumberTask::Comparison;
     WorksheetPage page = MakeNumberPage();
     SetInstruction(page, kComparisonInstruction);
     FillNumberPage(page, same, kOneColumn);
     EXPECT_EQ(MakeNumberKeyPage(page, same, "", ByteWidths()).Cell(ItemCellName(4)).text, "  4-) 7  =  7");
 }
 
-// A sheet without an instruction of its own (no kind was chosen) or with
-// empty items gets a key with nothing added.
+// The key answers what the generator drew, not what the page's text says.
+TEST(NumberKeyPage, TheKeyAnswersWhatTheSheetDrewWhateverItsText) {
+    Sheet sheet = Filled("Sıralama", 6, kOneColumn, 2008);
+    ASSERT_EQ(sheet.items.task, NumberTask::SmallestFirst);
+    SetInstruction(sheet.page, kOrderingInstructions[0]);
+    const WorksheetPage key = MakeNumberKeyPage(sheet.page, sheet.items, "", ByteWidths());
+    EXPECT_EQ(key.Cell(NumberAnswerCellName(1)).text, "851 < 1306 < 52145 < 363576 < 424053");
+    SetInstruction(sheet.page, "");
+    EXPECT_EQ(MakeNumberKeyPage(sheet.page, sheet.items, "", ByteWidths()).Cell(NumberAnswerCellName(1)).text,
+              "851 < 1306 < 52145 < 363576 < 424053");
+}
+
+// A sheet of no kind (none was chosen), even with the instruction of one,
+// or with empty items gets a key with nothing added.
 TEST(NumberKeyPage, NothingToAnswerAddsNothing) {
     WorksheetPage page = MakeNumberPage();
     NumberItems items;
     FillNumberPage(page, items, kTwoColumns);
+    SetInstruction(page, kReadingInstruction);
     const WorksheetPage key = MakeNumberKeyPage(page, items, "", ByteWidths());
     EXPECT_EQ(key.Elements().size(), page.Elements().size());
-    SetInstruction(page, kReadingInstruction);
+    items.task = NumberTask::Reading;
     const WorksheetPage readingKey = MakeNumberKeyPage(page, items, "", ByteWidths());
     ASSERT_EQ(readingKey.Elements().size(), page.Elements().size());
     for (std::size_t i = 0; i < page.Elements().size(); ++i) {

@@ -160,15 +160,19 @@ std::vector<Sheet> Sheets() {
 
 INSTANTIATE_TEST_SUITE_P(NumberPage, LongestItemsTest, ::testing::ValuesIn(Sheets()), testing::PrintedCase());
 
-// The instruction that asks for the longest answers of each kind: an even
-// list of numbers that are all even has all five marked.
-const char* InstructionOf(const std::string& kind) {
-    if (kind == "Sayı Okuma") return kReadingInstruction;
-    if (kind == "Sayı Yazma") return kWritingInstruction;
-    if (kind == "Karşılaştırma") return kComparisonInstruction;
-    if (kind == "Sıralama") return kOrderingInstructions[0];
-    if (kind == "Tek ve Çift Sayılar") return kOddEvenInstructions[0];
-    return kRoundingInstruction;
+// The task, with its instruction, that asks for the longest answers of
+// each kind: an even list of numbers that are all even has all five marked.
+struct Asked {
+    const char* instruction;
+    NumberTask task;
+};
+Asked AskedOf(const std::string& kind) {
+    if (kind == "Sayı Okuma") return {kReadingInstruction, NumberTask::Reading};
+    if (kind == "Sayı Yazma") return {kWritingInstruction, NumberTask::Writing};
+    if (kind == "Karşılaştırma") return {kComparisonInstruction, NumberTask::Comparison};
+    if (kind == "Sıralama") return {kOrderingInstructions[0], NumberTask::LargestFirst};
+    if (kind == "Tek ve Çift Sayılar") return {kOddEvenInstructions[0], NumberTask::EvenNumbers};
+    return {kRoundingInstruction, NumberTask::Rounding};
 }
 
 class LongestAnswersTest : public ::testing::TestWithParam<Sheet> {};
@@ -178,7 +182,8 @@ TEST_P(LongestAnswersTest, EveryWordOfTheKeyShowsInsideItsCell) {
     WorksheetPage page = MakeNumberPage();
     NumberItems items;
     for (int k = 1; k <= 48; ++k) items.Item(k) = LongestItem(sheet.kind, sheet.d);
-    SetInstruction(page, InstructionOf(sheet.kind));
+    items.task = AskedOf(sheet.kind).task;
+    SetInstruction(page, AskedOf(sheet.kind).instruction);
     if (std::string(sheet.kind) == "Sayı Yazma" && sheet.d >= 7) SetLeftCellWidth(page, kWideLeftCells);
     FillNumberPage(page, items, sheet.columns);
     FitItemFonts(page, PageTextMeasure());

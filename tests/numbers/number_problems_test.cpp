@@ -48,7 +48,7 @@ TEST_P(NumberProblems, EachItemDrawsItsCellAndTheKeysAnswer) {
         const auto sheet = std::dynamic_pointer_cast<const NumberMadeSheet>(
             NumberSubject(measure).Make({GetParam().kind, {"4", kColumnChoices[columns]}, false}, making));
         const WorksheetPage key = MakeNumberKeyPage(sheet->Page(), sheet->Items(), "", measure);
-        const NumberAnswers answers = *AnswerNumberItems(sheet->Page().Cell(kInstructionCell).text, sheet->Items());
+        const NumberAnswers answers = *AnswerNumberItems(sheet->Items());
         const auto problems = sheet->Problems();
         EXPECT_EQ(problems->Instruction(), sheet->Page().Cell(kInstructionCell).text);
         ASSERT_EQ(problems->Count(), columns == 1 ? NumberItems::kCount : NumberItems::kRows);
@@ -129,8 +129,14 @@ TEST(NumberProblems, TheRightAnswerByValue) {
         items.Item(1) = c.item;
         WorksheetPage page = made->Page();
         // Ordering largest first; odd and even asking for the even ones.
-        if (c.kind == 3) SetInstruction(page, kOrderingInstructions[0]);
-        if (c.kind == 4) SetInstruction(page, kOddEvenInstructions[0]);
+        if (c.kind == 3) {
+            items.task = NumberTask::LargestFirst;
+            SetInstruction(page, kOrderingInstructions[0]);
+        }
+        if (c.kind == 4) {
+            items.task = NumberTask::EvenNumbers;
+            SetInstruction(page, kOddEvenInstructions[0]);
+        }
         FillNumberPage(page, items, kOneColumn);
         const NumberMadeSheet sheet(made->Recipe(), items, page, measure);
         EXPECT_EQ(sheet.Problems()->At(0).right, c.right);

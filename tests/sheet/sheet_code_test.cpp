@@ -27,6 +27,11 @@ std::string Message(std::string_view code) {
 
 const SheetRecipe kSample{SheetWindow::SideBySide, 402, 0x0000002A9E3779B9ull, {20, 9, 5, 1}};
 
+const std::string kDamaged =
+    "Sayfa kodu hatalı: bir harfi ya da rakamı yanlış yazılmış olabilir. Lütfen kodu sayfadaki gibi yeniden yazınız.";
+const std::string kIncomplete =
+    "Sayfa kodu eksik: kodun bazı harfleri ya da rakamları yazılmamış. Lütfen kodun tamamını sayfadaki gibi yazınız.";
+
 TEST(SheetCode, AFixedRecipeHasAFixedCode) {
     const std::string code = EncodeSheetCode(kSample);
     EXPECT_EQ(code, EncodeSheetCode(kSample));
@@ -70,16 +75,72 @@ TEST(SheetCode, EveryMistypedCharacterAndEverySwapIsRefused) {
             if (other == code[at]) continue;
             std::string typed = code;
             typed[at] = other;
-            EXPECT_THROW(DecodeSheetCode(typed), TarvekError) << typed;
+            EXPECT_EQ(Message(typed), kDamaged) << typed;
         }
         if (at + 1 < code.size() && code[at + 1] != '-' && code[at + 1] != code[at]) {
             std::string swapped = code;
             std::swap(swapped[at], swapped[at + 1]);
-            EXPECT_THROW(DecodeSheetCode(swapped), TarvekError) << swapped;
+            EXPECT_EQ(Message(swapped), kDamaged) << swapped;
         }
     }
     EXPECT_THROW(DecodeSheetCode(code.substr(0, code.size() - 1)), TarvekError) << "a character left out";
-    EXPECT_THROW(DecodeSheetCode(code + "0"), TarvekError) << "a character added";
+    EXPECT_EQ(Message(code + "0"), kDamaged) << "a character added";
+    EXPECT_EQ(Message("X" + code), kDamaged) << "a character added in front";
+}
+
+// A code cut short anywhere, also where a group ends, or with a character
+// left out after its first two, is incomplete: the codes of every window.
+TEST(SheetCode, ACodeCutShortIsIncomplete) {
+    const SheetRecipe recipes[] = {
+        kSample,
+        {SheetWindow::Number, 3, 0x12345678ull, {6, 1}},
+        {SheetWindow::Fraction, 11, 0xDEADBEEFull, {}},
+        {SheetWindow::FullColumn, 7, 0x9E3779B9ull | 77ull << 32, {3, 1}},
+        {SheetWindow::HalfColumn, 15, 0xFFFFFFFFull, {9, 9, 1}},
+        {SheetWindow::SideBySide, 601, 0x0BADF00Dull, {999999999, 3, 2, 0}},
+    };
+    for (const SheetRecipe& recipe : recipes) {
+        const std::string code = EncodeSheetCode(recipe);
+        SCOPED_TRACE(code);
+        for (std::size_t length = 1; length < code.size(); ++length) {
+            EXPECT_EQ(Message(code.substr(0, length)), kIncomplete) << length;
+        }
+        for (std::size_t at = 2; at < code.size(); ++at) {
+            if (code[at] == '-') continue;
+            std::string shorter = code;
+            shorter.erase(at, 1);
+            EXPECT_EQ(Message(shorter), kIncomplete) << at;
+        }
+    }
+    EXPECT_EQ(Message("2"), kIncomplete);
+    EXPECT_EQ(Message("26"), kIncomplete);
+    // A beginning no code has is no code, however short.
+    const std::string notACode = Message("");
+    for (const char* typed : {"7", "2Z", "1234", "ABCD-EFGH"}) EXPECT_EQ(Message(typed), notACode) << typed;
+}
+
+// The writer writes no code the reader refuses: a recipe of 96 bytes with
+// its checksum has a code, one of 97 has none and is refused in Turkish; a
+// text of more than 96 bytes is no code.
+TEST(SheetCode, TheWriterAndTheReaderShareTheirLimit) {
+    // The head, the kind 0, the state 0 in five bytes, the checksum: 9
+    // bytes; the lowest value takes five more, 0 one.
+    SheetRecipe largest{SheetWindow::Number, 0, 0, std::vector<std::int32_t>(17, std::numeric_limits<std::int32_t>::min())};
+    largest.values.push_back(0);
+    largest.values.push_back(0);
+    const std::string code = EncodeSheetCode(largest);
+    EXPECT_EQ(DecodeSheetCode(code), largest);
+
+    SheetRecipe tooLarge = largest;
+    tooLarge.values.push_back(0);
+    try {
+        EncodeSheetCode(tooLarge);
+        ADD_FAILURE() << "a code of 97 bytes was written";
+    } catch (const TarvekError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Bu sayfanın kodu yazılamadı: sayfada seçilenler bir sayfa koduna sığmayacak kadar çok.");
+    }
+    EXPECT_EQ(Message(code + "00"), Message("")) << "97 bytes";
 }
 
 TEST(SheetCode, WhatIsNoCodeGetsATurkishMessage) {
