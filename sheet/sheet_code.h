@@ -22,8 +22,10 @@ enum class SheetWindow : std::uint8_t {
     HalfColumn = 3,
     Fraction = 4,
     Number = 5,
-    // A sheet of sections of the others' kinds; its code is written in the
-    // compact form (see EncodeSheetCode).
+    // A sheet of sections of the others' kinds. Its recipe holds many small
+    // values: its code is written in a compact form of its own, each value
+    // in as few bits as it needs (one below 16 in five, a character's
+    // worth), after the same state.
     Mixed = 6,
 };
 
@@ -39,10 +41,7 @@ struct SheetRecipe {
     bool operator==(const SheetRecipe&) const = default;
 };
 
-// "7KQ2-M0XD-..."; the same recipe always gives the same code. A mixed
-// sheet's recipe holds many small values: its code is written in a compact
-// form of its own, each value in as many characters' worth of bits as it
-// needs (a value below 16 in five bits), after the same state.
+// "7KQ2-M0XD-..."; the same recipe always gives the same code.
 std::string EncodeSheetCode(const SheetRecipe& recipe);
 
 // The recipe of a code as a teacher may type it: in small or capital
