@@ -12,9 +12,10 @@ namespace tarvek {
 
 namespace {
 
-// The first value of a ready-made section; the teacher's own begin with
-// their window, which is never 0.
-constexpr std::int32_t kPresetTag = 0;
+// A section's first value: the teacher's own begin with their window, 1 to
+// 5; a ready-made one with its number after them, so that the first ten
+// take one character's bits.
+constexpr std::int32_t kBeforePresets = static_cast<std::int32_t>(SheetWindow::Number);
 
 bool IsSectionWindow(std::int32_t window) {
     return window >= static_cast<std::int32_t>(SheetWindow::SideBySide) &&
@@ -64,7 +65,7 @@ std::vector<std::int32_t> RecipeValues(const std::vector<Section>& sections) {
     std::vector<std::int32_t> values;
     for (const Section& section : sections) {
         if (section.preset != 0) {
-            values.insert(values.end(), {kPresetTag, section.preset, section.count});
+            values.insert(values.end(), {kBeforePresets + section.preset, section.count});
             continue;
         }
         values.insert(values.end(), {static_cast<std::int32_t>(section.window), section.kind, section.count,
@@ -81,8 +82,8 @@ std::vector<Section> SectionsOf(const std::vector<std::int32_t>& values) {
     while (!reader.AtEnd()) {
         const std::int32_t tag = reader.Next();
         Section section;
-        if (tag == kPresetTag) {
-            const PresetSection* preset = FindPresetSection(reader.Next());
+        if (tag > kBeforePresets) {
+            const PresetSection* preset = FindPresetSection(tag - kBeforePresets);
             if (preset == nullptr) throw unknown();
             section = SectionOf(*preset);
             section.count = reader.Next();

@@ -55,8 +55,9 @@ void CheckNewSection(const Composition& composition, int count);
 void CheckHasSections(const Composition& composition);
 
 // The sections as the values of a sheet's recipe, in order: a ready-made
-// section as 0, its number and its count; the teacher's own as its window,
-// kind and count, the number of its values, and its values.
+// section as its number after the windows' (5 + number) and its count; the
+// teacher's own as its window, kind and count, the number of its values,
+// and its values.
 std::vector<std::int32_t> RecipeValues(const std::vector<Section>& sections);
 // The sections of a recipe's values, with the ready-made sections' window,
 // kind and values from their table. Raises kUnknownSheetCode for values no

@@ -174,10 +174,11 @@ SheetRecipe DecodeSheetCode(std::string_view code) {
 namespace {
 
 // The compact form: the head byte (its version and the window), the state's
-// low 32 bits, then the state's high part, the kind, the count of values and
-// every value, each of these as a number of four-bit groups, the lowest
-// first, every group after a bit that says whether another follows; zero
-// bits up to the next byte, and the checksum.
+// low 32 bits, then the state's high part, the kind and every value, each of
+// these as a number of four-bit groups, the lowest first, every group after
+// a bit that says whether another follows; one bits up to the next byte
+// (fewer than a number takes, and no number ends with them), and the
+// checksum.
 constexpr int kGroupBits = 4;
 constexpr std::uint32_t kGroupMask = (1u << kGroupBits) - 1;
 // A 32-bit number takes at most this many groups.
@@ -201,8 +202,10 @@ public:
         }
         Put(value, kGroupBits + 1);
     }
-    // Zero bits up to the next byte.
-    void Align() { filled_ = bytes_.size() * 8; }
+    // One bits up to the next byte.
+    void Align() {
+        while (filled_ % 8 != 0) Put(1, 1);
+    }
     std::vector<std::uint8_t>& Bytes() { return bytes_; }
 
 private:
@@ -250,7 +253,6 @@ std::string EncodeCompactSheetCode(const SheetRecipe& recipe) {
     writer.Put(static_cast<std::uint32_t>(recipe.state), 32);
     writer.PutNumber(static_cast<std::uint32_t>(recipe.state >> 32));
     writer.PutNumber(static_cast<std::uint32_t>(recipe.kind));
-    writer.PutNumber(static_cast<std::uint32_t>(recipe.values.size()));
     for (const std::int32_t value : recipe.values) writer.PutNumber(static_cast<std::uint32_t>(value));
     writer.Align();
     const std::uint16_t crc = Checksum(writer.Bytes());
@@ -278,13 +280,11 @@ SheetRecipe DecodeCompactSheetCode(std::uint8_t head, Reader& reader) {
     recipe.state = bits.Take(32);
     recipe.state |= std::uint64_t{bits.TakeNumber()} << 32;
     recipe.kind = static_cast<std::int32_t>(bits.TakeNumber());
-    const std::uint32_t count = bits.TakeNumber();
-    // Every value takes five bits at least.
-    if (count > bits.Left() / (kGroupBits + 1)) throw TarvekError(kDamaged);
-    for (std::uint32_t k = 0; k < count; ++k) recipe.values.push_back(static_cast<std::int32_t>(bits.TakeNumber()));
-    // Only the zero bits up to the byte's end are left.
-    const std::size_t left = bits.Left();
-    if (left >= 8 || bits.Take(static_cast<int>(left)) != 0) throw TarvekError(kDamaged);
+    for (;;) {
+        const std::size_t left = bits.Left();
+        if (left < 8 && BitReader(bits).Take(static_cast<int>(left)) == (1u << left) - 1) break;
+        recipe.values.push_back(static_cast<std::int32_t>(bits.TakeNumber()));
+    }
     return recipe;
 }
 

@@ -81,8 +81,9 @@ TEST(MixedComposition, SectionsComeBackFromTheirRecipeValues) {
     for (const std::vector<Section>& sections : compositions) {
         EXPECT_EQ(SectionsOf(RecipeValues(sections)), sections);
     }
-    // A ready-made section is written as its number and count only.
-    EXPECT_EQ(RecipeValues({fewer}), (std::vector<std::int32_t>{0, 24, 3}));
+    // A ready-made section is written as its number, after the windows', and
+    // its count only.
+    EXPECT_EQ(RecipeValues({fewer}), (std::vector<std::int32_t>{5 + 24, 3}));
     EXPECT_EQ(RecipeValues({Own(SheetWindow::FullColumn, 14, {4, 4, 0}, 8)}),
               (std::vector<std::int32_t>{2, 14, 8, 3, 4, 4, 0}));
 }
@@ -90,7 +91,7 @@ TEST(MixedComposition, SectionsComeBackFromTheirRecipeValues) {
 TEST(MixedComposition, ValuesNoCompositionGivesAreRefused) {
     const std::vector<std::int32_t> column{2, 14, 8, 3, 4, 4, 0};
     std::vector<std::int32_t> nineSections;
-    for (int k = 0; k < 9; ++k) nineSections.insert(nineSections.end(), {0, 1, 1});
+    for (int k = 0; k < 9; ++k) nineSections.insert(nineSections.end(), {6, 1});
     std::vector<std::int32_t> overHundred;
     for (int k = 0; k < 3; ++k) overHundred.insert(overHundred.end(), {4, 0, 34, 0});
     const std::vector<std::vector<std::int32_t>> refused = {
