@@ -12,16 +12,23 @@ int main(int argc, char** argv) {
     // A broken pipe or a file-size limit is a write error with its reason,
     // not the end of the program and of every window's work.
     tarvek::IgnoreWriteSignals();
-    tarvek::TarvekApplication app(argc, argv);
-    tarvek::QtUserSeam seam;
-    tarvek::RandomSource random;
-    tarvek::AppContext context{random, seam};
-    try {
-        tarvek::TarvekProgram program(context);
-        program.Start();
-        app.exec();
-    } catch (...) {
-        tarvek::ReportCurrentException();
+    // A logout, Ctrl+C or a closed terminal ends the program once the work
+    // under way has stopped and removed its new files.
+    tarvek::CatchEndingSignals();
+    {
+        tarvek::TarvekApplication app(argc, argv);
+        tarvek::QuitOnEndingSignal(app);
+        tarvek::QtUserSeam seam;
+        tarvek::RandomSource random;
+        tarvek::AppContext context{random, seam};
+        try {
+            tarvek::TarvekProgram program(context);
+            program.Start();
+            if (tarvek::EndingSignal() == 0) app.exec();
+        } catch (...) {
+            tarvek::ReportCurrentException();
+        }
     }
+    tarvek::EndByEndingSignal();
     return 0;
 }

@@ -11,27 +11,58 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "ground/config.h"
+#include "ground/file_texts.h"
 #include "ground/integer_text.h"
 #include "ground/qt_text.h"
+#include "ground/safe_file.h"
 
 namespace tarvek {
 
+namespace {
+
+// The window a dialog belongs to: the active one. Between two dialogs of one
+// action no window is active (the first has closed, and the window manager
+// has not yet given the activation back): the window of the first, then.
+QWidget* DialogOwner() {
+    static QPointer<QWidget> last;
+    if (QWidget* active = QApplication::activeWindow()) {
+        last = active;
+        return active;
+    }
+    return last != nullptr && last->isVisible() ? last.data() : nullptr;
+}
+
+// Said after the reason when the settings file cannot be used.
+constexpr const char* kSettingsNotKept =
+    "Program varsayılan ayarlarla çalışıyor; bu çalışmada yapılan seçimler kaydedilmeyecek.";
+
+// Once a signal has asked the program to end, nothing more is asked or told.
+bool Ending() { return EndingSignal() != 0; }
+
+}  // namespace
+
 std::string QtUserSeam::AskText(const std::string& caption, const std::string& prompt,
                                 const std::string& defaultText) {
+    if (Ending()) return defaultText;
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), Q(caption), Q(prompt),
+    const QString answer = QInputDialog::getText(DialogOwner(), Q(caption), Q(prompt),
                                                  QLineEdit::Normal, Q(defaultText), &ok);
     return ok ? answer.toStdString() : defaultText;
 }
 
 bool QtUserSeam::AskYesNo(const std::string& caption, const std::string& question) {
-    return QMessageBox::question(QApplication::activeWindow(), Q(caption), Q(question),
+    if (Ending()) return false;
+    return QMessageBox::question(DialogOwner(), Q(caption), Q(question),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -40,8 +71,9 @@ void QtUserSeam::ShowInformation(const std::string& text) {
     // icon. A standard button would look up its icon in the desktop's icon
     // theme, which takes longer than the rest of the box; the update
     // reminder is the first thing the program shows.
+    if (Ending()) return;
     QMessageBox box(QMessageBox::NoIcon, Q(config::kApplicationTitle), Q(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    DialogOwner());
     box.addButton(QCoreApplication::translate("QPlatformTheme", "OK"), QMessageBox::AcceptRole);
     box.exec();
 }
@@ -78,9 +110,10 @@ QString WithWrapPlaces(const QString& text) {
 }  // namespace
 
 void QtUserSeam::ShowError(const std::string& text) {
+    if (Ending()) return;
     QMessageBox box(QMessageBox::Critical, Q(config::kApplicationTitle),
                     WithWrapPlaces(Q(ElidedMiddle(text, kMostShownCharacters))), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    DialogOwner());
     // A typed text in the message is shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -88,8 +121,8 @@ void QtUserSeam::ShowError(const std::string& text) {
 
 std::string QtUserSeam::AskSavePath(const std::string& caption, const std::string& suggestedName,
                                     const std::string& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(caption), Q(suggestedName),
-                                        Q(filter))
+    if (Ending()) return {};
+    return QFileDialog::getSaveFileName(DialogOwner(), Q(caption), Q(suggestedName), Q(filter))
         .toStdString();
 }
 
@@ -100,35 +133,67 @@ QString StartIn(const std::string& folder) {
     return folder.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(folder));
 }
 
-// The program's settings: ~/.config/tarvek/tarvek.conf.
-QSettings ProgramSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tarvek"),
-                     QStringLiteral("tarvek"));
+// The program's settings file: ~/.config/tarvek/tarvek.conf.
+QString SettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tarvek/tarvek.conf");
 }
 
 }  // namespace
 
 std::string QtUserSeam::AskOpenPath(const std::string& caption, const std::string& startFolder,
                                     const std::string& filter) {
-    const QString path =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(caption), StartIn(startFolder), Q(filter));
+    if (Ending()) return {};
+    const QString path = QFileDialog::getOpenFileName(DialogOwner(), Q(caption), StartIn(startFolder), Q(filter));
     return QFile::encodeName(path).toStdString();
 }
 
 std::string QtUserSeam::AskFolder(const std::string& caption, const std::string& startFolder) {
-    const QString path =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(caption), StartIn(startFolder));
+    if (Ending()) return {};
+    const QString path = QFileDialog::getExistingDirectory(DialogOwner(), Q(caption), StartIn(startFolder));
     return QFile::encodeName(path).toStdString();
+}
+
+// The settings file is read and written only when it is a regular file or
+// there is none: a named pipe in its place would keep the program waiting
+// without end, a device would give endless bytes. Otherwise the program
+// keeps its settings for this run only, says so once, and leaves the path
+// alone.
+bool QtUserSeam::SettingsFileUsable() {
+    const QByteArray path = QFile::encodeName(SettingsFile());
+    struct stat status {};
+    const bool found = ::stat(path.constData(), &status) == 0;
+    const int error = found ? 0 : errno;
+    if (found ? S_ISREG(status.st_mode) : error == ENOENT) return true;
+    if (!settingsRefused_) {
+        settingsRefused_ = true;
+        const std::string reason = found ? NotARegularFileReason(status.st_mode, FileUse::Read)
+                                         : FileErrorReason(error, FileUse::Read);
+        ShowInformation(FileFailureText(path.toStdString(), reason, FileUse::Read) + "\n" + kSettingsNotKept);
+    }
+    return false;
 }
 
 // The values are kept as bytes, so that a path in any encoding comes back
 // as it went in.
 std::string QtUserSeam::ReadSetting(const std::string& key) {
-    return ProgramSettings().value(Q(key)).toByteArray().toStdString();
+    if (!SettingsFileUsable()) {
+        const auto kept = keptSettings_.find(key);
+        return kept != keptSettings_.end() ? kept->second : std::string();
+    }
+    return QSettings(SettingsFile(), QSettings::IniFormat).value(Q(key)).toByteArray().toStdString();
 }
 
 void QtUserSeam::WriteSetting(const std::string& key, const std::string& value) {
-    QSettings settings = ProgramSettings();
+    if (!SettingsFileUsable()) {
+        if (value.empty()) {
+            keptSettings_.erase(key);
+        } else {
+            keptSettings_[key] = value;
+        }
+        return;
+    }
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
     if (value.empty()) {
         settings.remove(Q(key));
     } else {

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seam to the person and the machine, made of Qt's dialogs, the desktop
-// services and the system clock.
+// services, the settings file and the system clock. Every dialog opens over
+// the window it belongs to.
+
+#include <map>
+#include <string>
 
 #include "ground/user_seam.h"
 
@@ -27,6 +31,14 @@ public:
     void WriteSetting(const std::string& key, const std::string& value) override;
     CalendarDate Today() override;
     std::int64_t CalendarSeconds() override;
+
+private:
+    // Whether the settings file may be read and written; told once when not.
+    bool SettingsFileUsable();
+
+    bool settingsRefused_ = false;
+    // The settings of this run, when the file cannot be used.
+    std::map<std::string, std::string> keptSettings_;
 };
 
 }  // namespace tarvek

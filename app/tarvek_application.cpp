@@ -8,12 +8,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <unistd.h>
+
 #include <exception>
 
 #include "ground/action_guard.h"
 #include "ground/config.h"
 #include "ground/qt_text.h"
+#include "ground/safe_file.h"
 
 namespace tarvek {
 namespace {
@@ -53,7 +57,24 @@ bool TarvekApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
+void QuitOnEndingSignal(QCoreApplication& app) {
+    const int notice = EndingSignalNotice();
+    if (notice < 0) return;
+    auto* notifier = new QSocketNotifier(notice, QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notice] {
+        char bytes[16];
+        while (::read(notice, bytes, sizeof bytes) > 0) {
+        }
+        // Every event loop ends, also a window's that would refuse to close
+        // while its work runs: the work stops by itself at its next step
+        // (StopIfEnding).
+        QCoreApplication::exit(0);
+    });
+}
+
 void ReportCurrentException() {
+    // The program is ending: nobody is there to read it.
+    if (EndingSignal() != 0) return;
     QMessageBox::critical(QApplication::activeWindow(), Q(config::kApplicationTitle),
                           Q(ErrorText(std::current_exception())));
 }

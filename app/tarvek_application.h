@@ -16,6 +16,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Ends the event loop once a signal asks the program to end
+// (CatchEndingSignals), also when it comes while the loop is idle.
+void QuitOnEndingSignal(QCoreApplication& app);
+
 // Shows the error box of the program with the text of the current exception
 // (the empty text for an object that is not an exception).
 void ReportCurrentException();

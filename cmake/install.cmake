@@ -109,6 +109,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, fonts-comic-neue")
 # The side-by-side sheets open in LibreOffice Writer, told their code page,
-# when it is there.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
+# when it is there; class lists saved as spreadsheets are read through
+# LibreOffice Calc.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer, libreoffice-calc")
 include(CPack)

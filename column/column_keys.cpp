@@ -60,10 +60,16 @@ struct Piece {
     std::variant<PageTextCell, PageLine> body;
 };
 
-void AddPiece(WorksheetPage& page, const Piece& piece) {
+PageElement ElementOf(const Piece& piece) {
     const Box& b = piece.box;
-    std::visit([&](const auto& body) { page.Add(piece.name, TenthsBox(b.left, b.top, b.width, b.height), body); },
-               piece.body);
+    return std::visit(
+        [&](const auto& body) { return PageElement{piece.name, TenthsBox(b.left, b.top, b.width, b.height), body}; },
+        piece.body);
+}
+
+void AddPiece(WorksheetPage& page, const Piece& piece) {
+    PageElement element = ElementOf(piece);
+    page.Add(std::move(element.name), element.box, std::move(element.body));
 }
 
 // A one-line cell whose text ends at right, its box no wider than most.
@@ -198,15 +204,39 @@ std::optional<Plan> FitAnswer(int k, const LongDivision& division, const Divisio
     return std::nullopt;
 }
 
+// The bar under the divisor drawn on as far as the plan's quotient reaches,
+// but not past barLimit; none when the divisor's own bar is long enough.
+std::optional<PageElement> DivisorBarOf(const Plan& plan, const DivisionPlace& place, double barLimit, int k) {
+    const double barRight = std::min(plan.barRight, barLimit);
+    if (barRight <= place.divisorRight) return std::nullopt;
+    return PageElement{DivisorBarName(k),
+                       TenthsBox(place.divisorRight, place.divisorBottom - kFramePixels,
+                                 barRight - place.divisorRight, kFramePixels),
+                       PageLine{1}};
+}
+
 void AddPlan(WorksheetPage& page, const Plan& plan, const DivisionPlace& place, double barLimit, int k) {
     for (const Piece& piece : plan.pieces) AddPiece(page, piece);
-    const double barRight = std::min(plan.barRight, barLimit);
-    if (barRight > place.divisorRight) {
-        page.AddLine(DivisorBarName(k),
-                     TenthsBox(place.divisorRight, place.divisorBottom - kFramePixels, barRight - place.divisorRight,
-                               kFramePixels),
-                     1);
+    if (std::optional<PageElement> bar = DivisorBarOf(plan, place, barLimit, k)) {
+        page.Add(std::move(bar->name), bar->box, std::move(bar->body));
     }
+}
+
+// Where problem k of a filled division page stands, its room below left
+// open.
+DivisionPlace PlaceOf(const WorksheetPage& page, int k, double points) {
+    const Box dividend = page.Element(DividendCellName(k)).box;
+    const Box divisor = page.Element(DivisorCellName(k)).box;
+    const PageTextCell& dividendCell = page.Cell(DividendCellName(k));
+    DivisionPlace p{};
+    p.top = Px(dividend.top);
+    p.bar = Px(dividend.left + dividend.width);
+    p.digitsRight = Px(dividend.left + dividend.width - dividendCell.padding);
+    p.digitsLeft = p.digitsRight - Width(dividendCell.text, points);
+    p.divisorRight = Px(divisor.left + divisor.width);
+    p.divisorBottom = Px(divisor.top + divisor.height);
+    p.padding = Px(page.Cell(DivisorCellName(k)).padding);
+    return p;
 }
 
 }  // namespace
@@ -269,6 +299,16 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
     return page;
 }
 
+std::vector<PageElement> DivisionWorking(const DivisionPage& filled, int k, const LongDivision& division) {
+    const double points = filled.page.Cell(DividendCellName(k)).font.points;
+    const DivisionPlace place = PlaceOf(filled.page, k, points);
+    const Plan plan = Working(k, division, place, points);
+    std::vector<PageElement> elements;
+    for (const Piece& piece : plan.pieces) elements.push_back(ElementOf(piece));
+    if (std::optional<PageElement> bar = DivisorBarOf(plan, place, plan.barRight, k)) elements.push_back(std::move(*bar));
+    return elements;
+}
+
 WorksheetPage MakeDivisionKeyPage(const DivisionPage& division, const ColumnProblemStore& store) {
     DivisionPage key = division;
     FillDivisionPage(key, store);
@@ -295,17 +335,8 @@ WorksheetPage MakeDivisionKeyPage(const DivisionPage& division, const ColumnProb
 
     std::vector<DivisionPlace> places(count + 1);
     for (int k = 1; k <= count; ++k) {
-        const Box dividend = page.Element(DividendCellName(k)).box;
-        const Box divisor = page.Element(DivisorCellName(k)).box;
-        const PageTextCell& dividendCell = page.Cell(DividendCellName(k));
         DivisionPlace& p = places[k];
-        p.top = Px(dividend.top);
-        p.bar = Px(dividend.left + dividend.width);
-        p.digitsRight = Px(dividend.left + dividend.width - dividendCell.padding);
-        p.digitsLeft = p.digitsRight - Width(dividendCell.text, points);
-        p.divisorRight = Px(divisor.left + divisor.width);
-        p.divisorBottom = Px(divisor.top + divisor.height);
-        p.padding = Px(page.Cell(DivisorCellName(k)).padding);
+        p = PlaceOf(page, k, points);
         p.bottom = k + 5 <= count ? Px(page.Element(DividendCellName(k + 5)).box.top) - kProblemGap
                                   : furnitureBelow(p.top) - kTextGap;
     }

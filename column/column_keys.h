@@ -7,7 +7,9 @@
 // the answers are cells and lines added to the copy, in the page's font.
 
 #include <string>
+#include <vector>
 
+#include "column/column_answers.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
 #include "page/worksheet_page.h"
@@ -29,6 +31,14 @@ WorksheetPage MakeColumnKeyPage(const ColumnPage& column, const ColumnProblemSto
 // when it needs to. The bar under the divisor runs on over a quotient
 // wider than the divisor.
 WorksheetPage MakeDivisionKeyPage(const DivisionPage& division, const ColumnProblemStore& store);
+
+// The long division of problem k of a filled division page worked as the
+// key works it where it has the room, however far it reaches: the
+// quotient's cell, then for each step its product, minus sign, difference
+// and line, in the key's drawing order and named as on the key, and last
+// the bar under the divisor drawn on over a quotient wider than the
+// divisor, when there is one.
+std::vector<PageElement> DivisionWorking(const DivisionPage& filled, int k, const LongDivision& division);
 
 // The elements a key adds for problem k.
 std::string ColumnAnswerCellName(int k);

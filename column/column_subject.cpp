@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "column/column_subject.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "column/column_answers.h"
 #include "column/column_keys.h"
@@ -19,6 +22,53 @@ constexpr const char* kChooseFeatureFirst = "Önce bir işlem ve özellik seçin
 
 bool IsFeature(int kind) { return kind >= 0 && static_cast<std::size_t>(kind) < ColumnFeatures().size(); }
 
+const PageElement& Named(const std::vector<PageElement>& elements, const std::string& name) {
+    const auto found = std::find_if(elements.begin(), elements.end(), [&](const PageElement& e) { return e.name == name; });
+    if (found == elements.end()) throw TarvekError("Cevap anahtarında '" + name + "' bulunamadı.");
+    return *found;
+}
+
+// A long division's working revealed as a pupil writes it: the quotient's
+// first digit; then for every step its product under the partial dividend
+// with the minus sign and the line, the difference, and each digit brought
+// down followed by the quotient's next digit. The difference grows in its
+// own cell, which ends where its last digit stands; the line under the
+// product comes again after it, as the key draws it over that cell.
+std::vector<std::vector<PageElement>> WorkingSteps(int k, const std::vector<PageElement>& working,
+                                                   const LongDivision& division, double points) {
+    const double digit = ArialTextWidth("0", points) * kTenthsPerPagePixel;
+    const PageElement& quotientCell = Named(working, QuotientCellName(k));
+    std::size_t shown = 0;
+    const auto nextQuotientDigit = [&] {
+        PageElement cell = quotientCell;
+        shown = std::min(shown + 1, division.quotient.size());
+        std::get<PageTextCell>(cell.body).text = division.quotient.substr(0, shown);
+        return cell;
+    };
+    std::vector<std::vector<PageElement>> steps{{nextQuotientDigit()}};
+    const auto bar = std::find_if(working.begin(), working.end(),
+                                  [&](const PageElement& e) { return e.name == DivisorBarName(k); });
+    if (bar != working.end()) steps.front().push_back(*bar);
+
+    for (std::size_t i = 0; i < division.steps.size(); ++i) {
+        const DivisionStep& step = division.steps[i];
+        const int j = static_cast<int>(i) + 1;
+        const PageElement& line = Named(working, StepLineName(k, j));
+        steps.push_back({Named(working, StepProductName(k, j)), Named(working, StepMinusName(k, j)), line});
+        const PageElement& rest = Named(working, StepRestName(k, j));
+        const int brought = step.restLastPlace - step.lastPlace;
+        for (int b = 0; b <= brought; ++b) {
+            PageElement partial = rest;
+            std::string& text = std::get<PageTextCell>(partial.body).text;
+            text.resize(text.size() - static_cast<std::size_t>(brought - b));
+            partial.box.left -= (brought - b) * digit;
+            steps.push_back({std::move(partial), line});
+            if (b > 0) steps.push_back({nextQuotientDigit()});
+        }
+    }
+    return steps;
+}
+
 class ColumnProblems final : public ProblemList {
 public:
     explicit ColumnProblems(std::shared_ptr<const ColumnMadeSheet> sheet) : sheet_(std::move(sheet)) {
@@ -26,24 +76,55 @@ public:
         for (int k = 1; k <= kColumnSlots; ++k) {
             if (!store.Upper[k].empty() || !store.Lower[k].empty()) problems_.push_back(k);
         }
-        if (!sheet_->Divisions()) {
-            answers_ = ColumnAnswers(store, ColumnOperationOfSign(sheet_->Column().sign));
+        if (sheet_->Divisions()) {
+            division_ = sheet_->Division();
+        } else {
+            column_ = sheet_->Column();
+            key_ = MakeColumnKeyPage(*column_, store);
+            answers_ = ColumnAnswers(store, ColumnOperationOfSign(column_->sign));
         }
     }
     std::int64_t Count() const override { return static_cast<std::int64_t>(problems_.size()); }
     Problem At(std::int64_t index) const override {
         const int k = problems_.at(static_cast<std::size_t>(index));
-        const ColumnProblemStore& store = sheet_->Store();
-        if (sheet_->Divisions()) {
-            return {store.Upper[k] + " ÷ " + store.Lower[k],
-                    DivisionAnswerText(WorkLongDivision(store.Upper[k], store.Lower[k]))};
-        }
-        return {store.Upper[k] + " " + sheet_->Column().sign + " " + store.Lower[k], answers_[static_cast<std::size_t>(k)]};
+        return division_ ? DivisionProblem(k) : ColumnProblem(k);
     }
 
 private:
+    Problem ColumnProblem(int k) const {
+        const ColumnProblemStore& store = sheet_->Store();
+        const std::string& answer = answers_[static_cast<std::size_t>(k)];
+        Problem problem;
+        problem.text = store.Upper[k] + " " + column_->sign + " " + store.Lower[k];
+        problem.answer = answer;
+        problem.elements =
+            ElementsOf(column_->page, {UpperCellName(k), LowerCellName(k), SignLabelName(k), AnswerLineName(k)});
+        problem.keySteps = {ElementsOf(*key_, {ColumnAnswerCellName(k)})};
+        problem.right = {AnswerForm::Number, {answer}, {}, ""};
+        FitProblemBox(problem);
+        return problem;
+    }
+
+    Problem DivisionProblem(int k) const {
+        const ColumnProblemStore& store = sheet_->Store();
+        const LongDivision division = WorkLongDivision(store.Upper[k], store.Lower[k]);
+        Problem problem;
+        problem.text = store.Upper[k] + " ÷ " + store.Lower[k];
+        problem.answer = DivisionAnswerText(division);
+        problem.elements = ElementsOf(division_->page, {DividendCellName(k), DivisorCellName(k)});
+        problem.keySteps = WorkingSteps(k, DivisionWorking(*division_, k, division), division,
+                                        division_->page.Cell(DividendCellName(k)).font.points);
+        problem.right = {AnswerForm::Division, {division.quotient, division.remainder}, {}, ""};
+        FitProblemBox(problem);
+        return problem;
+    }
+
     std::shared_ptr<const ColumnMadeSheet> sheet_;
     std::vector<int> problems_;
+    // The filled page the problems are on, and the column page's key.
+    std::optional<DivisionPage> division_;
+    std::optional<ColumnPage> column_;
+    std::optional<WorksheetPage> key_;
     ColumnAnswerList answers_;
 };
 

@@ -29,27 +29,42 @@ std::string OneLine(const std::string& whole, const std::string& numerator, cons
 
 class FractionProblems final : public ProblemList {
 public:
-    explicit FractionProblems(FractionProblemStore store) : store_(std::move(store)) {}
+    FractionProblems(FractionProblemStore store, const WorksheetPage& page)
+        : store_(std::move(store)), page_(page), key_(MakeFractionKeyPage(page_, store_, "")) {}
     std::int64_t Count() const override { return kFractionProblemCount; }
     Problem At(std::int64_t index) const override {
         const int k = static_cast<int>(index) + 1;
+        Problem problem;
         // The operator text holds the sign, then a blank and the second
         // whole part when there is one.
-        Problem problem{OneLine(store_.Whole1[k], store_.Numerator1[k], store_.Denominator1[k]) + " " +
-                            store_.OperatorText[k] + " " +
-                            OneLine("", store_.Numerator2[k], store_.Denominator2[k]) + " =",
-                        ""};
+        problem.text = OneLine(store_.Whole1[k], store_.Numerator1[k], store_.Denominator1[k]) + " " +
+                       store_.OperatorText[k] + " " + OneLine("", store_.Numerator2[k], store_.Denominator2[k]) + " =";
+        problem.elements = ElementsOf(page_, [k](const std::string& name) {
+            for (int cell = 7 * k - 6; cell <= 7 * k; ++cell) {
+                if (name == FractionCellName(cell)) return true;
+            }
+            return false;
+        });
         if (const std::optional<FractionAnswer> answer = AnswerFractionProblem(store_, k)) {
             for (const WrittenFraction& form : answer->forms) {
                 if (!problem.answer.empty()) problem.answer += " = ";
                 problem.answer += OneLine(form.whole, form.numerator, form.denominator);
             }
+            const std::string prefix = FractionAnswerCellName(k, 1).substr(0, FractionAnswerCellName(k, 1).size() - 1);
+            problem.keySteps = {ElementsOf(key_, [&](const std::string& name) { return name.starts_with(prefix); })};
+            problem.right = {AnswerForm::Fraction,
+                             {std::to_string(answer->numerator), std::to_string(answer->denominator)},
+                             {},
+                             ""};
         }
+        FitProblemBox(problem);
         return problem;
     }
 
 private:
     FractionProblemStore store_;
+    WorksheetPage page_;
+    WorksheetPage key_;
 };
 
 // The sheet of the kind, drawn from the random source as it stands.
@@ -103,7 +118,7 @@ SheetPages FractionSheet::Pages(SheetSide side) const {
 }
 
 std::shared_ptr<const ProblemList> FractionSheet::Problems() const {
-    return std::make_shared<const FractionProblems>(store_);
+    return std::make_shared<const FractionProblems>(store_, page_);
 }
 
 }  // namespace tarvek

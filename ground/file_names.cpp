@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ground/file_names.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include "ground/text_encoding.h"
 
 namespace tarvek {
@@ -29,7 +32,7 @@ std::u32string WithoutEndDots(std::u32string text) {
 }
 
 std::u32string SafeFileNamePoints(std::string_view text) {
-    std::u32string safe = Utf8CodePoints(text);
+    std::u32string safe = WithoutInvisibles(Utf8CodePoints(text));
     for (char32_t& c : safe) {
         if (IsUnfit(c)) c = U' ';
     }
@@ -37,5 +40,25 @@ std::u32string SafeFileNamePoints(std::string_view text) {
 }
 
 std::string SafeFileNamePart(std::string_view text) { return Utf8Text(SafeFileNamePoints(text)); }
+
+std::string FileNameKey(std::u32string_view name) {
+    std::u32string plain(name);
+    for (char32_t& c : plain) {
+        if (c == U'I' || c == U'İ' || c == U'ı') c = U'i';
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    }
+    const icu::UnicodeString text =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(plain.data()), static_cast<int32_t>(plain.size()));
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    icu::UnicodeString folded;
+    if (U_SUCCESS(status)) folded = folding->normalize(text, status);
+    // Without ICU's data the name is its own key, as on a disk that tells
+    // every letter apart.
+    if (U_FAILURE(status)) folded = text;
+    std::string key;
+    folded.toUTF8String(key);
+    return key;
+}
 
 }  // namespace tarvek

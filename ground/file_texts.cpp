@@ -12,6 +12,19 @@
 
 namespace tarvek {
 
+namespace {
+
+const char* Failed(FileUse use) {
+    switch (use) {
+        case FileUse::Read: return "okunamadı: ";
+        case FileUse::Remove: return "silinemedi: ";
+        case FileUse::Write: break;
+    }
+    return "yazılamadı: ";
+}
+
+}  // namespace
+
 std::string FileErrorReason(int error, FileUse use) {
     switch (error) {
         case ENOSPC: return "Diskte yer kalmadı.";
@@ -21,7 +34,7 @@ std::string FileErrorReason(int error, FileUse use) {
         case EPERM: return "Erişim izni yok.";
         case EROFS: return "Disk yalnızca okunabilir.";
         case ENAMETOOLONG: return "Dosyanın adı ya da yolu çok uzun.";
-        case ENOENT: return use == FileUse::Read ? "Böyle bir dosya yok." : "Klasör bulunamadı.";
+        case ENOENT: return use == FileUse::Write ? "Klasör bulunamadı." : "Böyle bir dosya yok.";
         case ENOTDIR: return "Yolun bir parçası klasör değil.";
         case EISDIR: return NotARegularFileReason(S_IFDIR, use);
         // A file is opened without following a link: a link refuses it so.
@@ -53,7 +66,7 @@ std::string FileFailureText(const std::filesystem::path& file, std::string_view 
     std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
     if (error) folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     return "\"" + TextOfFileName(folder.native()) + "\" klasöründeki \"" + TextOfFileName(path.filename().native()) +
-           "\" dosyası " + (use == FileUse::Read ? "okunamadı: " : "yazılamadı: ") + std::string(reason);
+           "\" dosyası " + Failed(use) + std::string(reason);
 }
 
 std::filesystem::path WithoutTrailingSeparator(std::filesystem::path path) {

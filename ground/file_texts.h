@@ -13,7 +13,7 @@
 
 namespace tarvek {
 
-enum class FileUse { Write, Read };
+enum class FileUse { Write, Read, Remove };
 
 // The reason for a failed file operation: in Turkish for the failures a
 // teacher can meet, the system's own text for the rest.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ground/text_encoding.h"
 
+#include <unicode/uchar.h>
+
 #include <iterator>
 
 namespace tarvek {
@@ -214,6 +216,48 @@ std::u32string Tidied(std::u32string_view text) {
         tidy += c;
     }
     return tidy;
+}
+
+namespace {
+
+bool IsUnicode(char32_t c) { return c <= 0x10FFFF; }
+
+bool IsMark(char32_t c) {
+    return IsUnicode(c) && (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
+}
+
+}  // namespace
+
+bool IsInvisible(char32_t c) {
+    if (!IsUnicode(c) || IsBlank(c)) return false;
+    const auto point = static_cast<UChar32>(c);
+    return u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           u_hasBinaryProperty(point, UCHAR_BIDI_CONTROL) || u_hasBinaryProperty(point, UCHAR_NONCHARACTER_CODE_POINT) ||
+           u_charType(point) == U_FORMAT_CHAR;
+}
+
+std::u32string WithoutInvisibles(std::u32string_view text) {
+    std::u32string visible;
+    visible.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c == 0x2028 || c == 0x2029) {
+            visible += U' ';
+        } else if (!IsInvisible(c)) {
+            visible += c;
+        }
+    }
+    return visible;
+}
+
+std::u32string CutToCharacters(std::u32string_view text, std::size_t most) {
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if (IsMark(text[end])) continue;
+        if (characters == most) break;
+        ++characters;
+    }
+    return std::u32string(text.substr(0, end));
 }
 
 }  // namespace tarvek

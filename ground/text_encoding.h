@@ -6,6 +6,7 @@
 // Windows-1254, read and written.
 
 #include <bit>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,20 @@ bool IsBlank(char32_t c);
 // The text with blanks around it dropped and every run of blanks in it made
 // one blank " ".
 std::u32string Tidied(std::u32string_view text);
+
+// A character that shows nothing of its own or changes how the text around
+// it shows: the direction marks, embeddings, overrides and isolates, the
+// zero-width joiners, the soft hyphen, the tags, the variation selectors and
+// the other characters Unicode says to ignore where they cannot be shown,
+// the format characters, and the noncharacters. A blank (IsBlank) is none.
+bool IsInvisible(char32_t c);
+
+// The text without its invisible characters, its line and paragraph
+// separators made blanks; its blanks as they are.
+std::u32string WithoutInvisibles(std::u32string_view text);
+
+// The text cut to at most `most` characters, a character being a letter or
+// sign with the marks written after it ("s" and a combining cedilla).
+std::u32string CutToCharacters(std::u32string_view text, std::size_t most);
 
 }  // namespace tarvek

@@ -13,6 +13,7 @@
 
 #include "ground/config.h"
 #include "ground/qt_text.h"
+#include "ground/safe_file.h"
 
 namespace tarvek {
 
@@ -34,6 +35,8 @@ WindowProgress::WindowProgress(QWidget* owner, std::string text) : owner_(owner)
 WindowProgress::~WindowProgress() = default;
 
 bool WindowProgress::Continue(std::int64_t done, std::int64_t whole) {
+    // A logout or Ctrl+C stops the work at once, keeping none of it.
+    StopIfEnding();
     done_ = done;
     const qint64 now = clock_.elapsed();
     if (now < kProgressAfterMs) {

@@ -34,6 +34,7 @@ public:
     WindowProgress& operator=(const WindowProgress&) = delete;
 
     // How far the work is; false once the teacher has pressed "İptal".
+    // Raises ProgramEnding once a signal has asked the program to end.
     bool Continue(std::int64_t done, std::int64_t whole) override;
     // Runs the step on a thread of its own while the program keeps
     // painting; what the person does meanwhile waits until it ends, as it

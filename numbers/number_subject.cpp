@@ -4,7 +4,10 @@
 
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "ground/app_context.h"
 #include "ground/error.h"
@@ -25,22 +28,98 @@ constexpr const char* kChooseKindFirst = "Önce \"İşlem :\" listesinden bir al
 constexpr int kFewestDigits = 1;
 constexpr int kMostDigits = 9;
 
+// What ends an item's number on the page: "  1-) ", "25-) ".
+constexpr std::string_view kNumberEnd = "-) ";
+// A cell made as wide as its text is a little wider still, as the page
+// fits its items a little short of their room.
+constexpr double kTextRoom = 1.03;
+
+// The numbers of a text, in its order: "5 > 3 = 3", "12, 7, 9".
+std::vector<std::string> NumbersIn(std::string_view text) {
+    std::vector<std::string> numbers;
+    std::string number;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (!number.empty()) {
+            numbers.push_back(std::move(number));
+            number.clear();
+        }
+    }
+    if (!number.empty()) numbers.push_back(std::move(number));
+    return numbers;
+}
+
+RightAnswer RightAnswerOf(NumberAnswerKind kind, const std::string& item, const std::string& answer) {
+    switch (kind) {
+        case NumberAnswerKind::Reading: return {AnswerForm::Words, {answer, item}, {}, ""};
+        case NumberAnswerKind::Writing:
+        case NumberAnswerKind::Rounding: return {AnswerForm::Number, {answer}, {}, ""};
+        case NumberAnswerKind::Comparison: return {AnswerForm::Sign, {answer}, {}, ""};
+        case NumberAnswerKind::Ordering: return {AnswerForm::Ordered, NumbersIn(answer), {}, ""};
+        case NumberAnswerKind::OddEven: return {AnswerForm::Marked, NumbersIn(answer), NumbersIn(item), ""};
+    }
+    return {};
+}
+
 class NumberProblems final : public ProblemList {
 public:
-    NumberProblems(NumberItems items, const std::string& instruction, bool twoColumns)
-        : items_(std::move(items)), answers_(AnswerNumberItems(instruction, items_)), twoColumns_(twoColumns) {}
+    NumberProblems(NumberItems items, const WorksheetPage& page, const TextMeasure& measure, bool twoColumns)
+        : items_(std::move(items)),
+          page_(page),
+          key_(MakeNumberKeyPage(page_, items_, "", measure)),
+          measure_(measure),
+          answers_(AnswerNumberItems(page_.Cell(kInstructionCell).text, items_)),
+          twoColumns_(twoColumns) {}
     std::int64_t Count() const override { return twoColumns_ ? NumberItems::kCount : NumberItems::kRows; }
     Problem At(std::int64_t index) const override {
         const int k = static_cast<int>(index) + 1;
-        Problem problem{items_.Item(k), ""};
+        Problem problem;
+        problem.text = items_.Item(k);
+        // The item as its cell shows it, without the page's numbering.
+        PageElement item = page_.Element(ItemCellName(k));
+        std::get<PageTextCell>(item.body).text = problem.text;
+        FitWidth(item);
+        problem.elements = {item};
         if (answers_ && answers_->answers[static_cast<std::size_t>(index)]) {
             problem.answer = *answers_->answers[static_cast<std::size_t>(index)];
+            problem.keySteps = {{KeyElement(k, item)}};
+            problem.right = RightAnswerOf(answers_->kind, problem.text, problem.answer);
         }
+        FitProblemBox(problem);
         return problem;
     }
+    std::string Instruction() const override { return page_.Cell(kInstructionCell).text; }
 
 private:
+    void FitWidth(PageElement& element) const {
+        const PageTextCell& cell = std::get<PageTextCell>(element.body);
+        element.box.width = measure_.WidthOf(cell.text, cell.font) * kTextRoom;
+    }
+
+    // A comparison's item with its sign in place of the dots; any other
+    // item's answer line under it, where the key writes it under the item.
+    PageElement KeyElement(int k, const PageElement& item) const {
+        if (answers_->kind == NumberAnswerKind::Comparison) {
+            PageElement withSign = item;
+            const std::string& text = key_.Cell(ItemCellName(k)).text;
+            const std::size_t numberEnd = text.find(kNumberEnd);
+            std::get<PageTextCell>(withSign.body).text =
+                numberEnd == std::string::npos ? text : text.substr(numberEnd + kNumberEnd.size());
+            FitWidth(withSign);
+            return withSign;
+        }
+        PageElement line = key_.Element(NumberAnswerCellName(k));
+        line.box.top += item.box.top - key_.Element(ItemCellName(k)).box.top;
+        line.box.left = item.box.left;
+        FitWidth(line);
+        return line;
+    }
+
     NumberItems items_;
+    WorksheetPage page_;
+    WorksheetPage key_;
+    const TextMeasure& measure_;
     std::optional<NumberAnswers> answers_;
     bool twoColumns_;
 };
@@ -110,7 +189,7 @@ SheetPages NumberMadeSheet::Pages(SheetSide side) const {
 }
 
 std::shared_ptr<const ProblemList> NumberMadeSheet::Problems() const {
-    return std::make_shared<const NumberProblems>(items_, page_.Cell(kInstructionCell).text, recipe_.values[1] == 1);
+    return std::make_shared<const NumberProblems>(items_, page_, measure_, recipe_.values[1] == 1);
 }
 
 }  // namespace tarvek

@@ -24,6 +24,11 @@ constexpr std::u32string_view kFullNameWords[] = {U"adsoyad", U"adsoyadi", U"adi
 constexpr std::u32string_view kFirstNameWords[] = {U"ad", U"adi", U"isim", U"ismi"};
 constexpr std::u32string_view kLastNameWords[] = {U"soyad", U"soyadi", U"soyisim", U"soyismi"};
 constexpr std::u32string_view kNumberWords[] = {U"no", U"numara", U"numarasi", U"okulno", U"ogrno", U"ogrencino"};
+// A number of the school, which a heading of one of these words and a word
+// of a number names, rather than a number of the list's rows.
+constexpr std::u32string_view kSchoolWords[] = {U"okul", U"ogrenci", U"ogr", U"okulno", U"ogrno", U"ogrencino"};
+// The digits of a national identity number.
+constexpr std::size_t kIdentityDigits = 11;
 
 // The separators of columns, the most likely first: a tab never occurs in a
 // name, a comma may ("Yılmaz, Ayşe").
@@ -38,8 +43,15 @@ std::string NotTextMessage(std::string_view fileName, std::size_t line) {
            "\"Metin (Sekmeyle ayrılmış)\" ya da \"CSV (Virgülle ayrılmış)\" olarak kaydedip o dosyayı seçiniz.";
 }
 
-std::string TooLargeMessage(std::string_view fileName) {
-    return Quoted(fileName) + " dosyası bir sınıf listesi için çok büyük: bir sınıf listesi en çok 1 MB olabilir.";
+std::string BrokenUtf8Message(std::string_view fileName, std::size_t line) {
+    return Quoted(fileName) + " dosyasının " + std::to_string(line) +
+           ". satırı bozuk: satırdaki harflerden biri UTF-8 olarak yanlış kaydedilmiş, ad doğru okunamaz. Satırı bir "
+           "metin düzenleyicisinde düzeltip dosyayı UTF-8 olarak yeniden kaydediniz.";
+}
+
+std::string TooLargeMessage(std::string_view fileName, std::uintmax_t most = kMostClassListBytes) {
+    return Quoted(fileName) + " dosyası bir sınıf listesi için çok büyük: bir sınıf listesi en çok " +
+           std::to_string(most >> 20) + " MB olabilir.";
 }
 
 std::string NoPupilMessage(std::string_view fileName) {
@@ -52,15 +64,78 @@ std::string TooManyMessage(std::string_view fileName, std::size_t count) {
            std::to_string(kMostPupils) + " öğrenci olabilir.";
 }
 
-// The code points of the file: from UTF-16 after its byte-order mark, from
-// UTF-8 after its mark or when the bytes are UTF-8, else from Windows-1254.
-// What none of them can read is kNotText.
-std::u32string DecodeListText(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return Utf8CodePoints(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return Utf16CodePoints(bytes.substr(2), std::endian::little);
-    if (bytes.starts_with("\xFE\xFF")) return Utf16CodePoints(bytes.substr(2), std::endian::big);
-    std::u32string text = Utf8CodePoints(bytes);
-    if (text.find(kNotText) != std::u32string::npos) text = Windows1254CodePoints(bytes);
+// The lines of a text, without their ends (LF, CR LF or CR).
+template <typename Char>
+std::vector<std::basic_string_view<Char>> Lines(std::basic_string_view<Char> text) {
+    std::vector<std::basic_string_view<Char>> lines;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != Char('\n') && text[at] != Char('\r')) continue;
+        lines.push_back(text.substr(start, at - start));
+        if (text[at] == Char('\r') && at + 1 < text.size() && text[at + 1] == Char('\n')) ++at;
+        start = at + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Whether the bytes hold a sequence of UTF-8's shape, a lead byte and as
+// many continuation bytes as it asks for, that encodes no character: an
+// overlong form, a surrogate or a value above U+10FFFF. Text of Windows-1254
+// would need a letter and then one to three signs to look so.
+bool HasBrokenUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        std::size_t length = 0;
+        if (lead >= 0xC0 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF7) {
+            length = 4;
+        }
+        if (length == 0 || at + length > bytes.size()) continue;
+        const std::string_view sequence = bytes.substr(at, length);
+        const bool shaped = std::all_of(sequence.begin() + 1, sequence.end(),
+                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
+        if (shaped && Utf8CodePoints(sequence).front() == kNotText) return true;
+    }
+    return false;
+}
+
+bool IsUtf8(std::u32string_view text) { return text.find(kNotText) == std::u32string_view::npos; }
+
+// The lines of the file as code points: from UTF-16 after its byte-order
+// mark, from UTF-8 after its mark; otherwise each line by its own bytes,
+// from UTF-8 when they are UTF-8, else from Windows-1254. What none of them
+// can read is kNotText; the number (from 1) of the first line of broken
+// UTF-8, if any, is told.
+struct ListText {
+    std::vector<std::u32string> lines;
+    std::optional<std::size_t> brokenLine;
+};
+
+ListText DecodeListText(std::string_view bytes) {
+    ListText text;
+    const auto whole = [&](const std::u32string& decoded) {
+        for (const std::u32string_view line : Lines(std::u32string_view(decoded))) text.lines.emplace_back(line);
+    };
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        whole(Utf8CodePoints(bytes.substr(3)));
+    } else if (bytes.starts_with("\xFF\xFE")) {
+        whole(Utf16CodePoints(bytes.substr(2), std::endian::little));
+    } else if (bytes.starts_with("\xFE\xFF")) {
+        whole(Utf16CodePoints(bytes.substr(2), std::endian::big));
+    } else {
+        for (const std::string_view line : Lines(bytes)) {
+            std::u32string decoded = Utf8CodePoints(line);
+            if (!IsUtf8(decoded)) {
+                if (!text.brokenLine && HasBrokenUtf8(line)) text.brokenLine = text.lines.size() + 1;
+                decoded = Windows1254CodePoints(line);
+            }
+            text.lines.push_back(std::move(decoded));
+        }
+    }
     return text;
 }
 
@@ -71,22 +146,8 @@ bool IsText(char32_t c) {
     return c >= 0x20 && (c < 0x7F || c > 0x9F);
 }
 
-// The lines of the text, without their ends (LF, CR LF or CR).
-std::vector<std::u32string_view> Lines(std::u32string_view text) {
-    std::vector<std::u32string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != U'\n' && text[at] != U'\r') continue;
-        lines.push_back(text.substr(start, at - start));
-        if (text[at] == U'\r' && at + 1 < text.size() && text[at + 1] == U'\n') ++at;
-        start = at + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
 // The line number (from 1) of the first character that is no text, if any.
-std::optional<std::size_t> FirstLineNotText(const std::vector<std::u32string_view>& lines) {
+std::optional<std::size_t> FirstLineNotText(const std::vector<std::u32string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!std::all_of(lines[i].begin(), lines[i].end(), IsText)) return i + 1;
     }
@@ -143,7 +204,7 @@ bool Separates(std::u32string_view line, char32_t separator, std::size_t filled)
 // The separator of the file's columns: the first of kSeparators that parts
 // two words of some line, or else the first that ends a word of some line
 // ("Ayşe Yılmaz;;"). A separator in a line of blanks decides nothing.
-char32_t SeparatorOf(const std::vector<std::u32string_view>& lines) {
+char32_t SeparatorOf(const std::vector<std::u32string>& lines) {
     for (const std::size_t filled : {std::size_t{2}, std::size_t{1}}) {
         for (const char32_t separator : kSeparators) {
             for (const std::u32string_view line : lines) {
@@ -218,7 +279,9 @@ std::vector<std::u32string> FoldedWords(std::u32string_view heading) {
     return words;
 }
 
-enum class Column { kOther, kNumber, kFullName, kFirstName, kLastName };
+bool IsIdentityNumber(std::u32string_view text) { return text.size() == kIdentityDigits && IsDigits(text); }
+
+enum class Column { kOther, kNumber, kSchoolNumber, kFullName, kFirstName, kLastName };
 
 template <std::size_t count>
 bool HasWordOf(const std::vector<std::u32string>& words, const std::u32string_view (&table)[count]) {
@@ -234,7 +297,7 @@ Column ColumnOfHeading(std::u32string_view heading) {
     if (HasWordOf(words, kFullNameWords) || (first && last)) return Column::kFullName;
     if (last) return Column::kLastName;
     if (first) return Column::kFirstName;
-    if (HasWordOf(words, kNumberWords)) return Column::kNumber;
+    if (HasWordOf(words, kNumberWords)) return HasWordOf(words, kSchoolWords) ? Column::kSchoolNumber : Column::kNumber;
     return Column::kOther;
 }
 
@@ -242,19 +305,24 @@ Column ColumnOfHeading(std::u32string_view heading) {
 // each kind.
 struct Headings {
     std::optional<std::size_t> number;
+    std::optional<std::size_t> schoolNumber;
     std::optional<std::size_t> fullName;
     std::optional<std::size_t> firstName;
     std::optional<std::size_t> lastName;
 };
 
 // The headings of a line that names the columns; none for a line that names
-// no column of a name, which is then a pupil's.
+// no column of a name or has a column of digits, which is a title's or a
+// pupil's.
 std::optional<Headings> HeadingsOf(std::u32string_view line, char32_t separator) {
     Headings headings;
+    bool digits = false;
     ForEachColumn(line, separator, [&](std::size_t index, std::u32string_view column) {
+        digits = digits || IsDigits(Tidied(column));
         std::optional<std::size_t>* place = nullptr;
         switch (ColumnOfHeading(column)) {
             case Column::kNumber: place = &headings.number; break;
+            case Column::kSchoolNumber: place = &headings.schoolNumber; break;
             case Column::kFullName: place = &headings.fullName; break;
             case Column::kFirstName: place = &headings.firstName; break;
             case Column::kLastName: place = &headings.lastName; break;
@@ -263,7 +331,8 @@ std::optional<Headings> HeadingsOf(std::u32string_view line, char32_t separator)
         if (place != nullptr && !*place) *place = index;
         return true;
     });
-    if (!headings.fullName && !headings.firstName && !headings.lastName) return std::nullopt;
+    if (digits || (!headings.fullName && !headings.firstName && !headings.lastName)) return std::nullopt;
+    if (headings.schoolNumber) headings.number = headings.schoolNumber;
     return headings;
 }
 
@@ -293,6 +362,7 @@ PupilText PupilUnder(const Headings& headings, std::u32string_view line, char32_
         JoinWithBlank(pupil.name, firstName);
         JoinWithBlank(pupil.name, lastName);
     }
+    if (IsIdentityNumber(pupil.number)) pupil.number.clear();
     return pupil;
 }
 
@@ -314,7 +384,7 @@ PupilText PupilWithoutHeadings(std::u32string_view line, char32_t separator) {
         const std::u32string column = Tidied(written);
         if (!IsDigits(column)) {
             JoinWithBlank(pupil.name, column);
-        } else if (!numbered) {
+        } else if (!numbered && !IsIdentityNumber(column)) {
             pupil.number = column;
             numbered = true;
         }
@@ -323,6 +393,7 @@ PupilText PupilWithoutHeadings(std::u32string_view line, char32_t separator) {
     if (!numbered) {
         if (const std::optional<std::size_t> end = NumberEnd(pupil.name)) {
             pupil.number = pupil.name.substr(0, *end);
+            if (IsIdentityNumber(pupil.number)) pupil.number.clear();
             std::size_t start = *end;
             if (pupil.name[start] != U' ') ++start;
             pupil.name = Tidied(std::u32string_view(pupil.name).substr(start));
@@ -335,40 +406,61 @@ PupilText PupilWithoutHeadings(std::u32string_view line, char32_t separator) {
 
 ClassList ParseClassList(std::string_view bytes, std::string_view fileName) {
     if (bytes.size() > kMostClassListBytes) throw TarvekError(TooLargeMessage(fileName));
-    const std::u32string text = DecodeListText(bytes);
-    const std::vector<std::u32string_view> lines = Lines(text);
-    if (const std::optional<std::size_t> line = FirstLineNotText(lines)) {
+    ListText text = DecodeListText(bytes);
+    if (text.brokenLine) throw TarvekError(BrokenUtf8Message(fileName, *text.brokenLine));
+    if (const std::optional<std::size_t> line = FirstLineNotText(text.lines)) {
         throw TarvekError(NotTextMessage(fileName, *line));
     }
+    std::vector<std::u32string> lines;
+    for (const std::u32string& line : text.lines) lines.push_back(WithoutInvisibles(line));
 
     ClassList list;
     list.name = std::filesystem::path(std::string(fileName)).stem().string();
     const char32_t separator = SeparatorOf(lines);
+    // The heading, when one of the first lines of text is one: the lines
+    // above it are titles.
     std::optional<Headings> headings;
-    bool first = true;
-    for (const std::u32string_view line : lines) {
-        if (!HasColumnWithText(line, separator)) continue;
-        if (first) {
-            first = false;
-            headings = HeadingsOf(line, separator);
-            if (headings) continue;
+    std::size_t first = 0;
+    for (std::size_t i = 0, texts = 0; i < lines.size() && texts < kHeadingSearchLines; ++i) {
+        if (!HasColumnWithText(lines[i], separator)) continue;
+        ++texts;
+        headings = HeadingsOf(lines[i], separator);
+        if (headings) {
+            first = i + 1;
+            break;
         }
+    }
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (!HasColumnWithText(lines[i], separator)) continue;
         const PupilText pupil =
-            headings ? PupilUnder(*headings, line, separator) : PupilWithoutHeadings(line, separator);
+            headings ? PupilUnder(*headings, lines[i], separator) : PupilWithoutHeadings(lines[i], separator);
         if (!HasLetter(pupil.name)) continue;
-        list.pupils.push_back({Utf8Text(pupil.number), Utf8Text(pupil.name)});
+        const std::u32string name = Tidied(CutToCharacters(pupil.name, kMostNameCharacters));
+        if (name.size() < pupil.name.size()) list.cutNames.push_back(i + 1);
+        list.pupils.push_back({Utf8Text(pupil.number), Utf8Text(name)});
     }
     if (list.pupils.empty()) throw TarvekError(NoPupilMessage(fileName));
     if (list.pupils.size() > kMostPupils) throw TarvekError(TooManyMessage(fileName, list.pupils.size()));
     return list;
 }
 
-ClassList ReadClassList(const std::filesystem::path& path) {
+ClassList ReadClassList(const std::filesystem::path& path, const SpreadsheetReader& spreadsheets,
+                        std::stop_token stop) {
     const SafeReader file(path, SafeReader::Links::kFollow);
-    const std::string fileName = TextOfFileName(WithoutTrailingSeparator(path).filename().string());
-    if (static_cast<std::uintmax_t>(file.Size()) > kMostClassListBytes) throw TarvekError(TooLargeMessage(fileName));
-    const SafeReader::Whole whole = file.ReadWhole(kMostClassListBytes);
-    if (!whole.fits) throw TarvekError(TooLargeMessage(fileName));
+    const std::filesystem::path named = WithoutTrailingSeparator(path).filename();
+    const std::string fileName = TextOfFileName(named.string());
+    // A spreadsheet may be larger than its text; without a reader it is
+    // read as text, which refuses it.
+    const std::uintmax_t most = spreadsheets.program.empty() ? kMostClassListBytes : kMostSpreadsheetBytes;
+    if (static_cast<std::uintmax_t>(file.Size()) > most) throw TarvekError(TooLargeMessage(fileName, most));
+    SafeReader::Whole whole = file.ReadWhole(most);
+    if (!whole.fits) throw TarvekError(TooLargeMessage(fileName, most));
+    if (!spreadsheets.program.empty() && IsSpreadsheet(named, whole.bytes)) {
+        whole = SpreadsheetText(spreadsheets, whole.bytes, named.extension(), fileName, kMostClassListBytes, stop);
+        if (!whole.fits) throw TarvekError(TooLargeMessage(fileName));
+    } else if (whole.bytes.size() > kMostClassListBytes) {
+        throw TarvekError(TooLargeMessage(fileName));
+    }
     return ParseClassList(whole.bytes, fileName);
 }
 

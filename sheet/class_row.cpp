@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <memory>
 
 #include "ground/qt_text.h"
 #include "ground/text_encoding.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The texts of the row.
 constexpr const char* kChoose = "Sınıf Listesi…";
-constexpr const char* kChooseTip = "Sınıfın öğrenci listesini (metin ya da CSV dosyası) seçer.";
+constexpr const char* kChooseTip = "Sınıfın öğrenci listesini (metin, CSV ya da hesap tablosu dosyası) seçer.";
 constexpr const char* kPrepare = "Sınıf İçin Hazırla";
 constexpr const char* kPrepareTip =
     "Her öğrenciye, adı yazılı, ayrı sorularla bir sayfa ve cevap anahtarını hazırlar.";
@@ -32,8 +33,16 @@ constexpr int kRemoveWidth = 44;
 
 }  // namespace
 
+ProgressMaker ClassListProgress(QWidget& window) {
+    return [&window] { return std::make_unique<WindowProgress>(&window, class_texts::kReadingList); };
+}
+
 ClassRow::ClassRow(QWidget& window, UserSeam& seam, QPushButton& yeniHazirla, int top)
-    : QObject(&window), window_(window), seam_(seam), yeniHazirla_(yeniHazirla), choice_(seam) {
+    : QObject(&window),
+      window_(window),
+      seam_(seam),
+      yeniHazirla_(yeniHazirla),
+      choice_(seam, ClassListProgress(window)) {
     choose_ = MakeButton(&window, "ButtonSinifListesi", kChoose, 8, top, 89, 25);
     choose_->setToolTip(Q(kChooseTip));
     prepare_ = MakeButton(&window, "ButtonSinifIcinHazirla", kPrepare, 105, top, 89, 25);

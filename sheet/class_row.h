@@ -22,6 +22,9 @@ class QWidget;
 
 namespace tarvek {
 
+// The progress a window shows while its class list is read.
+ProgressMaker ClassListProgress(QWidget& window);
+
 // The row is this many pixels tall: the window's client area grows by that
 // much, and its bottom panel moves down by as much.
 inline constexpr int kClassRowHeight = 52;

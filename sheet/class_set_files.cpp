@@ -2,21 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/class_set_files.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 
 #include "ground/file_names.h"
+#include "sheet/sheet_names.h"
 #include "ground/text_encoding.h"
 
 namespace tarvek {
 
 namespace {
 
-constexpr std::u32string_view kPrefix = U"Tarvek - ";
-constexpr std::u32string_view kAnswers = U" Cevap";
-constexpr std::u32string_view kExtension = U".txt";
 constexpr std::u32string_view kNameless = U"Öğrenci";
 // A number longer than this tells no pupils apart in a file name: they are
 // counted instead.
@@ -26,7 +26,10 @@ std::size_t Utf8Size(std::u32string_view text) { return Utf8Text(text).size(); }
 
 // The room for the name and what tells it apart, between the prefix and the
 // answers' ending.
-const std::size_t kMostStemBytes = kMostFileNameBytes - Utf8Size(kPrefix) - Utf8Size(kAnswers) - Utf8Size(kExtension);
+const std::size_t kMostStemBytes = kMostFileNameBytes - SheetFileNamesOf(PupilSheetStem("")).answers.size();
+
+// The files of the pupil whose part of the name is the stem.
+SheetFileNames FilesOf(const std::u32string& stem) { return SheetFileNamesOf(PupilSheetStem(Utf8Text(stem))); }
 
 // A mark that belongs to the character before it (the cedilla of a "ş"
 // written as "s" and a combining cedilla), which a cut must not part from it.
@@ -53,41 +56,29 @@ std::u32string Fitted(const std::u32string& part, std::u32string_view apart) {
     return WithoutEndDots(part.substr(0, length)) + std::u32string(apart);
 }
 
-// The name as a disk that does not tell capitals from small letters compares
-// it; I, İ, ı and i all read alike.
-std::u32string Folded(std::u32string_view text) {
-    std::u32string folded(text);
-    for (char32_t& c : folded) {
-        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-            c += 0x20;
-        } else if (c == U'İ' || c == U'ı') {
-            c = U'i';
-        } else if (c == U'Ğ' || c == U'Ş') {
-            ++c;
-        }
-    }
-    return folded;
-}
-
 std::u32string Count(std::size_t count) {
     std::u32string text = U" (";
     for (const char digit : std::to_string(count)) text += static_cast<char32_t>(digit);
     return text + U")";
 }
 
-// The files' names taken so far, folded.
+// The files' names taken so far, as a disk may compare them.
 class TakenNames {
 public:
     bool Free(const std::u32string& stem) const {
-        return !taken_.contains(Folded(stem)) && !taken_.contains(Folded(stem + std::u32string(kAnswers)));
+        const SheetFileNames files = FilesOf(stem);
+        return !taken_.contains(Key(files.sheet)) && !taken_.contains(Key(files.answers));
     }
     void Take(const std::u32string& stem) {
-        taken_.insert(Folded(stem));
-        taken_.insert(Folded(stem + std::u32string(kAnswers)));
+        const SheetFileNames files = FilesOf(stem);
+        taken_.insert(Key(files.sheet));
+        taken_.insert(Key(files.answers));
     }
 
 private:
-    std::set<std::u32string> taken_;
+    static std::string Key(const std::string& name) { return FileNameKey(Utf8CodePoints(name)); }
+
+    std::set<std::string> taken_;
 };
 
 }  // namespace
@@ -95,12 +86,12 @@ private:
 std::vector<PupilFiles> ClassSetFileNames(const std::vector<Pupil>& pupils) {
     std::vector<std::u32string> names;
     std::vector<std::u32string> plain;
-    std::map<std::u32string, std::size_t> pupilsOfName;
+    std::map<std::string, std::size_t> pupilsOfName;
     for (const Pupil& pupil : pupils) {
         std::u32string name = SafeFileNamePoints(pupil.name);
         names.push_back(name.empty() ? std::u32string(kNameless) : std::move(name));
         plain.push_back(Fitted(names.back(), U""));
-        ++pupilsOfName[Folded(plain.back())];
+        ++pupilsOfName[FileNameKey(plain.back())];
     }
 
     // The names only one pupil has first, so that no count given to others
@@ -108,7 +99,7 @@ std::vector<PupilFiles> ClassSetFileNames(const std::vector<Pupil>& pupils) {
     TakenNames taken;
     std::vector<std::optional<std::u32string>> stems(pupils.size());
     for (std::size_t i = 0; i < pupils.size(); ++i) {
-        if (pupilsOfName[Folded(plain[i])] == 1 && taken.Free(plain[i])) {
+        if (pupilsOfName[FileNameKey(plain[i])] == 1 && taken.Free(plain[i])) {
             stems[i] = plain[i];
             taken.Take(plain[i]);
         }
@@ -126,11 +117,52 @@ std::vector<PupilFiles> ClassSetFileNames(const std::vector<Pupil>& pupils) {
 
     std::vector<PupilFiles> files;
     for (const std::optional<std::u32string>& stem : stems) {
-        const std::u32string base = std::u32string(kPrefix) + *stem;
-        files.push_back({Utf8Text(base + std::u32string(kExtension)),
-                         Utf8Text(base + std::u32string(kAnswers) + std::u32string(kExtension))});
+        const SheetFileNames names = FilesOf(*stem);
+        files.push_back({names.sheet, names.answers});
     }
     return files;
+}
+
+namespace {
+
+// Whether the folder holds a file of this very name, byte for byte.
+bool ListedAsWritten(const std::filesystem::path& path) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename() == path.filename()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void SetFilesWritten::Add(const std::filesystem::path& path) {
+    struct stat file {};
+    if (::lstat(path.c_str(), &file) != 0) return;
+    written_.push_back({TextOfFileName(path.filename().string()), file.st_dev, file.st_ino, file.st_size, file.st_mtim});
+}
+
+std::optional<std::string> SetFilesWritten::Replaced(const std::filesystem::path& path) const {
+    struct stat file {};
+    if (::lstat(path.c_str(), &file) != 0) return std::nullopt;
+    std::optional<bool> listed;
+    for (const Written& written : written_) {
+        if (written.device != file.st_dev) continue;
+        if (written.inode == file.st_ino) return written.name;
+        const bool alike = written.size == file.st_size && written.changed.tv_sec == file.st_mtim.tv_sec &&
+                           written.changed.tv_nsec == file.st_mtim.tv_nsec;
+        if (!alike) continue;
+        if (!listed) listed = ListedAsWritten(path);
+        if (!*listed) return written.name;
+    }
+    return std::nullopt;
+}
+
+std::string MergedNamesMessage(const std::string& name, const std::string& written) {
+    return "\"" + name + "\" yazılmadı: bu disk, bu adı aynı sette az önce yazılan \"" + written +
+           "\" adından ayırmıyor; yazılsaydı o öğrencinin dosyasının yerini alırdı. İki öğrencinin adını listede "
+           "birbirinden ayırınız (örneğin numaralarını ekleyerek) ya da ödevleri başka bir diske hazırlayınız.";
 }
 
 }  // namespace tarvek

@@ -9,8 +9,11 @@
 // keys, class sets, printing, saving and the preview know a sheet only
 // through this; each subject's folder implements it once.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "ground/user_seam.h"
 #include "page/page_document.h"
 #include "page/page_skeletons.h"
+#include "page/worksheet_page.h"
 #include "sheet/sheet_code.h"
 
 namespace tarvek {
@@ -62,11 +66,75 @@ struct SheetPages {
     PageKind kind;
 };
 
-// A problem of a sheet and its answer, as the sheet and its key write them.
+// How a problem's answer is given when it is solved on a screen.
+enum class AnswerForm {
+    None,      // the key has no answer for it: nothing to check
+    Number,    // one number, whole or with a decimal comma
+    Division,  // the quotient and the remainder
+    Fraction,  // a whole part, a numerator and a denominator
+    Words,     // the Turkish words of a number
+    Sign,      // one of "<", ">" and "="
+    Ordered,   // the problem's numbers in the order asked
+    Marked,    // those of the problem's numbers that are asked for
+};
+
+// The right answer of a problem by value, in its form:
+// - Number: values[0], the number as the key writes it ("12", "3,75",
+//   "-4"); a quotient whose decimals go on ends in "..." ("8,111111...").
+//   `unit` is what the sheet writes after the answer ("hm"), or empty.
+// - Division: values[0] the quotient, values[1] the remainder ("0" when
+//   the division comes out).
+// - Fraction: values[0] the numerator, values[1] the denominator, in lowest
+//   terms; the denominator is "1" for a whole number.
+// - Words: values[0] the words as the key writes them; values[1] the number
+//   they name, in digits, when they name a whole number.
+// - Sign: values[0].
+// - Ordered: values, the numbers in the order asked.
+// - Marked: values, the numbers to mark (none: "yok"); choices, all the
+//   problem's numbers, in its order.
+struct RightAnswer {
+    AnswerForm form = AnswerForm::None;
+    std::vector<std::string> values;
+    std::vector<std::string> choices;
+    std::string unit;
+
+    bool operator==(const RightAnswer&) const = default;
+};
+
+// A problem of a sheet and its answer, as the sheet and its key write them,
+// and drawn as they draw it: the page's own cells, lines and labels of the
+// problem, moved so that the problem's box begins at 0, 0, in the page's
+// fonts. The key's cells come in the steps that reveal them one after
+// another: one step for most problems; for a long division its working,
+// step by step. The items of a sheet's numbering ("7-)", "7)") are the
+// page's, not the problem's.
 struct Problem {
     std::string text;    // "7+5=", "845 ÷ 7", "3/4 + 1/4 ="
     std::string answer;  // "12", "120, kalan 5", "1"
+    // Everything the problem and its key draw lies in the box, in 0.1 mm:
+    // its left and top are 0.
+    Box box{0, 0, 0, 0};
+    std::vector<PageElement> elements;
+    std::vector<std::vector<PageElement>> keySteps;
+    RightAnswer right;
 };
+
+// What to draw of a problem with its first `revealed` key steps shown (0:
+// the problem alone), in drawing order: the problem's elements, then each
+// step's. An element of a step that has the name of one drawn before takes
+// its place: the earlier one is left out and the new one drawn in the
+// step's order (a difference of a long division grows by the digits brought
+// down; a comparison's dots give way to its sign).
+std::vector<PageElement> ProblemElements(const Problem& problem, std::size_t revealed);
+
+// The elements of a page that belong to a problem or its key, by their
+// names, in the page's drawing order.
+std::vector<PageElement> ElementsOf(const WorksheetPage& page, const std::function<bool(const std::string&)>& belongs);
+std::vector<PageElement> ElementsOf(const WorksheetPage& page, std::initializer_list<std::string> names);
+
+// Moves a problem's elements and key steps, taken where they stand on their
+// page, so that together they begin at 0, 0, and sets its box around them.
+void FitProblemBox(Problem& problem);
 
 // The problems of a sheet, in the order of the sheet; read one at a time, so
 // that a text sheet of a million lines is never held whole.
@@ -76,6 +144,10 @@ public:
     virtual std::int64_t Count() const = 0;
     // Problem 0 ... Count() - 1.
     virtual Problem At(std::int64_t index) const = 0;
+    // What the sheet asks of every problem, as its page says it above them
+    // ("Aşağıdaki sayıları büyükten küçüğe doğru sıralayınız."); empty when
+    // the page says nothing.
+    virtual std::string Instruction() const { return {}; }
 };
 
 // A sheet made: its recipe and what it was drawn into. It never changes once

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ground/config.h"
+#include "ground/text_encoding.h"
+#include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"
 
@@ -339,6 +341,25 @@ std::string WelcomeText() {
     return Joined({none, none, std::string(22, ' ') + "Tarvek 2.02", none,
                    std::string(17, ' ') + "< " + config::kPublisherAddress + " >", none, none, none, none, none, none,
                    std::string(23, ' ') + "Son derleme tarihi :", std::string(29, ' ') + "27.02.2007"});
+}
+
+std::string sidebyside_texts::FolderBusy(const std::filesystem::path& folder) {
+    return "\"" + TextOfFileName(folder.native()) +
+           "\" klasöründe şu anda başka bir ödev hazırlanıyor. O bittikten sonra yeniden deneyiniz.";
+}
+
+std::string sidebyside_texts::RunawaySheetQuestion(const std::string& total, const std::string& lines,
+                                                   const std::string& sheet, const std::string& answers,
+                                                   const std::string& room) {
+    std::string question = "Bu ödev yaklaşık " + total + " yer tutacak: " + lines + " satır; \"" + kTextSheetName +
+                           "\" yaklaşık " + sheet + ", \"" + kAnswerSheetName + "\" yaklaşık " + answers + ".";
+    if (!room.empty()) question += " Diskte yalnızca " + room + " boş yer var.";
+    return question + " Yine de hazırlansın mı?";
+}
+
+std::string sidebyside_texts::RemoveUnfinishedQuestion(const std::string& size) {
+    return std::string("Ödev hazırlama durduruldu. Yarım kalan \"") + kTextSheetName + "\" ve \"" +
+           kAnswerSheetName + "\" dosyaları " + size + " yer tutuyor. Silinsinler mi?";
 }
 
 }  // namespace tarvek

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -140,6 +141,24 @@ std::string LargeSheetQuestion(const std::string& name, const std::string& size)
 std::string CodePageNote(const std::string& name);
 // When no program opens the sheet: where it is.
 std::string NoViewer(const std::string& name, const std::string& folder);
+// The answers could not take their place after the sheet had: said after
+// the answer file's failure, whether an answer file was there before (and
+// is gone) or not.
+inline constexpr const char* kAnswersMissingPreviousRemoved =
+    "Yeni ödev yazıldı, ancak cevapları yazılamadı. Önceki ödevin cevap dosyası, yeni ödevle karıştırılmasın "
+    "diye silindi.";
+inline constexpr const char* kAnswersMissing = "Yeni ödev yazıldı, ancak cevapları yazılamadı.";
+// Another preparation holds the folder.
+std::string FolderBusy(const std::filesystem::path& folder);
+// Asked before a very long sheet: the estimated size of both files, the
+// lines, each file's size, and the room left on the disk when they would
+// not fit (empty otherwise).
+std::string RunawaySheetQuestion(const std::string& total, const std::string& lines, const std::string& sheet,
+                                 const std::string& answers, const std::string& room);
+// Offered after "İptal": the size of the unfinished files.
+std::string RemoveUnfinishedQuestion(const std::string& size);
+// The note's line once they are removed.
+inline constexpr const char* kUnfinishedRemoved = " Yarım kalan dosyalar silindi.";
 }  // namespace sidebyside_texts
 
 // The count field takes this many characters.

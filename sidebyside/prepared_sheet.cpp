@@ -2,13 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/prepared_sheet.h"
 
+#include <sys/statvfs.h>
+
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
+#include "ground/config.h"
 #include "ground/error.h"
+#include "ground/file_texts.h"
 #include "ground/integer_text.h"
+#include "ground/safe_file.h"
+#include "ground/text_encoding.h"
 #include "page/page_skeletons.h"
 #include "sheet/sheet_recipes.h"
 #include "sidebyside/catalogue.h"
@@ -20,13 +28,20 @@ namespace {
 
 // The answer file, written line for line with the sheet as the sheet's bytes
 // go to its file. A line that an error left unfinished is no exercise and
-// gets no answer.
+// gets no answer. Without a path the answers go to no file and are only
+// counted.
 class AnswerFile final : public SheetCompanion {
 public:
     AnswerFile(int kind, std::uint64_t state, std::filesystem::path path)
         : kind_(kind), state_(state), answer_(FindLineAnswer(kind)), path_(std::move(path)) {}
 
-    void Open() override { file_.emplace(path_); }
+    void Open() override {
+        if (path_.empty()) {
+            file_.emplace();
+        } else {
+            file_.emplace(path_);
+        }
+    }
 
     void Begin(const SheetParams& read) override {
         recipe_ = TextSheetRecipe(kind_, state_, read);
@@ -52,9 +67,21 @@ public:
         }
     }
 
-    void Close() override { file_->Close(); }
+    void Close(TextSheet& sheet) override {
+        try {
+            TextSheet::CloseInOrder(sheet, *file_);
+        } catch (const SecondNotPlaced& failure) {
+            namespace texts = sidebyside_texts;
+            throw SecondNotPlaced(std::string(failure.what()) + "\n" +
+                                           (failure.previousRemoved ? texts::kAnswersMissingPreviousRemoved
+                                                                    : texts::kAnswersMissing),
+                                       failure.previousRemoved);
+        }
+    }
 
     const SheetRecipe& Recipe() const { return recipe_; }
+    // The bytes of the answers so far.
+    std::uint64_t Size() const { return file_ ? file_->Size() : 0; }
 
 private:
     // One line without its CR LF.
@@ -99,9 +126,91 @@ SheetRecipe PrepareTextSheet(int kind, const SheetFields& fields, RandomSource& 
                              Progress* progress) {
     const TextGenerator* generator = FindTextGenerator(kind);
     if (generator == nullptr || FindLineAnswer(kind) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
+    const std::filesystem::path folder = sheet.parent_path();
+    const FolderLock held(folder);
+    if (held.Busy()) throw TarvekError(sidebyside_texts::FolderBusy(folder.empty() ? "." : folder));
     AnswerFile answerFile(kind, random.State(), answers);
     WriteTextSheet(*generator, fields, random, sheet, progress, &answerFile);
     return answerFile.Recipe();
+}
+
+std::optional<SheetSizeEstimate> EstimateTextSheet(int kind, const SheetFields& fields, const RandomSource& random) {
+    const TextGenerator* generator = FindTextGenerator(kind);
+    if (generator == nullptr || FindLineAnswer(kind) == nullptr) return std::nullopt;
+    AnswerFile answers(kind, random.State(), {});
+    const std::optional<SheetSample> sample = SampleTextSheet(*generator, fields, random, &answers);
+    if (!sample) return std::nullopt;
+    __extension__ using Wide = unsigned __int128;
+    const auto whole = [&](std::uint64_t bytes) {
+        return static_cast<std::uint64_t>(Wide{bytes} * static_cast<std::uint64_t>(sample->count) /
+                                          static_cast<std::uint64_t>(sample->lines));
+    };
+    return SheetSizeEstimate{sample->count, whole(sample->bytes), whole(answers.Size())};
+}
+
+bool AskBeforeLargeSheet(DialogSeam& seam, int kind, const SheetFields& fields, const RandomSource& random,
+                         const std::filesystem::path& folder) {
+    // Most sheets are far smaller: they are not drawn twice.
+    std::int32_t count = 0;
+    try {
+        count = StrToInt(fields.count);
+    } catch (const TarvekError&) {
+        return true;
+    }
+    if (count <= kAskAboveLines) return true;
+    const std::optional<SheetSizeEstimate> estimate = EstimateTextSheet(kind, fields, random);
+    if (!estimate) return true;
+    const std::uint64_t total = estimate->sheetBytes + estimate->answerBytes;
+    std::string room;
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0) {
+        const std::uint64_t free = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+        if (free < total) room = RoughSizeText(free);
+    }
+    return seam.AskYesNo(config::kPublisherCaption,
+                         sidebyside_texts::RunawaySheetQuestion(RoughSizeText(total), GroupedCount(estimate->lines),
+                                                                  RoughSizeText(estimate->sheetBytes),
+                                                                  RoughSizeText(estimate->answerBytes), room));
+}
+
+bool OfferToRemoveUnfinished(DialogSeam& seam, const std::filesystem::path& folder) {
+    const std::filesystem::path files[] = {folder / kTextSheetName, folder / kAnswerSheetName};
+    std::uint64_t size = 0;
+    bool any = false;
+    for (const std::filesystem::path& file : files) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) continue;
+        any = true;
+        const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+        if (!error) size += bytes;
+    }
+    if (!any || !seam.AskYesNo(config::kPublisherCaption,
+                               sidebyside_texts::RemoveUnfinishedQuestion(RoughSizeText(size)))) {
+        return false;
+    }
+    for (const std::filesystem::path& file : files) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error))) continue;
+        std::filesystem::remove(file, error);
+        if (error) throw TarvekError(FileFailureText(file, FileErrorReason(error.value(), FileUse::Remove), FileUse::Remove));
+    }
+    return true;
+}
+
+std::string RoughSizeText(std::uint64_t bytes) {
+    // Tenths of the unit below ten units, whole units from ten on.
+    const bool thousands = bytes >= 999'500'000;
+    const std::uint64_t unit = thousands ? 1'000'000'000 : 1'000'000;
+    const std::uint64_t tenths = (bytes + unit / 20) / (unit / 10);
+    const char* name = thousands ? " GB" : " MB";
+    if (tenths >= 100) return std::to_string((bytes + unit / 2) / unit) + name;
+    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + name;
+}
+
+std::string GroupedCount(std::int64_t count) {
+    std::string digits = std::to_string(count < 0 ? -count : count);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ".");
+    return count < 0 ? "-" + digits : digits;
 }
 
 SheetRecipe TextSheetRecipe(int kind, std::uint64_t state, const SheetParams& read) {

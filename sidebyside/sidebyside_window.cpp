@@ -31,6 +31,7 @@
 #include "ground/window_progress.h"
 #include "page/page_output.h"
 #include "page/page_preview.h"
+#include "sheet/class_row.h"
 #include "sheet/class_set.h"
 #include "sheet/class_set_files.h"
 #include "sheet/sheet_documents.h"
@@ -104,7 +105,7 @@ std::string CountText(std::int64_t count) {
 }  // namespace
 
 TFormTarvekEski::TFormTarvekEski(AppContext& context)
-    : context_(context), subject_(MeasureTextSheetFont()), classChoice_(context.seam) {
+    : context_(context), subject_(MeasureTextSheetFont()), classChoice_(context.seam, ClassListProgress(*this)) {
     setObjectName("FormTarvekEski");
     setWindowIcon(SheetIcon());
     client_ = new QWidget(this);
@@ -424,6 +425,11 @@ void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
     HideNote();
     ClosePreview();
     sheet_ = {};
+    const SheetChoice choice = Choice();
+    if (!AskBeforeLargeSheet(context_.seam, kindCode_, {choice.texts[0], choice.texts[1], choice.texts[2], choice.option},
+                             context_.random, folder)) {
+        return;
+    }
     preparing_ = true;
     struct Done {
         bool& flag;
@@ -436,6 +442,10 @@ void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
     try {
         made = make(making);
     } catch (const Cancelled&) {
+        if (OfferToRemoveUnfinished(context_.seam, folder)) {
+            ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kUnfinishedRemoved);
+            return;
+        }
         ShowNote(std::string(sidebyside_texts::kStoppedHeading) + "\n" + sidebyside_texts::kStoppedSheet +
                  CountText(steps.Done()) + sidebyside_texts::kStoppedLines);
         return;

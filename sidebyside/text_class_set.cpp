@@ -40,7 +40,15 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
     // number empties a sheet) leaves no new file named after a pupil.
     const bool firstIsNew = !files.empty() && ExistingClassSetFiles(folder, {files[0]}).empty();
     TextSetOutcome outcome;
+    // A disk that folds two of the set's names into one would put a
+    // pupil's files in the place of another's: the set stops instead.
+    SetFilesWritten setFiles;
     for (std::size_t k = 0; k < files.size(); ++k) {
+        for (const std::string* name : {&files[k].sheet, &files[k].answers}) {
+            if (const std::optional<std::string> other = setFiles.Replaced(folder / *name)) {
+                throw TarvekError(MergedNamesMessage(*name, *other) + "\n\n" + SheetsWrittenText(k, files.size()));
+            }
+        }
         // The lines of the k-th of n sheets, told as a share of the whole set.
         const auto n = static_cast<std::int64_t>(files.size());
         const std::int64_t before = static_cast<std::int64_t>(k) * kWhole / n;
@@ -65,6 +73,8 @@ TextSetOutcome WriteTextClassSet(int kind, const SheetFields& fields, RandomSour
             }
             throw TarvekError(std::string(error.what()) + "\n\n" + SheetsWrittenText(k, files.size()));
         }
+        setFiles.Add(written.sheet);
+        setFiles.Add(written.answers);
         outcome.written = k + 1;
         outcome.sheets.push_back({pupils[k], std::move(recipe), written});
         if (progress != nullptr && !progress->Continue(static_cast<std::int64_t>(k + 1) * kWhole /

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sidebyside/text_sheet.h"
 
-#include <cstring>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "ground/error.h"
 #include "ground/integer_text.h"
@@ -35,24 +36,65 @@ std::optional<std::string> ZeroBoundMessage(const TextGenerator& generator, cons
                                 unusable->condition != nullptr ? unusable->condition : "");
 }
 
-// The companion is closed before the sheet: a sheet whose companion could
-// not be written is not closed either.
+// The values as the frame reads them: A, then B (or the words in their
+// place), the preparing step, then N. `read` holds the values as the fields
+// gave them, as far as they were read when an error ends the reading.
+void ReadValues(const TextGenerator& generator, const SheetFields& fields, SheetParams& params, SheetParams& read) {
+    const FieldUse& use = generator.use;
+    read.z = use.option && fields.option;
+    if (use.a) read.a = StrToInt(fields.a, fields.names.a);
+    if (use.b) read.b = StrToInt(fields.b, fields.names.b);
+    if (generator.words != nullptr) generator.words(fields, read);
+    params = read;
+    params.n = 0;
+    if (generator.prepare != nullptr) generator.prepare(params);
+    params.n = read.n = StrToInt(fields.count, fields.names.count);
+    params.z = read.z;
+}
+
+// Input that parses but could never give a sheet is refused before the file
+// is touched.
+void RefuseUnsound(const TextGenerator& generator, const SheetFields& fields) {
+    if (generator.refusal == nullptr) return;
+    const FieldUse& use = generator.use;
+    const auto a = use.a ? TryParse(fields.a) : std::optional<std::int32_t>(0);
+    const auto b = use.b ? TryParse(fields.b) : std::optional<std::int32_t>(0);
+    const auto n = TryParse(fields.count);
+    if (!a || !b || !n) return;
+    SheetParams probe{*n, *a, *b, use.option && fields.option};
+    if (generator.words != nullptr) generator.words(fields, probe);
+    // Values the preparing step itself fails on are not refused here: they
+    // raise their error below, with the file emptied.
+    try {
+        if (generator.prepare != nullptr) generator.prepare(probe);
+    } catch (const TarvekError&) {
+        return;
+    }
+    if (const char* message = generator.refusal(probe)) throw TarvekError(message);
+}
+
+// The sheet and its companion take their places together.
 void Finish(TextSheet& sheet, SheetCompanion* companion) {
     if (companion != nullptr) {
-        sheet.Flush();
-        companion->Close();
+        companion->Close(sheet);
+    } else {
+        sheet.Close();
     }
-    sheet.Close();
 }
 
 // After an error of the sheet's own the lines before it are kept; when they
 // cannot be written either, the error of the sheet is still the one the
-// teacher reads, and the previous files stay as they were.
-void FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
+// teacher reads, and the previous files stay as they were. When the sheet
+// took its place and its companion could not, that is told after the
+// sheet's error: its text is returned.
+std::string FinishAfterError(TextSheet& sheet, SheetCompanion* companion) {
     try {
         Finish(sheet, companion);
+    } catch (const SecondNotPlaced& failure) {
+        return failure.what();
     } catch (const SheetWriteError&) {
     }
+    return "";
 }
 
 // The closing of the files, through the progress when there is one.
@@ -64,34 +106,16 @@ void Closing(Progress* progress, const std::function<void()>& finish) {
     }
 }
 
+// The error of the sheet, with what the closing of its files had to say.
+[[noreturn]] void Raise(const std::string& message, const std::string& closing) {
+    throw TarvekError(message + "\n\n" + closing);
+}
+
 }  // namespace
 
 void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, RandomSource& random,
                     const std::filesystem::path& path, Progress* progress, SheetCompanion* companion) {
-    const FieldUse& use = generator.use;
-
-    // Input that parses but could never give a sheet is refused before the
-    // file is touched.
-    if (generator.refusal != nullptr) {
-        const auto a = use.a ? TryParse(fields.a) : std::optional<std::int32_t>(0);
-        const auto b = use.b ? TryParse(fields.b) : std::optional<std::int32_t>(0);
-        const auto n = TryParse(fields.count);
-        if (a && b && n) {
-            SheetParams probe{*n, *a, *b, use.option && fields.option};
-            if (generator.words != nullptr) generator.words(fields, probe);
-            // Values the preparing step itself fails on are not refused
-            // here: they raise their error below, with the file emptied.
-            bool prepared = true;
-            try {
-                if (generator.prepare != nullptr) generator.prepare(probe);
-            } catch (const TarvekError&) {
-                prepared = false;
-            }
-            if (prepared) {
-                if (const char* message = generator.refusal(probe)) throw TarvekError(message);
-            }
-        }
-    }
+    RefuseUnsound(generator, fields);
 
     TextSheet sheet(path);
     if (companion != nullptr) {
@@ -99,17 +123,18 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         sheet.SetTap(companion);
     }
     SheetParams params;
-    SheetParams typed;
+    SheetParams read;
+    bool begun = false;
+    // An error before the first line leaves the sheet empty, and its
+    // companion told the values read so far.
+    const auto beginOnce = [&] {
+        if (companion == nullptr || begun) return;
+        begun = true;
+        companion->Begin(read);
+    };
     try {
-        if (use.a) params.a = StrToInt(fields.a, fields.names.a);
-        if (use.b) params.b = StrToInt(fields.b, fields.names.b);
-        if (generator.words != nullptr) generator.words(fields, params);
-        typed = params;
-        typed.z = use.option && fields.option;
-        if (generator.prepare != nullptr) generator.prepare(params);
-        params.n = StrToInt(fields.count, fields.names.count);
-        params.z = typed.z;
-        if (companion != nullptr) companion->Begin({params.n, typed.a, typed.b, typed.z});
+        ReadValues(generator, fields, params, read);
+        beginOnce();
 
         std::uint64_t nextStep = kProgressStepBytes;
         for (std::int64_t i = 1; i <= params.n; ++i) {
@@ -120,21 +145,56 @@ void WriteTextSheet(const TextGenerator& generator, const SheetFields& fields, R
         }
     } catch (const SheetWriteError&) {
         throw;
-    } catch (const ZeroBoundError&) {
+    } catch (const ZeroBoundError& error) {
         // The lines written before stay in the file, and so do their answers.
-        Closing(progress, [&] { FinishAfterError(sheet, companion); });
-        if (const auto message = ZeroBoundMessage(generator, typed, fields.names)) throw TarvekError(*message);
+        beginOnce();
+        std::string closing;
+        Closing(progress, [&] { closing = FinishAfterError(sheet, companion); });
+        const std::optional<std::string> message = ZeroBoundMessage(generator, read, fields.names);
+        if (!closing.empty()) Raise(message ? *message : error.what(), closing);
+        if (message) throw TarvekError(*message);
         throw;
-    } catch (const TarvekError&) {
+    } catch (const TarvekError& error) {
         // A field that is no number, or any other error of the sheet's own:
         // what was written before it stays, with its answers.
-        Closing(progress, [&] { FinishAfterError(sheet, companion); });
+        beginOnce();
+        std::string closing;
+        Closing(progress, [&] { closing = FinishAfterError(sheet, companion); });
+        if (!closing.empty()) Raise(error.what(), closing);
         throw;
     } catch (const Cancelled&) {
         Closing(progress, [&] { Finish(sheet, companion); });
         throw;
     }
     Closing(progress, [&] { Finish(sheet, companion); });
+}
+
+std::optional<SheetSample> SampleTextSheet(const TextGenerator& generator, const SheetFields& fields,
+                                           RandomSource random, SheetCompanion* companion) {
+    TextSheet sheet;
+    if (companion != nullptr) {
+        companion->Open();
+        sheet.SetTap(companion);
+    }
+    SheetSample sample;
+    try {
+        RefuseUnsound(generator, fields);
+        SheetParams params;
+        SheetParams read;
+        ReadValues(generator, fields, params, read);
+        if (companion != nullptr) companion->Begin(read);
+        sample.count = params.n;
+        while (sample.lines < std::min<std::int64_t>(params.n, kSampleLines) && sheet.Size() < kSampleBytes) {
+            generator.line(params, random, sheet);
+            ++sample.lines;
+        }
+        sheet.Flush();
+    } catch (const TarvekError&) {
+        return std::nullopt;
+    }
+    if (sample.lines == 0) return std::nullopt;
+    sample.bytes = sheet.Size();
+    return sample;
 }
 
 }  // namespace tarvek

@@ -10,7 +10,7 @@ namespace tarvek {
 // replaces: its bytes are not forced onto the disk before it takes the
 // previous sheet's place, which on a sheet of some gigabytes would hold the
 // window for seconds. A reader still sees the one sheet or the other whole.
-TextSheet::TextSheet(const std::filesystem::path& path) : file_(path, SafeFile::Sync::kNone) {}
+TextSheet::TextSheet(const std::filesystem::path& path) { file_.emplace(path, SafeFile::Sync::kNone); }
 
 // A sheet left without Close was given up: the new file goes and the
 // previous sheet stays.
@@ -35,7 +35,7 @@ void Writing(Step step) {
 // Writes the first chunk and moves what ran past it to the front.
 void TextSheet::WriteChunk() {
     if (tap_ != nullptr) tap_->Bytes({buffer_.data(), kChunk});
-    Writing([&] { file_.Write(buffer_.data(), kChunk); });
+    if (file_) Writing([&] { file_->Write(buffer_.data(), kChunk); });
     written_ += kChunk;
     used_ -= kChunk;
     std::memcpy(buffer_.data(), buffer_.data() + kChunk, used_);
@@ -44,7 +44,7 @@ void TextSheet::WriteChunk() {
 void TextSheet::Flush() {
     if (used_ == 0) return;
     if (tap_ != nullptr) tap_->Bytes({buffer_.data(), used_});
-    Writing([&] { file_.Write(buffer_.data(), used_); });
+    if (file_) Writing([&] { file_->Write(buffer_.data(), used_); });
     written_ += used_;
     used_ = 0;
 }
@@ -63,7 +63,20 @@ void TextSheet::Close() {
     if (closed_) return;
     closed_ = true;
     Flush();
-    Writing([&] { file_.Commit(); });
+    if (file_) Writing([&] { file_->Commit(); });
+}
+
+void TextSheet::CloseInOrder(TextSheet& first, TextSheet& second) {
+    first.closed_ = second.closed_ = true;
+    first.Flush();
+    second.Flush();
+    try {
+        SafeFile::CommitInOrder(*first.file_, *second.file_);
+    } catch (const SecondNotPlaced&) {
+        throw;
+    } catch (const TarvekError& error) {
+        throw SheetWriteError(error.what());
+    }
 }
 
 }  // namespace tarvek

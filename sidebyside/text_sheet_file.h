@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "ground/error.h"
@@ -37,9 +38,11 @@ struct SheetWriteError : TarvekError {
 class TextSheet {
 public:
     explicit TextSheet(const std::filesystem::path& path);
-    // Left by an error other than a write failure (a field that does not
-    // convert, "Division by zero"), the lines written so far take the
-    // previous sheet's place, as when the sheet is closed.
+    // A sheet of no file: its bytes are only shown to the tap and counted,
+    // as when a sheet's size is measured.
+    TextSheet() = default;
+    // A sheet left without Close is given up: its new file is removed and
+    // the previous sheet stays.
     ~TextSheet();
     TextSheet(const TextSheet&) = delete;
     TextSheet& operator=(const TextSheet&) = delete;
@@ -77,6 +80,9 @@ public:
     // Writes the rest and puts the sheet in the previous one's place; raises
     // an error when the data did not reach the file.
     void Close();
+    // Closes two sheets as one: the first takes its place, then the second
+    // (SafeFile::CommitInOrder); SecondNotPlaced when only the first did.
+    static void CloseInOrder(TextSheet& first, TextSheet& second);
 
 private:
     // The file is written in whole chunks of 64 KiB, each at a multiple of
@@ -88,7 +94,7 @@ private:
     void WriteChunk();
     void PutLong(std::string_view bytes);
 
-    SafeFile file_;
+    std::optional<SafeFile> file_;
     bool closed_ = false;
     SheetTap* tap_ = nullptr;
     std::array<char, kChunk + kMostReserved> buffer_;

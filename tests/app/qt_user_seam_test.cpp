@@ -16,10 +16,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ground/config.h"
+#include "tests/support/file_scenes.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -57,11 +66,33 @@ void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
     });
 }
 
+// The program's settings are kept under a folder of the test's own for the
+// lifetime of the object.
+class ConfigHome {
+public:
+    explicit ConfigHome(const std::filesystem::path& folder) {
+        if (const char* before = std::getenv("XDG_CONFIG_HOME")) before_ = before;
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    }
+    ~ConfigHome() {
+        if (before_) {
+            setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    ConfigHome(const ConfigHome&) = delete;
+    ConfigHome& operator=(const ConfigHome&) = delete;
+
+private:
+    std::optional<std::string> before_;
+};
+
 // The settings are kept in the program's settings file, bytes as they are;
 // the test keeps them in a folder of its own.
 TEST(QtUserSeam, SettingsAreKeptBetweenSeamsAsTheirBytes) {
     const testing::TemporaryFolder folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QFile::decodeName(folder.path().c_str()));
+    const ConfigHome home(folder.path());
     const std::string path = "/home/ayşe/4-B \xFE listesi.txt";  // not UTF-8
     {
         QtUserSeam seam;
@@ -76,6 +107,110 @@ TEST(QtUserSeam, SettingsAreKeptBetweenSeamsAsTheirBytes) {
     nextRun.WriteSetting("classList/path", "");
     EXPECT_EQ(QtUserSeam().ReadSetting("classList/path"), "");
     EXPECT_EQ(QtUserSeam().ReadSetting("classList/name"), "4-B");
+}
+
+// Something that is no regular file in the settings file's place is never
+// opened: a pipe would keep the program waiting for good, a device would
+// give endless bytes. The program says so once, keeps the settings of the
+// run, and leaves the path as it is. Played in a child, as the program
+// would hang.
+TEST(QtUserSeam, ASettingsFileThatIsNoFileIsLeftAlone) {
+    const struct {
+        const char* name;
+        std::string (*make)(const std::filesystem::path& file);
+        const char* kind;     // of the reason
+        const char* listing;  // of the file
+    } cases[] = {
+        {"a named pipe",
+         [](const std::filesystem::path& file) {
+             return ::mkfifo(file.c_str(), 0644) == 0 ? "" : std::string("SKIP: mkfifo failed");
+         },
+         "bir adlandırılmış kanal", "tarvek/tarvek.conf |"},
+        {"a device",
+         [](const std::filesystem::path& file) {
+             // The device of /dev/zero, whose bytes never end.
+             if (::mknod(file.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0) return std::string();
+             return std::string("SKIP: making a device node needs root");
+         },
+         "bir aygıt", "tarvek/tarvek.conf device"},
+        {"a folder",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directory(file);
+             return std::string();
+         },
+         "bir klasör", "tarvek/tarvek.conf/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::PlayedScene played = testing::PlayInChild([&](const std::filesystem::path& folder) {
+            setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+            std::filesystem::create_directory(folder / "tarvek");
+            if (std::string why = c.make(folder / "tarvek" / "tarvek.conf"); !why.empty()) return why;
+            QStringList told;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&told] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    told << box->text();
+                    box->done(0);
+                }
+            });
+            closer.start(10);
+            QtUserSeam seam;
+            const std::string before = seam.ReadSetting("classList/path");
+            seam.WriteSetting("classList/path", "/home/ayşe/4-B.txt");
+            const std::string after = seam.ReadSetting("classList/path");
+            std::string report = "read \"" + before + "\", then \"" + after + "\"; told " +
+                                 std::to_string(told.size()) + ":";
+            for (const QString& text : told) report += " " + text.toStdString();
+            const std::string place = folder.string();
+            for (std::size_t at = report.find(place); at != std::string::npos; at = report.find(place)) {
+                report.replace(at, place.size(), "{folder}");
+            }
+            return report;
+        });
+        if (!played.skipped.empty()) {
+            std::cout << "skipped " << c.name << ": " << played.skipped << "\n";
+            continue;
+        }
+        EXPECT_EQ(played.ending, "");
+        EXPECT_EQ(played.lines,
+                  (std::vector<std::string>{
+                      "read \"\", then \"/home/ayşe/4-B.txt\"; told 1: \"{folder}/tarvek\" klasöründeki "
+                      "\"tarvek.conf\" dosyası okunamadı: Bu adda sıradan bir dosya değil, " +
+                          std::string(c.kind) +
+                          " var; okunmadı.",
+                      "Program varsayılan ayarlarla çalışıyor; bu çalışmada yapılan seçimler kaydedilmeyecek.",
+                      "tarvek/", c.listing}));
+    }
+}
+
+// A dialog opens over the window it belongs to, also the second of two in
+// a row, asked while the window has not yet been given the activation back
+// from the first.
+TEST(QtUserSeam, DialogsOpenOverTheWindowTheyBelongTo) {
+    QWidget launcher;
+    launcher.show();
+    QWidget sheetWindow;
+    sheetWindow.show();
+    sheetWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheetWindow));
+    QtUserSeam seam;
+    QList<QWidget*> owners;
+    const auto answer = [&owners] {
+        QTimer::singleShot(0, [&owners] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            owners << dialog->parentWidget();
+            dialog->accept();
+        });
+    };
+    answer();
+    seam.AskText("Tarvek", "Bölünen kaç basamaklı olsun?", "3");
+    answer();
+    seam.AskText("Tarvek", "Bölen kaç basamaklı olsun?", "1");
+    answer();
+    seam.ShowInformation("Tamam.");
+    EXPECT_EQ(owners, (QList<QWidget*>{&sheetWindow, &sheetWindow, &sheetWindow}));
 }
 
 // The file and folder dialogs open where they are told and give the path

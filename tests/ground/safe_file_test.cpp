@@ -126,6 +126,64 @@ TEST_F(SafeFileTest, ALinkPutInThePlaceMeanwhileIsLeftAlone) {
               (std::vector<std::string>{"belge.txt 644 'belge'", "sayfa.txt -> belge.txt"}));
 }
 
+// Two files put in place as one: both new, nothing else left; without a
+// commit both stay as they were.
+TEST_F(SafeFileTest, TwoFilesTakeTheirPlacesInOrder) {
+    const fs::path answers = folder_.path() / "cevap.txt";
+    std::ofstream(answers, std::ios::binary) << "eski cevap";
+    {
+        SafeFile first(target_, SafeFile::Sync::kNone);
+        SafeFile second(answers, SafeFile::Sync::kNone);
+        Write(first, "yeni");
+        Write(second, "yeni cevap");
+    }
+    EXPECT_EQ(DescribeFolder(folder_.path()), (std::vector<std::string>{"cevap.txt 644 'eski cevap'", "sayfa.txt 644 'eski'"}));
+    SafeFile first(target_, SafeFile::Sync::kNone);
+    SafeFile second(answers, SafeFile::Sync::kNone);
+    Write(first, "yeni");
+    Write(second, "yeni cevap");
+    SafeFile::CommitInOrder(first, second);
+    EXPECT_EQ(DescribeFolder(folder_.path()), (std::vector<std::string>{"cevap.txt 644 'yeni cevap'", "sayfa.txt 644 'yeni'"}));
+}
+
+// The new files of a writer killed on the way are removed by the next writer
+// in the folder; what merely looks like one, or is no regular file, stays,
+// and so does a new file another writer holds.
+TEST_F(SafeFileTest, AbandonedNewFilesAreRemovedByTheNextWriter) {
+    for (const char* name : {".tarvek-abcdefghij12", ".tarvek-abc", ".tarvek-ABCDEFGHIJ12", ".tarvek-abcdefghij123"}) {
+        std::ofstream(folder_.path() / name) << "yarım";
+    }
+    fs::create_directory(folder_.path() / ".tarvek-klasor000000");
+    SafeFile held(folder_.path() / "başka.txt", SafeFile::Sync::kNone);
+    Write(held, "yazılıyor");
+    SafeFile file(target_, SafeFile::Sync::kNone);
+    file.Commit();
+    EXPECT_EQ(Others(), (std::vector<std::string>{".tarvek-* 644 'yazılıyor'", ".tarvek-*/", ".tarvek-ABCDEFGHIJ12 644 'yarım'",
+                                                  ".tarvek-abc 644 'yarım'", ".tarvek-abcdefghij123 644 'yarım'"}));
+}
+
+// A copy to read is made without write permission.
+TEST_F(SafeFileTest, AReadOnlyNewFile) {
+    const fs::path copy = folder_.path() / "kopya.txt";
+    SafeFile file(copy, SafeFile::Sync::kNone, SafeFile::Access::kReadOnly);
+    Write(file, "kopya");
+    file.Commit();
+    EXPECT_EQ(DescribeFolder(folder_.path()), (std::vector<std::string>{"kopya.txt 444 'kopya'", "sayfa.txt 644 'eski'"}));
+}
+
+// One holder of a folder at a time; it is free again once let go.
+TEST(FolderLockTest, OneHolderAtATime) {
+    const testing::TemporaryFolder folder;
+    {
+        const FolderLock first(folder.path());
+        EXPECT_FALSE(first.Busy());
+        const FolderLock second(folder.path());
+        EXPECT_TRUE(second.Busy());
+    }
+    EXPECT_FALSE(FolderLock(folder.path()).Busy());
+    EXPECT_FALSE(FolderLock(folder.path() / "yok").Busy());
+}
+
 TEST(SafeFileText, NamesTheFolderOfARelativePathInFull) {
     EXPECT_EQ(FileFailureText("Tarvek.txt", "Diskte yer kalmadı."),
               "\"" + fs::current_path().string() + "\" klasöründeki \"Tarvek.txt\" dosyası yazılamadı: Diskte yer kalmadı.");

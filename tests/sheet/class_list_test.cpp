@@ -85,6 +85,12 @@ struct ListCase {
     Pupils pupils;
 };
 
+struct RefusedCase {
+    const char* what;
+    std::string bytes;
+    std::string message;
+};
+
 TEST(ClassList, EachKindOfListGivesItsPupils) {
     const ListCase cases[] = {
         {"UTF-8, LF, no numbers", "Ayşe Yılmaz\nÇağrı Öztürk\nİlker Işık\n",
@@ -148,6 +154,133 @@ TEST(ClassList, EachKindOfListGivesItsPupils) {
     }
 }
 
+// The lists schools give, as their spreadsheets save them as text: the
+// titles above the heading are no pupils, the school's number is the
+// pupil's, identity numbers are nobody's number or name.
+TEST(ClassList, ASchoolsListGivesItsPupilsUnderItsHeading) {
+    const std::string ministry = "T.C. MİLLİ EĞİTİM BAKANLIĞI;;;;\r\nAtatürk İlkokulu 2025-2026 4/B Sınıfı Listesi;;;;\r\n;;;;\r\n";
+    const ListCase cases[] = {
+        {"two title rows, an empty row, then the heading",
+         ministry + "S.No;T.C. Kimlik No;Öğrenci No;Adı;Soyadı\r\n1;12345678901;125;Ayşe;Yılmaz\r\n"
+                    "2;10987654321;131;Ali;Kaya\r\n3;11122233344;140;İlker;Işık\r\n",
+         {{"125", "Ayşe Yılmaz"}, {"131", "Ali Kaya"}, {"140", "İlker Işık"}}},
+        {"as a spreadsheet saves it with tabs and quotes",
+         "\"T.C. MİLLİ EĞİTİM BAKANLIĞI\"\t\t\t\n\"Atatürk İlkokulu\"\t\t\t\n\t\t\t\n"
+         "\"Sıra No\"\t\"Okul No\"\t\"Adı Soyadı\"\t\"TC Kimlik No\"\n1\t125\t\"Ayşe Yılmaz\"\t12345678901\n",
+         {{"125", "Ayşe Yılmaz"}}},
+        {"the school's number before a plain No", "No;Adı Soyadı;Öğrenci No\n1;Ayşe Yılmaz;125\n2;Ali Kaya;131\n",
+         {{"125", "Ayşe Yılmaz"}, {"131", "Ali Kaya"}}},
+        {"a plain No when it is the only number", "Başlık\nNo;Ad Soyad\n7;Ece Su\n", {{"7", "Ece Su"}}},
+        {"rows without a name under the heading are skipped",
+         ministry + "S.No;Öğrenci No;Adı;Soyadı\r\n1;125;Ayşe;Yılmaz\r\n2;131;;\r\n;;;\r\n"
+                    "Toplam: 2 öğrenci;;;\r\n",
+         {{"125", "Ayşe Yılmaz"}}},
+        {"an identity number under a heading of a number is no number",
+         "Okul No;Adı Soyadı\n12345678901;Ayşe Yılmaz\n125;Ali Kaya\n", {{"", "Ayşe Yılmaz"}, {"125", "Ali Kaya"}}},
+        {"identity numbers without a heading", "12345678901;Ayşe Yılmaz\n1;12345678902;Ali Kaya\n12345678903 Can Er\n",
+         {{"", "Ayşe Yılmaz"}, {"1", "Ali Kaya"}, {"", "Can Er"}}},
+        {"a line naming a column but holding digits is a pupil", "125;Ada Soyad\n126;Ali Kaya\n",
+         {{"125", "Ada Soyad"}, {"126", "Ali Kaya"}}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ParseClassList(c.bytes, "4-B.csv").pupils, c.pupils);
+    }
+}
+
+TEST(ClassList, TheHeadingIsLookedForAmongTheFirstLinesOnly) {
+    std::string titles;
+    for (std::size_t k = 1; k < kHeadingSearchLines; ++k) titles += "Başlık " + std::to_string(k) + "\n\n";
+    // The last line searched is the heading.
+    EXPECT_EQ(ParseClassList(titles + "Okul No;Adı Soyadı\n125;Ayşe Yılmaz\n", "4-B.csv").pupils,
+              (Pupils{{"125", "Ayşe Yılmaz"}}));
+    // One line further it is a line like the others.
+    EXPECT_EQ(ParseClassList(titles + "Başlık\nOkul No;Adı Soyadı\n125;Ayşe Yılmaz\n", "4-B.csv").pupils.size(),
+              kHeadingSearchLines + 2);
+}
+
+// A line in another encoding than the rest reads by its own bytes; bytes of
+// UTF-8 that encode no character refuse the list, naming their line.
+TEST(ClassList, EachLineIsReadInItsOwnEncoding) {
+    const ListCase cases[] = {
+        {"a Windows-1254 line in a UTF-8 list", "Ayşe Yılmaz\n\xC7\x61\xF0r\xFD \xD6zt\xFCrk\nİlker Işık\n",
+         {{"", "Ayşe Yılmaz"}, {"", "Çağrı Öztürk"}, {"", "İlker Işık"}}},
+        {"a UTF-8 line in a Windows-1254 list", "Ay\xFE\x65 Y\xFDlmaz\r\nŞükrü Doğan\r\n\xDDlker I\xFE\xFDk\r\n",
+         {{"", "Ayşe Yılmaz"}, {"", "Şükrü Doğan"}, {"", "İlker Işık"}}},
+        {"under a heading", "Okul No;Adı Soyadı\n125;Gökçe Çelik\n126;G\xF6k\xE7\x65 \xC7\x45L\xDDK\n",
+         {{"125", "Gökçe Çelik"}, {"126", "Gökçe ÇELİK"}}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ParseClassList(c.bytes, "4-B.csv").pupils, c.pupils);
+    }
+    const auto broken = [](int line) {
+        return "\"4-B.csv\" dosyasının " + std::to_string(line) +
+               ". satırı bozuk: satırdaki harflerden biri UTF-8 olarak yanlış kaydedilmiş, ad doğru okunamaz. Satırı "
+               "bir metin düzenleyicisinde düzeltip dosyayı UTF-8 olarak yeniden kaydediniz.";
+    };
+    const RefusedCase refused[] = {
+        {"an overlong slash", "Ayşe Yılmaz\nAli\xC0\xAFKaya\n", broken(2)},
+        {"an overlong of three bytes", "Ali Kaya\nCan\xE0\x80\xAF\n", broken(2)},
+        {"a surrogate", "Ayşe\n\nEce \xED\xA0\x80Su\n", broken(3)},
+        {"above U+10FFFF", "\xF4\x90\x80\x80\nAyşe\n", broken(1)},
+        {"in a list of plain letters only", "Ali Kaya\nCan\xC1\xBF\n", broken(2)},
+    };
+    for (const RefusedCase& c : refused) EXPECT_EQ(RefusalOf(c.bytes), c.message) << c.what;
+}
+
+// Marks, overrides, isolates, joiners, the soft hyphen, tags and
+// noncharacters would reach the pages and the file names unseen.
+TEST(ClassList, InvisibleAndDirectionCharactersAreDropped) {
+    const struct {
+        const char* what;
+        const char* character;
+    } invisibles[] = {
+        {"right-to-left override", "\u202E"}, {"left-to-right embedding", "\u202A"}, {"pop", "\u202C"},
+        {"right-to-left isolate", "\u2067"},  {"first strong isolate", "\u2068"},   {"pop isolate", "\u2069"},
+        {"right-to-left mark", "\u200F"},     {"left-to-right mark", "\u200E"},     {"Arabic letter mark", "\u061C"},
+        {"zero-width joiner", "\u200D"},      {"zero-width non-joiner", "\u200C"},  {"word joiner", "\u2060"},
+        {"soft hyphen", "\u00AD"},            {"tag letter", "\U000E0041"},         {"cancel tag", "\U000E007F"},
+        {"noncharacter", "\uFDD0"},           {"noncharacter at a plane's end", "\U0010FFFF"},
+        {"variation selector", "\uFE0F"},     {"combining grapheme joiner", "\u034F"},
+        {"invisible times", "\u2062"},        {"interlinear annotation", "\uFFF9"},
+    };
+    for (const auto& c : invisibles) {
+        SCOPED_TRACE(c.what);
+        const std::string x = c.character;
+        const ClassList list = ParseClassList("Okul No;Ad" + x + "ı Soyadı\n12" + x + "5;Ali" + x + "Veli " + x + "\n" +
+                                                  x + "126;" + x + "\n",
+                                              "4-B.csv");
+        EXPECT_EQ(list.pupils, (Pupils{{"125", "AliVeli"}})) << "a line with only such characters has no name";
+    }
+    // Marks that belong to a letter stay; the separators of lines part words.
+    EXPECT_EQ(ParseClassList("Ays\u0327e Y\u0131lmaz\nAli\u2028Kaya\n", "4-B.csv").pupils,
+              (Pupils{{"", "Ays\u0327e Yılmaz"}, {"", "Ali Kaya"}}));
+}
+
+TEST(ClassList, ANameLongerThanAPageHoldsIsCutAndTold) {
+    const std::string s80 = [] {
+        std::string text;
+        for (std::size_t k = 0; k < kMostNameCharacters; ++k) text += "ş";
+        return text;
+    }();
+    const std::string cedillas = [] {
+        std::string text;
+        for (std::size_t k = 0; k < kMostNameCharacters; ++k) text += "s\u0327";
+        return text;
+    }();
+    const ClassList list = ParseClassList("Adı Soyadı\n" + s80 + "\n" + s80 + "ğ\n\n" + cedillas + "\n" + cedillas +
+                                              "s\u0327\n" + s80.substr(0, 2 * 79) + " Ali\n",
+                                          "4-B.csv");
+    ASSERT_EQ(list.pupils.size(), 5u);
+    EXPECT_EQ(list.pupils[0].name, s80);
+    EXPECT_EQ(list.pupils[1].name, s80) << "cut to 80";
+    EXPECT_EQ(list.pupils[2].name, cedillas) << "a letter and its mark are one character";
+    EXPECT_EQ(list.pupils[3].name, cedillas);
+    EXPECT_EQ(list.pupils[4].name, s80.substr(0, 2 * 79)) << "no blank is left at the end";
+    EXPECT_EQ(list.cutNames, (std::vector<std::size_t>{3, 6, 7}));
+}
+
 TEST(ClassList, TheListIsNamedAfterItsFile) {
     for (const auto& [file, name] : std::vector<std::pair<std::string, std::string>>{
              {"4-B.csv", "4-B"}, {"3-A Sınıfı.txt", "3-A Sınıfı"}, {"liste", "liste"}, {"5.C.liste.txt", "5.C.liste"}}) {
@@ -163,12 +296,6 @@ TEST(ClassList, TwoHundredPupilsAreAListAndOneMoreIsNot) {
     EXPECT_EQ(RefusalOf(Lines(kMostPupils + 1)),
               "\"4-B.csv\" dosyasında 201 öğrenci var; bir sınıf listesinde en çok 200 öğrenci olabilir.");
 }
-
-struct RefusedCase {
-    const char* what;
-    std::string bytes;
-    std::string message;
-};
 
 TEST(ClassList, WhatIsNoListIsRefusedWithItsReason) {
     const std::string noPupil =

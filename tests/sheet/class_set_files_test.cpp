@@ -68,6 +68,10 @@ TEST(ClassSetFiles, NamesAreMadeSafeAndStayReadable) {
         {"only slashes", "//", "Öğrenci"},
         {"empty", "", "Öğrenci"},
         {"Turkish letters and case as written", "ÇAĞLA ŞÜKRÜOĞLU ığüşöç", "ÇAĞLA ŞÜKRÜOĞLU ığüşöç"},
+        {"a right-to-left override that would show another extension", "Ali\u202Etxt.exe Veli", "Alitxt.exe Veli"},
+        {"isolates, marks and joiners", "\u2067Ali\u2069 \u200FVeli\u200D\u2060", "Ali Veli"},
+        {"a soft hyphen, a tag and a noncharacter", "Ay\u00ADşe\U000E0041\uFFFF", "Ayşe"},
+        {"only invisible characters", "\u202E\u200B\u2066", "Öğrenci"},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(Stems({{"", c.name}}), std::vector<std::string>{c.stem}) << c.what;
@@ -112,6 +116,14 @@ TEST(ClassSetFiles, PupilsOfOneNameGetFilesOfTheirOwn) {
         {"capitals and small letters are one name on some disks", {{"", "AYŞE YILMAZ"}, {"", "Ayşe Yılmaz"}},
          {"AYŞE YILMAZ", "Ayşe Yılmaz (2)"}},
         {"I, İ, ı and i read alike", {{"", "ILKER"}, {"", "İlker"}, {"", "ılker"}}, {"ILKER", "İlker (2)", "ılker (3)"}},
+        {"capitals of every alphabet",
+         {{"", "Əli Yılmaz"}, {"", "əli yılmaz"}, {"", "Дмитрий Иванов"}, {"", "дмитрий иванов"}, {"", "Łukasz Nowak"},
+          {"", "łukasz nowak"}, {"", "ΣΟΦΊΑ"}, {"", "σοφία"}},
+         {"Əli Yılmaz", "əli yılmaz (2)", "Дмитрий Иванов", "дмитрий иванов (2)", "Łukasz Nowak", "łukasz nowak (2)",
+          "ΣΟΦΊΑ", "σοφία (2)"}},
+        {"one letter written two ways", {{"", "Ayşe"}, {"", "Ays\u0327e"}, {"", "AYS\u0327E"}},
+         {"Ayşe", "Ays\u0327e (2)", "AYS\u0327E (3)"}},
+        {"letters folded into more than one", {{"", "Strauß"}, {"", "STRAUSS"}}, {"Strauß", "STRAUSS (2)"}},
         {"names alike once made safe", {{"", "Ali/Kaya"}, {"", "Ali Kaya"}, {"", "Ali  Kaya."}},
          {"Ali Kaya", "Ali Kaya (2)", "Ali Kaya (3)"}},
         {"a count never takes a name another pupil has", {{"", "Ayşe"}, {"", "Ayşe"}, {"", "Ayşe (2)"}},

@@ -96,6 +96,47 @@ TEST_F(ClassChoiceTest, TheClassNameIsTheFilesUnlessTheTeacherTypesAnother) {
     }
 }
 
+// What the pages would not show, or not hold, is left out of the class's
+// name, and a teacher hears of every name that was cut.
+TEST_F(ClassChoiceTest, NamesArePutAsThePagesHoldThemAndACutIsTold) {
+    const std::string long81(81, 'B');
+    const struct {
+        std::string typed;
+        std::string name;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"4-B\u202E", "4-B", {}},
+        {"\u2067 4-B \u2069\u200D", "4-B", {}},
+        {"4-" + long81, "4-" + long81.substr(0, 78),
+         {"Sınıfın adı 80 harften uzun olduğu için kısaltıldı: \"4-" + long81.substr(0, 78) + "\"."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        seam.informations.clear();
+        ClassChoice choice(seam);
+        ASSERT_TRUE(Choose(choice, List("4-B.csv", 3), c.typed));
+        EXPECT_EQ(choice.ClassName(), c.name);
+        EXPECT_EQ(seam.informations, c.told);
+    }
+    // A name kept in the settings by hand is taken up as the pages hold it.
+    seam.settings[kClassNameSetting] = "\u202E5-A";
+    EXPECT_EQ(ClassChoice(seam).ClassName(), "5-A");
+
+    const std::string longName(90, 'a');
+    const std::string path = (folder.path() / "uzun.txt").string();
+    std::ofstream(path, std::ios::binary) << "Ali Kaya\n" << longName << "\n";
+    seam.informations.clear();
+    ClassChoice choice(seam);
+    ASSERT_TRUE(Choose(choice, path, "4-B"));
+    EXPECT_EQ(seam.informations, std::vector<std::string>{"\"uzun.txt\" listesinin 2. satırındaki ad 80 harften uzun; "
+                                                          "sayfalara adın ilk 80 harfi yazılacak."});
+    std::ofstream(path, std::ios::binary) << longName << "\nAli\n" << longName << "\n" << longName << "\n";
+    seam.informations.clear();
+    ASSERT_TRUE(Choose(choice, path, "4-B"));
+    EXPECT_EQ(seam.informations, std::vector<std::string>{"\"uzun.txt\" listesinin 1., 3. ve 4. satırlarındaki adlar 80 "
+                                                          "harften uzun; sayfalara bu adların ilk 80 harfi yazılacak."});
+}
+
 TEST_F(ClassChoiceTest, CancellingTheFileDialogChangesNothing) {
     ClassChoice choice(seam);
     ASSERT_TRUE(Choose(choice, List("4-B.txt", 5), "4-B"));
@@ -146,8 +187,9 @@ TEST_F(ClassChoiceTest, ClearingForgetsTheListButKeepsItsFile) {
 }
 
 // Another window's choice, made since, and a list that has become
-// unreadable or has changed.
-TEST_F(ClassChoiceTest, RefreshTakesUpTheChoiceAndTheListAsTheyAreNow) {
+// unreadable or has changed: a window shows the choice as the last read left
+// it, and only a set reads the list again.
+TEST_F(ClassChoiceTest, RefreshTakesUpTheChoiceAsTheLastReadLeftIt) {
     ClassChoice here(seam);
     ClassChoice there(seam);
     const std::string path = List("4-B.txt", 5);
@@ -158,19 +200,31 @@ TEST_F(ClassChoiceTest, RefreshTakesUpTheChoiceAndTheListAsTheyAreNow) {
 
     std::filesystem::rename(path, path + ".eski");
     ClassChoice afterMove(seam);
-    EXPECT_EQ(afterMove.Line(), "4-B: liste okunamıyor");
+    EXPECT_EQ(afterMove.Line(), "4-B: 5 öğrenci") << "the file is not looked at";
     EXPECT_NE(ErrorOf([&] { afterMove.ReadList(); }).find("Böyle bir dosya yok."), std::string::npos);
-    List("4-B.txt", 7);
-    afterMove.Refresh();
-    EXPECT_EQ(afterMove.Line(), "4-B: 7 öğrenci");
+    EXPECT_EQ(afterMove.Line(), "4-B: liste okunamıyor");
+    here.Refresh();
+    EXPECT_EQ(here.Line(), "4-B: liste okunamıyor");
     // A set reads the list again, and tells the count it found.
     List("4-B.txt", 9);
     EXPECT_EQ(afterMove.ReadList().pupils.size(), 9u);
     EXPECT_EQ(afterMove.Line(), "4-B: 9 öğrenci");
+    here.Refresh();
+    EXPECT_EQ(here.Line(), "4-B: 9 öğrenci");
 
     there.Clear();
     here.Refresh();
     EXPECT_EQ(here.Line(), "Sınıf listesi seçilmedi");
+}
+
+// A choice kept by an earlier version of the program has no count: the
+// line names the class, or the file, until the list is read.
+TEST_F(ClassChoiceTest, AChoiceWithoutACountShowsItsName) {
+    seam.settings[kClassListSetting] = List("4-B.txt", 5);
+    seam.settings[kClassNameSetting] = "4-B";
+    EXPECT_EQ(ClassChoice(seam).Line(), "4-B");
+    seam.settings[kClassNameSetting] = "";
+    EXPECT_EQ(ClassChoice(seam).Line(), "4-B.txt");
 }
 
 TEST_F(ClassChoiceTest, ASetTakesThePupilsOfTheListAsItIsNow) {

@@ -11,15 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "ground/error.h"
+#include "ground/safe_file.h"
 #include "page/page_skeletons.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/text_answers.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
+#include "tests/support/scripted_seam.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -163,14 +167,57 @@ TEST(AnswerFile, MatchesItsSheetInEveryEnding) {
     }
 }
 
-TEST(AnswerFile, AFieldThatIsNoNumberEmptiesBoth) {
-    Prepared folder;
-    Fill(folder.Sheet(), "eski ödev\r\n");
-    Fill(folder.Answers(), "eski cevap\r\n");
-    EXPECT_EQ(folder.ErrorOf(104, {"x", "3", "2", false}, 1), "'x' geçerli bir tam sayı değil.");
-    // No value was read, so there is no code: both files are empty.
-    EXPECT_EQ(folder.SheetBytes(), "");
-    EXPECT_EQ(folder.AnswerBytes(), "");
+// A sheet that an error leaves empty before its first line still has its
+// answer file with its code: the values read before the error, 0 for those
+// not read, and the count 0. Made from that code, the sheet is that empty
+// sheet again with its code, unless the kind refuses a value not read.
+TEST(AnswerFile, AnEmptiedSheetHasTheCodeOfItsValuesRead) {
+    const struct {
+        const char* name;
+        int kind;
+        SheetFields fields;
+        const char* error;
+        SheetParams read;
+        const char* remade;  // the error of the sheet made from the code
+        bool refused = false;  // and whether that sheet was refused
+    } cases[] = {
+        {"the count is no number", 104, {"x", "3", "2", false}, "'x' geçerli bir tam sayı değil.", {0, 3, 2, false},
+         ""},
+        {"the preparing step divides by 0", 402, {"20", "0", "5", true}, "Girilen değerlerle alıştırma hazırlanamıyor.",
+         {0, 0, 5, true}, "Girilen değerlerle alıştırma hazırlanamıyor."},
+        {"the first field is no number", 104, {"5", "x", "2", false}, "'x' geçerli bir tam sayı değil.",
+         {0, 0, 0, false}, "\"1. sayının basamak sayısı\" en az 1 olmalıdır.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepared folder;
+        Fill(folder.Sheet(), "eski ödev\r\n");
+        Fill(folder.Answers(), "eski cevap\r\n");
+        EXPECT_EQ(folder.ErrorOf(c.kind, c.fields, 1), c.error);
+        EXPECT_EQ(folder.SheetBytes(), "");
+        RandomSource random;
+        random.SeedRand(1);
+        const SheetRecipe recipe = TextSheetRecipe(c.kind, random.State(), c.read);
+        EXPECT_EQ(folder.AnswerBytes(), SheetCodeLine(EncodeSheetCode(recipe)) + "\r\n");
+
+        Prepared again;
+        Fill(again.Sheet(), "eski ödev\r\n");
+        RandomSource copy;
+        copy.SetState(recipe.state);
+        std::string error;
+        try {
+            again.Prepare(c.kind, TextSheetFields(recipe), copy);
+        } catch (const TarvekError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.remade);
+        if (c.refused) {
+            EXPECT_EQ(again.SheetBytes(), "eski ödev\r\n");
+            continue;
+        }
+        EXPECT_EQ(again.SheetBytes(), "");
+        EXPECT_EQ(again.AnswerBytes(), folder.AnswerBytes());
+    }
 }
 
 TEST(AnswerFile, AStoppedSheetKeepsTheAnswersOfItsLines) {
@@ -354,6 +401,142 @@ TEST(SheetCode, RecipesNoSideBySideSheetHasAreRefused) {
             EXPECT_EQ(e.what(), c.message);
         }
     }
+}
+
+
+// The size of a sheet and of its answers is reckoned from their first lines:
+// exact when they are all drawn, close for a sheet of far more lines,
+// whatever the length of its lines; drawn from a copy of the random source.
+TEST(SheetSize, IsReckonedFromTheFirstLines) {
+    const struct {
+        int kind;
+        SheetFields fields;
+        double within;  // of the true size, as a share
+    } cases[] = {
+        {202, {"5000", "", "", false}, 0},          // every line drawn
+        {202, {"300000", "", "", false}, 0.01},     // short lines
+        {105, {"20000", "1000", "9", false}, 0.05}, // lines of some kilobytes
+        {501, {"150000", "15", "", false}, 0.02},   // readings in words
+        {603, {"150000", "", "", false}, 0.02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RandomSource random;
+        random.SeedRand(9);
+        const std::uint64_t state = random.State();
+        const std::optional<SheetSizeEstimate> estimate = EstimateTextSheet(c.kind, c.fields, random);
+        ASSERT_TRUE(estimate.has_value());
+        EXPECT_EQ(random.State(), state);
+        Prepared folder;
+        folder.Prepare(c.kind, c.fields, random);
+        const double sheet = static_cast<double>(folder.SheetBytes().size());
+        const double answers = static_cast<double>(folder.AnswerBytes().size());
+        EXPECT_EQ(estimate->lines, std::stoll(c.fields.count));
+        EXPECT_NEAR(static_cast<double>(estimate->sheetBytes), sheet, sheet * c.within);
+        EXPECT_NEAR(static_cast<double>(estimate->answerBytes), answers, answers * c.within);
+    }
+}
+
+// Fields that give no sheet of lines have no size to tell.
+TEST(SheetSize, NoneWithoutLines) {
+    RandomSource random;
+    for (const auto& [kind, fields] : std::vector<std::pair<int, SheetFields>>{
+             {104, {"x", "3", "2", false}},              // no number
+             {101, {"200000", "0", "", false}},          // refused
+             {402, {"200000", "0", "5", false}},         // divides by 0
+             {202, {"0", "", "", false}},                // no line
+             {106, {"200000", "20", "20", false}}}) {    // a zero bound at the first line
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(EstimateTextSheet(kind, fields, random).has_value());
+    }
+}
+
+TEST(SheetSize, TextsOfSizesAndCounts) {
+    const std::pair<std::uint64_t, const char*> sizes[] = {
+        {600'000, "0,6 MB"},          {4'240'000, "4,2 MB"},        {9'960'000, "10 MB"},
+        {350'400'000, "350 MB"},      {999'400'000, "999 MB"},      {999'600'000, "1,0 GB"},
+        {2'460'000'000, "2,5 GB"},    {16'185'966'000, "16 GB"},    {123'456'000'000, "123 GB"},
+    };
+    for (const auto& [bytes, text] : sizes) EXPECT_EQ(RoughSizeText(bytes), text) << bytes;
+    EXPECT_EQ(GroupedCount(999'999'999), "999.999.999");
+    EXPECT_EQ(GroupedCount(100'001), "100.001");
+    EXPECT_EQ(GroupedCount(999), "999");
+    EXPECT_EQ(GroupedCount(1000), "1.000");
+}
+
+// Only a sheet of more than 100 000 lines is asked about; the answer decides.
+TEST(SheetSize, ALargeSheetIsAskedAbout) {
+    const testing::TemporaryFolder folder;
+    RandomSource random;
+    for (const bool yes : {true, false}) {
+        testing::ScriptedSeam seam;
+        seam.yesNoAnswers = {yes};
+        EXPECT_EQ(AskBeforeLargeSheet(seam, 202, {"$5F5E0FF", "", "", false}, random, folder.path()), yes);
+        ASSERT_EQ(seam.askedYesNo.size(), 1u);
+        EXPECT_EQ(seam.askedYesNo[0].caption, "Tarvek");
+        const std::string& question = seam.askedYesNo[0].prompt;
+        EXPECT_TRUE(question.starts_with("Bu ödev yaklaşık 1,6 GB yer tutacak: 99.999.999 satır; \"Tarvek.txt\" "
+                                         "yaklaşık 700 MB, \"Tarvek Cevap.txt\" yaklaşık "))
+            << question;
+    }
+    for (const char* count : {"100000", "-5", "x", "0"}) {
+        testing::ScriptedSeam seam;
+        EXPECT_TRUE(AskBeforeLargeSheet(seam, 202, {count, "", "", false}, random, folder.path())) << count;
+        EXPECT_TRUE(seam.askedYesNo.empty()) << count;
+    }
+    // A sheet refused anyway is left to its refusal.
+    testing::ScriptedSeam seam;
+    EXPECT_TRUE(AskBeforeLargeSheet(seam, 101, {"200000", "0", "", false}, random, folder.path()));
+    EXPECT_TRUE(seam.askedYesNo.empty());
+    EXPECT_EQ(sidebyside_texts::RunawaySheetQuestion("16 GB", "999.999.999", "6,9 GB", "9,4 GB", "3,2 GB"),
+              "Bu ödev yaklaşık 16 GB yer tutacak: 999.999.999 satır; \"Tarvek.txt\" yaklaşık 6,9 GB, \"Tarvek "
+              "Cevap.txt\" yaklaşık 9,4 GB. Diskte yalnızca 3,2 GB boş yer var. Yine de hazırlansın mı?");
+}
+
+// After "İptal": the unfinished pair is removed when the teacher says so,
+// never anything that is not a regular file.
+TEST(UnfinishedFiles, AreRemovedWhenTheTeacherSaysSo) {
+    for (const bool yes : {true, false}) {
+        Prepared folder;
+        Fill(folder.Sheet(), std::string(1'500'000, 'x'));
+        Fill(folder.Answers(), std::string(1'000'000, 'y'));
+        testing::ScriptedSeam seam;
+        seam.yesNoAnswers = {yes};
+        EXPECT_EQ(OfferToRemoveUnfinished(seam, folder.Sheet().parent_path()), yes);
+        ASSERT_EQ(seam.askedYesNo.size(), 1u);
+        EXPECT_EQ(seam.askedYesNo[0].prompt,
+                  "Ödev hazırlama durduruldu. Yarım kalan \"Tarvek.txt\" ve \"Tarvek Cevap.txt\" dosyaları 2,5 MB "
+                  "yer tutuyor. Silinsinler mi?");
+        EXPECT_EQ(fs::exists(folder.Sheet()), !yes);
+        EXPECT_EQ(fs::exists(folder.Answers()), !yes);
+    }
+    Prepared folder;
+    Fill(folder.Sheet().parent_path() / "belge.txt", "belge");
+    fs::create_symlink("belge.txt", folder.Sheet());
+    Fill(folder.Answers(), "yarım");
+    testing::ScriptedSeam seam;
+    seam.yesNoAnswers = {true};
+    EXPECT_TRUE(OfferToRemoveUnfinished(seam, folder.Sheet().parent_path()));
+    EXPECT_TRUE(fs::is_symlink(folder.Sheet()));
+    EXPECT_FALSE(fs::exists(folder.Answers()));
+    // Nothing there, nothing asked.
+    testing::ScriptedSeam none;
+    EXPECT_FALSE(OfferToRemoveUnfinished(none, folder.Sheet().parent_path()));
+    EXPECT_TRUE(none.askedYesNo.empty());
+}
+
+// A preparation in a folder that another holds is told to wait, and
+// touches nothing there.
+TEST(AnswerFile, AFolderAnotherPreparationHoldsIsLeftAlone) {
+    Prepared folder;
+    Fill(folder.Sheet(), "eski\r\n");
+    const FolderLock other(folder.Sheet().parent_path());
+    ASSERT_FALSE(other.Busy());
+    EXPECT_EQ(folder.ErrorOf(202, {"5", "", "", false}, 1),
+              "\"" + folder.Sheet().parent_path().string() +
+                  "\" klasöründe şu anda başka bir ödev hazırlanıyor. O bittikten sonra yeniden deneyiniz.");
+    EXPECT_EQ(folder.SheetBytes(), "eski\r\n");
+    EXPECT_FALSE(fs::exists(folder.Answers()));
 }
 
 }  // namespace

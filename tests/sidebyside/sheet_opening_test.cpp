@@ -23,6 +23,7 @@
 
 #include "ground/error.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
+#include "tests/support/file_scenes.h"
 #include "tests/support/scripted_seam.h"
 #include "tests/support/test_folders.h"
 
@@ -67,44 +68,110 @@ const char* const kCodePageNote =
     "\"Tarvek.txt\" dosyası Windows-1254 (Türkçe) kodlamasındadır. Açılan programda Türkçe harfler bozuk görünürse "
     "dosyayı o programda bu kodlamayı seçerek açınız.";
 
+std::string BytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST(SheetOpening, WriterWhenItIsInstalledElseTheDesktopAfterTheCodePage) {
-    const std::filesystem::path sheet = "/home/ayşe/Tarvek.txt";
-    const Started inWriter{"/usr/lib/libreoffice/program/soffice",
-                           {"--infilter=Text (encoded):MS_1254,CRLF,,", "file:///home/ay%C5%9Fe/Tarvek.txt"}};
     const struct {
         const char* what;
         std::map<std::string, std::string> programs;
         bool startSucceeds;
         bool openSucceeds;
-        std::vector<Started> started;
+        bool inWriter;
         bool onDesktop;
-        const char* error;
+        bool fails;
     } cases[] = {
-        {"Writer", kLibreOffice, true, false, {inWriter}, false, nullptr},
-        {"no LibreOffice", {}, true, true, {}, true, nullptr},
-        {"LibreOffice without Writer", {{"soffice", "/usr/bin/soffice"}}, true, true, {}, true, nullptr},
-        {"Writer that does not start", kLibreOffice, false, true, {inWriter}, true, nullptr},
-        {"nothing that opens it", {}, true, false, {}, true,
-         "\"Tarvek.txt\" dosyasını açacak bir program bulunamadı. Dosya \"/home/ayşe\" klasöründedir."},
+        {"Writer", kLibreOffice, true, false, true, false, false},
+        {"no LibreOffice", {}, true, true, false, true, false},
+        {"LibreOffice without Writer", {{"soffice", "/usr/bin/soffice"}}, true, true, false, true, false},
+        {"Writer that does not start", kLibreOffice, false, true, true, true, false},
+        {"nothing that opens it", {}, true, false, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        testing::SheetFolder folder;
+        folder.Fill("7+5=\r\n");
+        const testing::TemporaryFolder copies;
+        const std::filesystem::path copy = copies.path() / "Tarvek 1.txt";
         testing::ScriptedSeam seam;
         seam.programs = c.programs;
         seam.startSucceeds = c.startSucceeds;
         seam.openSucceeds = c.openSucceeds;
         std::string error;
         try {
-            OpenTextSheet(seam, sheet, 20000);
+            OpenTextSheet(seam, folder.Sheet(), 6, copies.path());
         } catch (const TarvekError& e) {
             error = e.what();
         }
-        EXPECT_EQ(error, c.error != nullptr ? c.error : "");
-        EXPECT_EQ(seam.started, c.started);
-        EXPECT_EQ(seam.opened, c.onDesktop ? std::vector<std::string>{sheet.string()} : std::vector<std::string>{});
+        EXPECT_EQ(error, c.fails ? "\"Tarvek.txt\" dosyasını açacak bir program bulunamadı. Dosya \"" +
+                                       folder.Sheet().parent_path().string() + "\" klasöründedir."
+                                 : "");
+        const Started inWriter{"/usr/lib/libreoffice/program/soffice",
+                               {"--infilter=Text (encoded):MS_1254,CRLF,,", FileAddress(copy)}};
+        EXPECT_EQ(seam.started, c.inWriter ? std::vector<Started>{inWriter} : std::vector<Started>{});
+        EXPECT_EQ(seam.opened, c.onDesktop ? std::vector<std::string>{copy.string()} : std::vector<std::string>{});
         EXPECT_EQ(seam.informations, c.onDesktop ? std::vector<std::string>{kCodePageNote} : std::vector<std::string>{});
         EXPECT_TRUE(seam.askedYesNo.empty());
+        EXPECT_EQ(BytesOf(copy), "7+5=\r\n");
     }
+}
+
+// Two preparations in a row, each opened: the second opening shows the new
+// sheet, in a copy of a name of its own that a program showing the first
+// cannot take for the one it has open. The copies are read only, and only
+// the last stays; their numbers go on from the last.
+TEST(SheetOpening, EachOpeningShowsTheSheetJustMade) {
+    testing::SheetFolder folder;
+    const testing::TemporaryFolder copies;
+    testing::ScriptedSeam seam;
+    seam.programs = kLibreOffice;
+    std::vector<std::string> sheets;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        sheets.push_back(folder.Write(603, {"20", "", "", false}, seed));
+        OpenTextSheet(seam, folder.Sheet(), static_cast<std::int64_t>(sheets.back().size()), copies.path());
+    }
+    ASSERT_EQ(seam.started.size(), 3u);
+    ASSERT_NE(sheets[0], sheets[1]);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(seam.started[k].arguments.back(),
+                  FileAddress(copies.path() / ("Tarvek " + std::to_string(k + 1) + ".txt")));
+    }
+    EXPECT_EQ(testing::DescribeFolder(copies.path()),
+              std::vector<std::string>{"Tarvek 3.txt 444 " + testing::DescribeBytes(sheets[2])});
+    EXPECT_EQ(folder.Bytes(), sheets[2]);
+    EXPECT_EQ(testing::DescribeFolder(folder.Sheet().parent_path()),
+              std::vector<std::string>{"Tarvek.txt 644 " + testing::DescribeBytes(sheets[2])});
+}
+
+// Where no copy can be made, the sheet itself is opened, as before.
+TEST(SheetOpening, WithoutACopyTheSheetItselfIsOpened) {
+    testing::SheetFolder folder;
+    folder.Fill("7+5=\r\n");
+    const testing::TemporaryFolder place;
+    std::ofstream(place.path() / "dosya") << "x";
+    for (const std::filesystem::path& copies : {place.path() / "dosya" / "kopyalar", std::filesystem::path()}) {
+        SCOPED_TRACE(copies);
+        testing::ScriptedSeam seam;
+        seam.programs = kLibreOffice;
+        OpenTextSheet(seam, folder.Sheet(), 6, copies);
+        ASSERT_EQ(seam.started.size(), 1u);
+        EXPECT_EQ(seam.started[0].arguments.back(), FileAddress(folder.Sheet()));
+    }
+}
+
+// The copies go to the program's own folder in the person's cache.
+TEST(SheetOpening, TheCopiesAreKeptInTheCache) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string before = cache != nullptr ? cache : "";
+    setenv("XDG_CACHE_HOME", "/home/ayşe/.önbellek", 1);
+    EXPECT_EQ(OpenedCopiesFolder(), "/home/ayşe/.önbellek/tarvek/açılan ödevler");
+    unsetenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    EXPECT_EQ(OpenedCopiesFolder(), home != nullptr ? std::filesystem::path(home) / ".cache/tarvek/açılan ödevler"
+                                                    : std::filesystem::path());
+    if (cache != nullptr) setenv("XDG_CACHE_HOME", before.c_str(), 1);
 }
 
 TEST(SheetOpening, ALargeSheetIsHandedOnOnlyWhenTheTeacherSaysSo) {
@@ -113,7 +180,7 @@ TEST(SheetOpening, ALargeSheetIsHandedOnOnlyWhenTheTeacherSaysSo) {
         testing::ScriptedSeam seam;
         seam.programs = kLibreOffice;
         seam.yesNoAnswers = {yes};
-        OpenTextSheet(seam, "/tmp/Tarvek.txt", 16'185'966);
+        OpenTextSheet(seam, "/tmp/Tarvek.txt", 16'185'966, {});
         ASSERT_EQ(seam.askedYesNo.size(), 1u);
         EXPECT_EQ(seam.askedYesNo[0].caption, "Tarvek");
         EXPECT_EQ(seam.askedYesNo[0].prompt,
@@ -125,7 +192,7 @@ TEST(SheetOpening, ALargeSheetIsHandedOnOnlyWhenTheTeacherSaysSo) {
     // Up to the limit nothing is asked.
     testing::ScriptedSeam seam;
     seam.programs = kLibreOffice;
-    OpenTextSheet(seam, "/tmp/Tarvek.txt", kAskBeforeOpeningBytes);
+    OpenTextSheet(seam, "/tmp/Tarvek.txt", kAskBeforeOpeningBytes, {});
     EXPECT_TRUE(seam.askedYesNo.empty());
     EXPECT_EQ(seam.started.size(), 1u);
 }

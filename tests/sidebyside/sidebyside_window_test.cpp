@@ -35,8 +35,10 @@
 #include "sheet/sheet_code.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
+#include "sidebyside/sheet_opening.h"
 #include "sidebyside/text_kinds.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
+#include "tests/support/file_scenes.h"
 #include "tests/support/scripted_seam.h"
 #include "tests/support/test_folders.h"
 
@@ -381,8 +383,11 @@ TEST_F(SideBySide, TheNoteNamesTheSheetsFolderWithinTheWindow) {
 TEST_F(SideBySide, AMillionLinesOpenTheirPreview) {
     Choose(101);
     Fill("1000000", "9", "", false);
+    seam_.yesNoAnswers = {true};
     Prepare();
     EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
+    ASSERT_EQ(seam_.askedYesNo.size(), 1u);
+    EXPECT_TRUE(seam_.askedYesNo[0].prompt.starts_with("Bu ödev yaklaşık ")) << seam_.askedYesNo[0].prompt;
     const std::vector<PagePreviewWindow*> previews = Previews();
     ASSERT_EQ(previews.size(), 1u);
     PagePreviewWindow* preview = previews.front();
@@ -403,9 +408,17 @@ TEST_F(SideBySide, DosyayiAcOpensTheSheetInWriterWithItsCodePage) {
     EXPECT_TRUE(seam_.started.empty());
     QTest::mouseClick(Get<QPushButton>("ButtonAc"), Qt::LeftButton);
     EXPECT_TRUE(seam_.errors.empty()) << seam_.errors.front();
-    const std::string address = "file://" + folder_.Sheet().string();
-    EXPECT_EQ(seam_.started, (std::vector<testing::ScriptedSeam::Started>{
-                                 {"/usr/bin/soffice", {"--infilter=Text (encoded):MS_1254,CRLF,,", address}}}));
+    // A copy of the sheet with a name of its own, in the program's cache.
+    const std::filesystem::path copies = OpenedCopiesFolder();
+    ASSERT_EQ(seam_.started.size(), 1u);
+    ASSERT_EQ(seam_.started[0].arguments.size(), 2u);
+    EXPECT_EQ(seam_.started[0].program, "/usr/bin/soffice");
+    EXPECT_EQ(seam_.started[0].arguments[0], "--infilter=Text (encoded):MS_1254,CRLF,,");
+    const std::filesystem::path copy = std::filesystem::directory_iterator(copies)->path();
+    EXPECT_EQ(seam_.started[0].arguments[1], FileAddress(copy));
+    EXPECT_TRUE(copy.filename().string().starts_with("Tarvek ")) << copy;
+    std::ifstream copied(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), folder_.Bytes());
     EXPECT_TRUE(seam_.opened.empty());
     EXPECT_TRUE(seam_.informations.empty());
 
@@ -414,7 +427,8 @@ TEST_F(SideBySide, DosyayiAcOpensTheSheetInWriterWithItsCodePage) {
     seam_.programs.clear();
     seam_.openSucceeds = true;
     QTest::mouseClick(Get<QPushButton>("ButtonAc"), Qt::LeftButton);
-    EXPECT_EQ(seam_.opened, std::vector<std::string>{folder_.Sheet().string()});
+    ASSERT_EQ(seam_.opened.size(), 1u);
+    EXPECT_TRUE(seam_.opened[0].starts_with((copies / "Tarvek ").string())) << seam_.opened[0];
     EXPECT_EQ(seam_.informations,
               std::vector<std::string>{"\"Tarvek.txt\" dosyası Windows-1254 (Türkçe) kodlamasındadır. Açılan programda "
                                        "Türkçe harfler bozuk görünürse dosyayı o programda bu kodlamayı seçerek açınız."});
@@ -437,11 +451,14 @@ TEST_F(SideBySide, EveryPreparationWritesItsAnswersBeside) {
     }
     EXPECT_EQ(Label("Label7")->text().toStdString(), Note());
 
-    // A field that is no number empties both.
+    // A field that is no number empties the sheet; its answers are the code
+    // of that empty sheet, with the values read before the count.
     Fill("x", "9", "9", true);
+    const std::uint64_t emptied = random_.State();
     Prepare();
     EXPECT_EQ(folder_.Bytes(), "");
-    EXPECT_EQ(Answers(), "");
+    EXPECT_EQ(testing::SplitLines(Answers()).size(), 1u);
+    EXPECT_EQ(DecodeSheetCode(Code()), (SheetRecipe{SheetWindow::SideBySide, 401, emptied, {0, 9, 9, 1}}));
 }
 
 // A code makes its sheet again, as its kind's menu entry and fields would,
@@ -715,6 +732,8 @@ TEST_F(SideBySide, TheTimerRotatesTheCaptionWithSixDraws) {
 TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     Choose(202);
     Fill("999999999", "", "", false);
+    // Made although it is large; its unfinished files kept.
+    seam_.yesNoAnswers = {true, false};
     window_->show();
     window_->setWindowTitle("before");
     QString cancelText;
@@ -777,10 +796,65 @@ TEST_F(SideBySide, ALongPreparationCanBeCancelled) {
     EXPECT_EQ(Label("Label7")->text().toStdString(),
               " <<Ödev hazırlama durduruldu.>>\n Tarvek.txt dosyasında\n  " + count + " satır var.");
     EXPECT_NE(count.find('.'), std::string::npos) << "grouped as in Turkish";
+    ASSERT_EQ(seam_.askedYesNo.size(), 2u);
+    EXPECT_TRUE(seam_.askedYesNo[1].prompt.starts_with("Ödev hazırlama durduruldu. Yarım kalan \"Tarvek.txt\" ve "
+                                                       "\"Tarvek Cevap.txt\" dosyaları "))
+        << seam_.askedYesNo[1].prompt;
 
     // Closing the window once it is done hides it.
     window_->close();
     EXPECT_FALSE(window_->isVisible());
+}
+
+// A count that would give a runaway sheet is asked about first, with the
+// lines and the size of both files; "Hayır" leaves the previous files as
+// they were and draws nothing.
+TEST_F(SideBySide, ARunawaySheetIsMadeOnlyWhenTheTeacherSaysSo) {
+    folder_.Fill("eski\r\n");
+    Choose(202);
+    Fill("999999999", "", "", false);
+    const std::uint64_t state = random_.State();
+    Prepare();
+    ASSERT_EQ(seam_.askedYesNo.size(), 1u);
+    const std::string& question = seam_.askedYesNo[0].prompt;
+    // About 7 bytes a line in the sheet and 9 or 10 in its answers.
+    EXPECT_TRUE(question.starts_with("Bu ödev yaklaşık 16 GB yer tutacak: 999.999.999 satır; \"Tarvek.txt\" "
+                                     "yaklaşık 7,"))
+        << question;
+    EXPECT_TRUE(question.ends_with(" Yine de hazırlansın mı?")) << question;
+    EXPECT_EQ(folder_.Bytes(), "eski\r\n");
+    EXPECT_FALSE(std::filesystem::exists(AnswerFile()));
+    EXPECT_EQ(random_.State(), state);
+    EXPECT_FALSE(Shown("Label7"));
+    EXPECT_TRUE(seam_.errors.empty());
+
+    // Up to the limit nothing is asked.
+    Fill("100000", "", "", false);
+    Prepare();
+    EXPECT_EQ(seam_.askedYesNo.size(), 1u);
+    EXPECT_EQ(testing::SplitLines(folder_.Bytes()).size(), 100000u);
+}
+
+// After "İptal" the unfinished files can be removed at once.
+TEST_F(SideBySide, TheUnfinishedFilesOfAStoppedSheetCanBeRemoved) {
+    Choose(202);
+    Fill("999999999", "", "", false);
+    seam_.yesNoAnswers = {true, true};
+    QTimer stop;
+    stop.setInterval(20);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        auto* dialog = window_->findChild<QProgressDialog*>("ProgressDialog");
+        if (dialog != nullptr && dialog->isVisible()) dialog->cancel();
+    });
+    stop.start();
+    Prepare();
+    stop.stop();
+    ASSERT_EQ(seam_.askedYesNo.size(), 2u);
+    EXPECT_TRUE(seam_.errors.empty());
+    EXPECT_EQ(testing::DescribeFolder(folder_.Sheet().parent_path()), std::vector<std::string>{});
+    EXPECT_EQ(Label("Label7")->text().toStdString(),
+              " <<Ödev hazırlama durduruldu.>>\n Yarım kalan dosyalar silindi.");
+    EXPECT_FALSE(Shown("ButtonBak") || Shown("ButtonAc"));
 }
 
 // The class menu: a list chosen and shown, and a sheet with its answers
@@ -824,8 +898,11 @@ TEST_F(ClassSetMenu, AListIsChosenShownAndRemoved) {
     Choose("Siniflistesinikaldir1");
     EXPECT_EQ(ClassLine(), "Sınıf listesi seçilmedi");
     EXPECT_FALSE(Get<QAction>("Siniflistesinikaldir1")->isEnabled());
-    // A list chosen in another window shows when the menu opens.
-    seam_.settings = {{"classList/path", (lists_.path() / "4-B.txt").string()}, {"classList/name", "4-B"}};
+    // A list chosen in another window shows when the menu opens, as that
+    // window read it: the menu does not read the file.
+    seam_.settings = {{"classList/path", (lists_.path() / "yok.txt").string()},
+                      {"classList/name", "4-B"},
+                      {"classList/pupils", "3"}};
     emit Get<QMenu>("Sinif1")->aboutToShow();
     EXPECT_EQ(ClassLine(), "4-B: 3 öğrenci");
 }

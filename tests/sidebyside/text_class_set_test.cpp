@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "ground/error.h"
 #include "sidebyside/prepared_sheet.h"
+#include "tests/support/case_insensitive_folder.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -153,6 +155,79 @@ TEST(TextClassSet, AnErrorStopsTheSetAndSaysHowFarItCame) {
     }
     EXPECT_TRUE(fs::exists(folder.path() / "Tarvek - Çağrı Öztürk Cevap.txt"));
     EXPECT_FALSE(fs::exists(folder.path() / "Tarvek - İlker Şen.txt"));
+}
+
+// Plants a second name for the first pupil's sheet, as a disk that folds
+// the two names into one has it, once the first pupil's files are written.
+class SecondNameOnce final : public Progress {
+public:
+    SecondNameOnce(fs::path written, fs::path second) : written_(std::move(written)), second_(std::move(second)) {}
+    bool Continue(std::int64_t done, std::int64_t whole) override {
+        if (!planted_ && done * 4 >= whole) {
+            fs::create_hard_link(written_, second_);
+            planted_ = true;
+        }
+        return true;
+    }
+
+private:
+    fs::path written_;
+    fs::path second_;
+    bool planted_ = false;
+};
+
+TEST(TextClassSet, ASetNeverWritesOverAFileItWrote) {
+    testing::TemporaryFolder folder;
+    const std::vector<PupilFiles> files = ClassSetFileNames(kPupils);
+    SecondNameOnce disk(folder.path() / files[0].sheet, folder.path() / files[1].answers);
+    RandomSource random;
+    std::string error;
+    try {
+        WriteTextClassSet(402, kDivisions, random, folder.path(), kPupils, &disk);
+    } catch (const TarvekError& refused) {
+        error = refused.what();
+    }
+    EXPECT_EQ(error,
+              "\"Tarvek - Çağrı Öztürk Cevap.txt\" yazılmadı: bu disk, bu adı aynı sette az önce yazılan \"Tarvek - "
+              "Ayşe Yılmaz (12).txt\" adından ayırmıyor; yazılsaydı o öğrencinin dosyasının yerini alırdı. İki "
+              "öğrencinin adını listede birbirinden ayırınız (örneğin numaralarını ekleyerek) ya da ödevleri başka bir "
+              "diske hazırlayınız.\n\nYazılan ödev: 1 / 4");
+    const std::string sheet = BytesOf(folder.path() / files[0].sheet);
+    EXPECT_NE(sheet.find("\xF7"), std::string::npos) << "the first pupil's sheet stays whole";
+    EXPECT_FALSE(fs::exists(folder.path() / files[1].sheet));
+}
+
+// On a disk that does not tell capitals from small letters, a USB stick's,
+// the names that differ only so are told apart by the set, in every
+// alphabet.
+TEST(TextClassSet, OnADiskThatFoldsCapitalsEveryPupilKeepsFilesOfTheirOwn) {
+    const testing::CaseInsensitiveFolder disk;
+    if (!disk.Ready()) GTEST_SKIP() << "no disk that folds capitals could be mounted: " << disk.Reason();
+    std::cout << "on " << disk.Kind() << "\n";
+    const std::vector<Pupil> pupils{{"", "Əli Yılmaz"},     {"", "əli yılmaz"},   {"", "Дмитрий Иванов"},
+                                    {"", "дмитрий иванов"}, {"", "Łukasz Nowak"}, {"", "łukasz nowak"}};
+    RandomSource random;
+    const TextSetOutcome outcome = WriteTextClassSet(402, kDivisions, random, disk.path(), pupils);
+    EXPECT_EQ(outcome.written, 6u);
+    std::set<std::string> expected;
+    for (const std::string name : {"Əli Yılmaz", "əli yılmaz (2)", "Дмитрий Иванов", "дмитрий иванов (2)",
+                                   "Łukasz Nowak", "łukasz nowak (2)"}) {
+        expected.insert({"Tarvek - " + name + ".txt", "Tarvek - " + name + " Cevap.txt"});
+    }
+    EXPECT_EQ(NamesIn(disk.path()), expected);
+    std::set<std::string> sheets;
+    for (const PupilFiles& files : ClassSetFileNames(pupils)) sheets.insert(BytesOf(disk.path() / files.sheet));
+    EXPECT_EQ(sheets.size(), 6u) << "a sheet was written over another";
+
+    // What the disk folds, the set knows as its own file; a name the disk
+    // holds as written is another file.
+    SetFilesWritten written;
+    std::ofstream(disk.path() / "Tarvek - Ali.txt") << "Ali";
+    written.Add(disk.path() / "Tarvek - Ali.txt");
+    EXPECT_EQ(written.Replaced(disk.path() / "TARVEK - ALI.TXT"), "Tarvek - Ali.txt");
+    EXPECT_EQ(written.Replaced(disk.path() / "Tarvek - Veli.txt"), std::nullopt);
+    std::ofstream(disk.path() / "Tarvek - Veli.txt") << "Ali";
+    EXPECT_EQ(written.Replaced(disk.path() / "Tarvek - Veli.txt"), std::nullopt);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <exception>
 #include <stdexcept>
+
+extern char** environ;
 
 namespace tarvek::testing {
 
@@ -80,6 +83,40 @@ ChildOutcome RunInChild(const std::function<std::string()>& work, std::chrono::s
         outcome.ending = "killed by signal " + std::to_string(WTERMSIG(status));
     } else if (WEXITSTATUS(status) != 0) {
         outcome.ending = "exit status " + std::to_string(WEXITSTATUS(status));
+    }
+    return outcome;
+}
+
+ToolOutcome RunTool(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return {false, "pipe failed"};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, pipe[1], 1);
+    posix_spawn_file_actions_adddup2(&files, pipe[1], 2);
+    pid_t pid = -1;
+    const int failed = ::posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    ::close(pipe[1]);
+    ToolOutcome outcome;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        outcome.output.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipe[0]);
+    if (failed != 0) return {false, arguments[0] + ": not installed"};
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    outcome.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (!outcome.output.empty() && (outcome.output.back() == '\n' || outcome.output.back() == ' ')) {
+        outcome.output.pop_back();
     }
     return outcome;
 }

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -51,14 +52,25 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string BecomeNobody() {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0) {
+        return SystemText("cannot become nobody");
+    }
+    return "";
+}
+
 // Root passes every permission check: the scenes about permissions run as
 // "nobody" then, in a folder that nobody may enter.
 std::string AsNobodyIfRoot(const fs::path& folder, mode_t folderMode) {
     if (::chmod(folder.c_str(), folderMode) != 0) return SystemText("chmod");
     if (::geteuid() != 0) return "";
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0) {
-        return SystemText("cannot become nobody");
-    }
+    return BecomeNobody();
+}
+
+// The file belongs to "nobody"; only root can give it away.
+std::string OwnedByAnother(const fs::path& file) {
+    if (::geteuid() != 0) return "giving a file to another user needs root";
+    if (::chown(file.c_str(), kNobody, kNogroup) != 0) return SystemText("chown");
     return "";
 }
 
@@ -147,9 +159,21 @@ std::string ADevice(SceneFolder& scene) {
     return "";
 }
 
+// Only the file's own mode refuses the write: the folder is the writer's,
+// who could make a new file in it and rename it over the file.
 std::string AReadOnlyFile(SceneFolder& scene) {
     WriteFile(scene.target, kPrevious, 0444);
-    return AsNobodyIfRoot(scene.folder, 0755);
+    return AsAnotherUserIfRoot(scene.folder);
+}
+
+std::string APreviousFileOfAnotherOwner(SceneFolder& scene) {
+    WriteFile(scene.target, kPrevious, 0666);
+    return OwnedByAnother(scene.target);
+}
+
+std::string APreviousFileWithExecuteBits(SceneFolder& scene) {
+    WriteFile(scene.target, kPrevious, 0777);
+    return "";
 }
 
 // The previous file may be written, but no new file may be made beside it.
@@ -203,7 +227,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 // Takes the case's folder apart in the child, whatever the scene did to it.
 std::string RunScene(const FileScene& scene, const fs::path& folder, const fs::path& target,
                      const FileWriter& write) {
-    ::umask(022);
+    ::umask(scene.umask);
     IgnoreWriteSignals();
     SceneFolder place{folder, target, {}};
     if (std::string why = scene.build(place); !why.empty()) return "SKIP: " + why;
@@ -220,6 +244,15 @@ std::string RunScene(const FileScene& scene, const fs::path& folder, const fs::p
 }
 
 }  // namespace
+
+std::string AsAnotherUserIfRoot(const fs::path& folder) {
+    if (::geteuid() != 0) return "";
+    if (::chown(folder.c_str(), kNobody, kNogroup) != 0) return SystemText("chown");
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (::lchown(entry.path().c_str(), kNobody, kNogroup) != 0) return SystemText("lchown");
+    }
+    return BecomeNobody();
+}
 
 const std::vector<FileScene>& FileScenes() {
     const char* const link = "Bu adda sıradan bir dosya değil, bir sembolik bağlantı var; ona dokunulmadı.";
@@ -242,6 +275,13 @@ const std::vector<FileScene>& FileScenes() {
         {"ADevice", "{name}", ADevice, "Bu adda sıradan bir dosya değil, bir aygıt var; ona dokunulmadı.",
          {"{name} device"}},
         {"AReadOnlyFile", "{name}", AReadOnlyFile, "Erişim izni yok.", {"{name} 444 'eski\\r\\n'"}},
+        // A previous file's permissions are taken over only from the
+        // person's own file, within the umask and without execute bits.
+        {"APreviousFileOfAnotherOwner", "{name}", APreviousFileOfAnotherOwner, nullptr, {"{name} 644 {new}"}},
+        {"APreviousFileWithExecuteBits", "{name}", APreviousFileWithExecuteBits, nullptr, {"{name} 644 {new}"}},
+        {"ANewFileUnderUmask077", "{name}", Nothing, nullptr, {"{name} 600 {new}"}, 077},
+        {"APreviousFileUnderUmask077", "{name}", PreviousFile, nullptr, {"{name} 600 {new}"}, 077},
+        {"AnotherOwnersFileUnderUmask077", "{name}", APreviousFileOfAnotherOwner, nullptr, {"{name} 600 {new}"}, 077},
         {"AnUnwritableFolder", "{name}", AnUnwritableFolder, "Erişim izni yok.", {"{name} 666 'eski\\r\\n'"}},
         {"AFullDisk", "{name}", AFullDisk, "Diskte yer kalmadı.", {previous}},
         {"AReadOnlyDisk", "{name}", AReadOnlyDisk, "Disk yalnızca okunabilir.", {previous}},
@@ -295,7 +335,12 @@ std::vector<std::string> DescribeFolder(const fs::path& folder) {
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         const fs::path& path = entry->path();
-        const std::string name = path.lexically_relative(folder).string();
+        std::string name = path.lexically_relative(folder).string();
+        const std::string last = path.filename().string();
+        if (last.size() == 20 && last.rfind(".tarvek-", 0) == 0 &&
+            last.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789", 8) == std::string::npos) {
+            name.replace(name.size() - 12, 12, "*");
+        }
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
             lines.push_back(name + " " + SystemText("lstat"));
@@ -349,4 +394,57 @@ void CheckScene(const FileScene& scene, const std::string& fileName, const FileW
     EXPECT_EQ(seen, expected);
 }
 
+PlayedScene PlayInChild(const std::function<std::string(const fs::path& folder)>& play) {
+    const TemporaryFolder folder;
+    const ChildOutcome outcome = RunInChild([&] {
+        ::umask(022);
+        IgnoreWriteSignals();
+        std::string report = play(folder.path());
+        if (report.rfind("SKIP: ", 0) == 0) return report;
+        for (const std::string& line : DescribeFolder(folder.path())) report += "\n" + line;
+        return report;
+    });
+    PlayedScene played;
+    played.ending = outcome.ending;
+    if (outcome.report.rfind("SKIP: ", 0) == 0) {
+        played.skipped = outcome.report.substr(6);
+        return played;
+    }
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = outcome.report.find('\n', start);
+        played.lines.push_back(outcome.report.substr(start, end == std::string::npos ? end : end - start));
+    }
+    return played;
+}
+
+namespace {
+
+std::function<void(int)> renameHook;
+int renames = 0;
+
+void BeforeRename() {
+    ++renames;
+    if (renameHook) renameHook(renames);
+}
+
+}  // namespace
+
+void BeforeEachRename(std::function<void(int count)> hook) {
+    renames = 0;
+    renameHook = std::move(hook);
+}
+
 }  // namespace tarvek::testing
+
+// The program's renames, seen by the scenes before they happen: these take
+// the place of the C library's in the tests' executables, and make the very
+// system call it would.
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    tarvek::testing::BeforeRename();
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0u));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    tarvek::testing::BeforeRename();
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
