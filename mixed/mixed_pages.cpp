@@ -39,18 +39,9 @@ constexpr double kNumberRoom = 80;
 constexpr double kNumberHeight = 45;
 // The room between two problems side by side, between two rows, and after
 // a section.
-constexpr double kColumnGap = 60;
+constexpr double kColumnGap = 90;
 constexpr double kRowGap = 45;
 constexpr double kAfterSection = 45;
-
-// A problem without cells of its own: its text, and on the key its answer
-// after it, in a size easy to write beside.
-const PageFont kTextFont{"Arial", 14};
-const PageFont kAnswerFont{"Arial", 14, true};
-constexpr double kTextHeight = 70;
-constexpr double kTextGap = 25;
-// The room left for the answer is at least so wide.
-constexpr double kLeastAnswerRoom = 250;
 
 double BandWidth() {
     static const double width = MakePageSkeleton(PageKind::Mixed).BandWidth();
@@ -98,19 +89,8 @@ std::string ProblemPrefix(int section, int problem) {
 
 }  // namespace
 
-ProblemView ViewOf(const Problem& problem, const TextMeasure& measure) {
-    const double text = measure.WidthOf(problem.text, kTextFont);
-    const double answer = std::max(measure.WidthOf(problem.answer, kAnswerFont), kLeastAnswerRoom);
-    ProblemView view;
-    view.width = text + kTextGap + answer;
-    view.height = kTextHeight;
-    PageElement written{"Text", Box{0, 0, text + kTextGap, kTextHeight},
-                        PageTextCell{problem.text, kTextFont, Align::Left, {}, false, 0}};
-    view.sheet.push_back(written);
-    view.key.push_back(written);
-    view.key.push_back(PageElement{"Answer", Box{text + kTextGap, 0, answer, kTextHeight},
-                                   PageTextCell{problem.answer, kAnswerFont, Align::Left, {}, false, 0}});
-    return view;
+ProblemView ViewOf(const Problem& problem) {
+    return {problem.box.width, problem.box.height, problem.elements, ProblemElements(problem, problem.keySteps.size())};
 }
 
 MixedContent MixedContentArea() { return {BandWidth(), kContentTop, kContentBottom}; }

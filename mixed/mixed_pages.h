@@ -31,9 +31,8 @@ struct ProblemView {
     std::vector<PageElement> key;
 };
 
-// The problem as its subject draws it; the text of the problem, and on the
-// key its answer beside it, where the problem has no cells of its own.
-ProblemView ViewOf(const Problem& problem, const TextMeasure& measure);
+// The problem as its subject's sheet and key draw it.
+ProblemView ViewOf(const Problem& problem);
 
 struct PagedSection {
     std::string caption;      // "Bölme — Temel bölme (2-3. sınıf)"

@@ -25,6 +25,8 @@ namespace {
 // A section whose limit so many sheets of its kind do not give enough
 // problems for is refused: its kind's choices hardly ever keep it.
 constexpr int kMostSheetsASection = 200;
+// The dots a problem leaves for its answer ("60 ay=.....yıl").
+constexpr const char* kBlank = ".....";
 
 // Says nothing and answers nothing: for sheets made only to see that they
 // can be.
@@ -76,6 +78,16 @@ const ProblemLimit& LimitOf(const Section& section) {
     static const ProblemLimit kNone{};
     const PresetSection* preset = section.preset != 0 ? FindPresetSection(section.preset) : nullptr;
     return preset != nullptr ? preset->limit : kNone;
+}
+
+// What the section's page asks of its problems: what their own sheet's
+// page asks, or, where it says nothing, what the problems' answers are.
+std::string InstructionOf(const std::string& asked, const std::vector<Problem>& problems) {
+    if (!asked.empty()) return asked;
+    if (!problems.empty() && problems.front().right.form == AnswerForm::Words) return mixed_texts::kWriteTheWords;
+    if (!problems.empty() && problems.front().text.find(kBlank) != std::string::npos)
+        return mixed_texts::kFillTheBlanks;
+    return mixed_texts::kDoTheProblems;
 }
 
 std::vector<Section> SectionsOfTexts(const std::vector<std::string>& texts) {
@@ -148,19 +160,25 @@ SharedSheet MixedSubject::Draw(const std::vector<Section>& sections, Making& mak
         if (subject == nullptr) throw TarvekError(sheet_code_texts::kUnknownSheetCode);
         const ProblemLimit& limit = LimitOf(section);
         const SheetRecipe like{section.window, section.kind, 0, section.values};
-        DrawnSection made{section, CaptionOf(section), mixed_texts::kDoTheProblems, {}};
+        DrawnSection made{section, CaptionOf(section), {}, {}};
+        std::optional<std::string> asks;
         for (int sheets = 0; static_cast<int>(made.problems.size()) < section.count; ++sheets) {
             if (sheets == kMostSheetsASection) throw TarvekError(mixed_texts::LimitNotKept(made.caption));
             const SheetFiles files = ScratchFiles();
             const FilesRemoved removed(files);
             Making inner{making.random, making.dialogs, nullptr, &files};
             const std::shared_ptr<const ProblemList> problems = subject->Remake(like, inner)->Problems();
+            // Every problem of a section is asked alike: a further sheet that
+            // asks otherwise (the other way round) is drawn again.
+            if (!asks) asks = problems->Instruction();
+            if (problems->Instruction() != *asks) continue;
             for (std::int64_t k = 0; k < problems->Count() && static_cast<int>(made.problems.size()) < section.count;
                  ++k) {
                 Problem problem = problems->At(k);
                 if (Keeps(limit, problem)) made.problems.push_back(std::move(problem));
             }
         }
+        made.instruction = InstructionOf(*asks, made.problems);
         drawn.push_back(std::move(made));
     }
     return std::make_shared<const MixedMadeSheet>(SheetRecipe{SheetWindow::Mixed, 0, state, RecipeValues(sections)},
@@ -226,7 +244,7 @@ MixedMadeSheet::MixedMadeSheet(SheetRecipe recipe, std::string heading, std::vec
     pages->heading = heading_;
     for (const DrawnSection& section : sections_) {
         PagedSection paged{section.caption, section.instruction, {}};
-        for (const Problem& problem : section.problems) paged.problems.push_back(ViewOf(problem, measure_));
+        for (const Problem& problem : section.problems) paged.problems.push_back(ViewOf(problem));
         pages->sections.push_back(std::move(paged));
     }
     pages->pages = LayOutMixedPages(!heading_.empty(), pages->sections);

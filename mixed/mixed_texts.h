@@ -58,7 +58,10 @@ std::string PresetTitle(int grade, const std::string& topic);
 std::string PresetHeading(int grade);
 
 // The pages.
+// What a section asks, where its sheet's page says nothing of it.
 inline constexpr const char* kDoTheProblems = "İşlemleri yapınız.";
+inline constexpr const char* kWriteTheWords = "Sayıların okunuşlarını yazınız.";
+inline constexpr const char* kFillTheBlanks = "Boşlukları doldurunuz.";
 // "3. Bölme — Temel bölme (2-3. sınıf)"
 std::string SectionCaptionLine(int number, const std::string& caption);
 // The number of a problem within its section: "4)".

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "mixed/mixed_subject.h"
@@ -160,18 +161,35 @@ TEST(MixedPages, ASectionGoesOnOverTheNextPageAndItsCaptionStaysWithItsFirstRow)
               mixed_texts::SectionCaptionLine(1, "Bölme — İleri seviye bölme (3-4-5. sınıf)"));
 }
 
-TEST(MixedPages, TheKeyHasTheSamePagesWithTheSubjectsAnswers) {
+// What an element writes: a cell's text, a label's caption; a line nothing.
+std::string Written(const PageElement& element) {
+    if (const auto* cell = std::get_if<PageTextCell>(&element.body)) return cell->text;
+    if (const auto* label = std::get_if<PageLabel>(&element.body)) return label->caption;
+    return "—";
+}
+
+// The problem's elements on the page, by their names on the page, as they
+// stand from the first of them.
+std::vector<std::pair<std::string, std::string>> DrawnAs(const std::vector<PageElement>& elements,
+                                                         const std::string& prefix) {
+    std::vector<std::pair<std::string, std::string>> drawn;
+    for (const PageElement& element : elements) {
+        if (element.name.rfind(prefix, 0) != 0 || element.name == prefix + "Number") continue;
+        drawn.push_back({element.name.substr(prefix.size()), Written(element)});
+    }
+    return drawn;
+}
+
+TEST(MixedPages, TheSheetAndTheKeyDrawEveryProblemAsItsSubjectDrawsItInTheSamePlace) {
     Made made(kFiveSubjects);
     const SheetPages sheet = made.sheet->Pages(SheetSide::Sheet);
     const SheetPages key = made.sheet->Pages(SheetSide::Key);
     ASSERT_EQ(key.document->PageCount(), sheet.document->PageCount());
-    const auto problems = made.sheet->Problems();
-    std::map<std::string, std::string> answers;  // by the problem's prefix
-    std::int64_t k = 0;
+    std::map<std::string, Problem> problems;  // by the problem's prefix on the page
     const auto& sections = made.Mixed().Sections();
     for (std::size_t s = 0; s < sections.size(); ++s) {
-        for (std::size_t p = 0; p < sections[s].problems.size(); ++p, ++k) {
-            answers["S" + std::to_string(s + 1) + "P" + std::to_string(p + 1) + "."] = problems->At(k).answer;
+        for (std::size_t p = 0; p < sections[s].problems.size(); ++p) {
+            problems["S" + std::to_string(s + 1) + "P" + std::to_string(p + 1) + "."] = sections[s].problems[p];
         }
     }
     std::size_t found = 0;
@@ -179,15 +197,28 @@ TEST(MixedPages, TheKeyHasTheSamePagesWithTheSubjectsAnswers) {
         const WorksheetPage keyPage = key.document->Page(p);
         const WorksheetPage sheetPage = sheet.document->Page(p);
         EXPECT_EQ(keyPage.Label("QRLabel55").caption, "Cevap anahtarı");
-        for (const auto& [prefix, answer] : answers) {
-            if (!keyPage.Has(prefix + "Answer")) continue;
+        for (const auto& [prefix, problem] : problems) {
+            if (!keyPage.Has(prefix + "Number")) continue;
             ++found;
-            EXPECT_EQ(keyPage.Cell(prefix + "Answer").text, answer) << prefix;
-            EXPECT_FALSE(sheetPage.Has(prefix + "Answer")) << "the sheet leaves the answer to the pupil";
+            EXPECT_EQ(DrawnAs(sheetPage.Elements(), prefix), DrawnAs(problem.elements, "")) << prefix;
+            EXPECT_EQ(DrawnAs(keyPage.Elements(), prefix),
+                      DrawnAs(ProblemElements(problem, problem.keySteps.size()), ""))
+                << prefix << " " << problem.text;
             EXPECT_EQ(keyPage.Element(prefix + "Number").box.top, sheetPage.Element(prefix + "Number").box.top);
+            // Moved as one: every element by the same way.
+            const PageElement& first = problem.elements.front();
+            const Box& placed = sheetPage.Element(prefix + first.name).box;
+            const Box& keyed = keyPage.Element(prefix + first.name).box;
+            EXPECT_EQ(placed.left, keyed.left);
+            EXPECT_EQ(placed.top, keyed.top);
+            for (const PageElement& element : problem.elements) {
+                const Box& at = sheetPage.Element(prefix + element.name).box;
+                EXPECT_NEAR(at.left - placed.left, element.box.left - first.box.left, 1e-6) << prefix << element.name;
+                EXPECT_NEAR(at.top - placed.top, element.box.top - first.box.top, 1e-6) << prefix << element.name;
+            }
         }
     }
-    EXPECT_EQ(found, answers.size());
+    EXPECT_EQ(found, problems.size());
 }
 
 TEST(MixedPages, AProblemTooLargeForTheRoomIsDrawnSmallerInsideIt) {
@@ -196,7 +227,8 @@ TEST(MixedPages, AProblemTooLargeForTheRoomIsDrawnSmallerInsideIt) {
         ProblemView v;
         v.width = width;
         v.height = height;
-        v.sheet.push_back({"Text", Box{0, 0, width, height}, PageTextCell{"x", PageFont{"Arial", 14}, Align::Left, {}, false, 0}});
+        v.sheet.push_back(
+            {"Text", Box{0, 0, width, height}, PageTextCell{"x", PageFont{"Arial", 14}, Align::Left, {}, false, 0}});
         return v;
     };
     const std::vector<PagedSection> sections = {

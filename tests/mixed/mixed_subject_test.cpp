@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,39 @@ TEST(MixedSheet, EveryReadyMadeSectionKeepsItsGradesNumbersOverManySeeds) {
             }
         }
     }
+}
+
+TEST(MixedSheet, ASectionAsksWhatItsSheetAsksOrWhatItsProblemsSay) {
+    Drawing d;
+    const MixedMadeSheet& sheet =
+        d.Make({Own(SheetWindow::Number, 2, {3, 1}, 4), Own(SheetWindow::SideBySide, 501, {4, 6, 0, 0}, 4),
+                Own(SheetWindow::SideBySide, 603, {4, 0, 0, 0}, 4), Own(SheetWindow::FullColumn, 0, {9, 1}, 4),
+                Own(SheetWindow::Fraction, 5, {}, 4)},
+               8);
+    const std::vector<std::string> expected = {"Aşağıdaki sayıları karşılaştırınız.", "Sayıların okunuşlarını yazınız.",
+                                               "Boşlukları doldurunuz.", "İşlemleri yapınız.", "İşlemleri yapınız."};
+    for (std::size_t s = 0; s < expected.size(); ++s) EXPECT_EQ(sheet.Sections()[s].instruction, expected[s]) << s;
+}
+
+// An ordering sheet is largest or smallest first, drawn once a sheet: a
+// section of more problems than a sheet has takes them only from sheets
+// that ask as its first one does.
+TEST(MixedSheet, ASectionOfManySheetsAsksItsProblemsAlike) {
+    const Section ordering = Own(SheetWindow::Number, 3, {3, 1}, 50);
+    Drawing d;
+    std::set<std::string> asked;
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        const DrawnSection& section = d.Make({ordering}, seed).Sections()[0];
+        asked.insert(section.instruction);
+        const bool rising = section.instruction.find("küçükten büyüğe") != std::string::npos;
+        ASSERT_EQ(section.problems.size(), 50u);
+        for (const Problem& problem : section.problems) {
+            const std::vector<long long> n = Numbers(problem.answer);
+            EXPECT_TRUE(rising ? std::is_sorted(n.begin(), n.end()) : std::is_sorted(n.rbegin(), n.rend()))
+                << section.instruction << ": " << problem.answer;
+        }
+    }
+    EXPECT_EQ(asked.size(), 2u) << "both ways come";
 }
 
 TEST(MixedSheet, ItsCodeMakesTheSameSheetForOneToEightSections) {
