@@ -90,6 +90,19 @@ std::string InstructionOf(const std::string& asked, const std::vector<Problem>& 
     return mixed_texts::kDoTheProblems;
 }
 
+// A mixed sheet begins from a state below kShortStates, which its code
+// writes in few characters: when the source stands elsewhere, a state is
+// drawn from it and the source set to it. A sheet made again from its code
+// begins where it began.
+constexpr std::uint64_t kShortStates = std::uint64_t{1} << 24;
+
+void StartShort(RandomSource& random) {
+    if (random.State() < kShortStates) return;
+    const auto high = static_cast<std::uint64_t>(random.Rand15());
+    const auto low = static_cast<std::uint64_t>(random.Rand15());
+    random.SetState((high << 15 | low) % kShortStates);
+}
+
 std::vector<Section> SectionsOfTexts(const std::vector<std::string>& texts) {
     std::vector<std::int32_t> values;
     for (const std::string& text : texts) values.push_back(StrToInt(text));
@@ -153,6 +166,7 @@ SheetFiles MixedSubject::ScratchFiles() const {
 }
 
 SharedSheet MixedSubject::Draw(const std::vector<Section>& sections, Making& making) const {
+    StartShort(making.random);
     const std::uint64_t state = making.random.State();
     std::vector<DrawnSection> drawn;
     for (const Section& section : sections) {

@@ -8,8 +8,9 @@
 // as the section was made: the same draws, the same rules. A ready-made
 // section keeps its limit besides: a problem that breaks it is left out and
 // the next one taken, from a further sheet of the kind when one is used
-// up. The sections are drawn in their order, one after the other; the
-// recipe keeps the state before the first and the sections.
+// up. The sections are drawn in their order, one after the other, from a
+// state the sheet begins with (see Draw); the recipe keeps that state and
+// the sections.
 
 #include <filesystem>
 #include <memory>

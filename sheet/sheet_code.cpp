@@ -173,9 +173,9 @@ SheetRecipe DecodeSheetCode(std::string_view code) {
 
 namespace {
 
-// The compact form: the head byte (its version and the window), the state's
-// low 32 bits, then the state's high part, the kind and every value, each of
-// these as a number of four-bit groups, the lowest first, every group after
+// The compact form: the head byte (its version and the window), then the
+// state's low and high 32 bits, the kind and every value, each as a number
+// of four-bit groups, the lowest first, every group after
 // a bit that says whether another follows; one bits up to the next byte
 // (fewer than a number takes, and no number ends with them), and the
 // checksum.
@@ -250,7 +250,7 @@ private:
 std::string EncodeCompactSheetCode(const SheetRecipe& recipe) {
     BitWriter writer;
     writer.Put(kCompactVersion << 4 | static_cast<std::uint8_t>(recipe.window), 8);
-    writer.Put(static_cast<std::uint32_t>(recipe.state), 32);
+    writer.PutNumber(static_cast<std::uint32_t>(recipe.state));
     writer.PutNumber(static_cast<std::uint32_t>(recipe.state >> 32));
     writer.PutNumber(static_cast<std::uint32_t>(recipe.kind));
     for (const std::int32_t value : recipe.values) writer.PutNumber(static_cast<std::uint32_t>(value));
@@ -274,10 +274,9 @@ SheetRecipe DecodeCompactSheetCode(std::uint8_t head, Reader& reader) {
     std::vector<std::uint8_t> rest;
     while (!reader.AtEnd()) rest.push_back(reader.Byte());
     BitReader bits(rest);
-    if (bits.Left() < 32) throw TarvekError(kDamaged);
     SheetRecipe recipe;
     recipe.window = SheetWindow::Mixed;
-    recipe.state = bits.Take(32);
+    recipe.state = bits.TakeNumber();
     recipe.state |= std::uint64_t{bits.TakeNumber()} << 32;
     recipe.kind = static_cast<std::int32_t>(bits.TakeNumber());
     for (;;) {

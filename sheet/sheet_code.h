@@ -23,9 +23,9 @@ enum class SheetWindow : std::uint8_t {
     Fraction = 4,
     Number = 5,
     // A sheet of sections of the others' kinds. Its recipe holds many small
-    // values: its code is written in a compact form of its own, each value
-    // in as few bits as it needs (one below 16 in five, a character's
-    // worth), after the same state.
+    // values and a small state: its code is written in a compact form of its
+    // own, each number in as few bits as it needs (one below 16 in five, a
+    // character's worth).
     Mixed = 6,
 };
 

@@ -95,8 +95,12 @@ TEST(MixedSheet, EachSectionIsWhatItsKindDrawsFromTheSameState) {
     Drawing d;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         const MixedMadeSheet& sheet = d.Make(EveryWindow(), seed);
+        // The sheet begins from a state of 24 bits, drawn from the source.
         RandomSource random;
         random.SeedRand(seed);
+        const std::uint64_t high = static_cast<std::uint64_t>(random.Rand15());
+        const std::uint64_t low = static_cast<std::uint64_t>(random.Rand15());
+        random.SetState((high << 15 | low) % (1 << 24));
         EXPECT_EQ(sheet.Recipe().state, random.State());
         EXPECT_EQ(sheet.Recipe().window, SheetWindow::Mixed);
         ASSERT_EQ(sheet.Sections().size(), EveryWindow().size());
@@ -107,6 +111,22 @@ TEST(MixedSheet, EachSectionIsWhatItsKindDrawsFromTheSameState) {
         }
         EXPECT_EQ(d.after, random.State()) << "the sections drew, in order, and nothing else did";
     }
+}
+
+TEST(MixedSheet, ASourceStandingAtAShortStateIsDrawnFromAsItStands) {
+    Drawing d;
+    RandomSource random;
+    random.SetState(123456);
+    Making making{random, d.seam};
+    const SharedSheet sheet = d.fixture.mixed.Make(MixedSubject::ChoiceOf(EveryWindow()), making);
+    EXPECT_EQ(sheet->Recipe().state, 123456u);
+    RandomSource again;
+    again.SetState(123456);
+    for (std::size_t s = 0; s < EveryWindow().size(); ++s) {
+        ExpectSameProblems(dynamic_cast<const MixedMadeSheet&>(*sheet).Sections()[s].problems,
+                           d.KindDraws(EveryWindow()[s], again, [](const Problem&) { return true; }), "short");
+    }
+    EXPECT_EQ(random.State(), again.State());
 }
 
 TEST(MixedSheet, ItsProblemsAreTheSectionsInOrder) {
@@ -148,7 +168,7 @@ TEST(MixedSheet, AReadyMadeSectionTakesTheNextProblemsOfItsKindThatKeepItsLimit)
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const MixedMadeSheet& sheet = d.Make({division}, seed);
         RandomSource random;
-        random.SeedRand(seed);
+        random.SetState(sheet.Recipe().state);
         ExpectSameProblems(sheet.Sections()[0].problems, d.KindDraws(division, random, keeps), "Kalanlı bölme");
     }
 }
@@ -294,7 +314,7 @@ TEST(MixedSheet, ADamagedCodeIsRefusedAndOneOfSectionsNoSheetHasCannotBeMade) {
     // Well-formed codes of recipes no composition gives.
     for (const std::vector<std::int32_t>& values :
          {std::vector<std::int32_t>{}, {0, 0, 1, 0}, {5 + 999, 3}, {2, 99, 5, 0}, {2, 14, 5, 1, 4}}) {
-        const SheetRecipe made{SheetWindow::Mixed, 0, 12345, values};
+        const SheetRecipe made{SheetWindow::Mixed, 0, 0xFFFFFFFFFFFFull, values};
         try {
             RemakeFromCode(d.fixture.mixed, DecodeSheetCode(EncodeSheetCode(made)), d.seam);
             ADD_FAILURE() << ::testing::PrintToString(values);

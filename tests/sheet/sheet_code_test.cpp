@@ -95,11 +95,11 @@ TEST(SheetCode, WhatIsNoCodeGetsATurkishMessage) {
 // A mixed sheet's recipe holds many small values; its code is written in a
 // compact form, which reads back as well, and every code of the other
 // windows reads as it did.
-const SheetRecipe kMixedSample{SheetWindow::Mixed, 0, 0x00000000DEADBEEFull, {29, 8, 2, 14, 6, 3, 9, 9, 1}};
+const SheetRecipe kMixedSample{SheetWindow::Mixed, 0, 0x00A1B2C3, {29, 8, 2, 14, 6, 3, 9, 9, 1}};
 
 TEST(SheetCode, AMixedSheetsCodeIsCompactAndComesBack) {
     const std::string code = EncodeSheetCode(kMixedSample);
-    EXPECT_EQ(code, "4VFA-VFQF-00X1-82E6-3991-ZY76");
+    EXPECT_EQ(code, "4TFJ-BE58-03M5-09RR-D547-Y485");
     EXPECT_EQ(DecodeSheetCode(code), kMixedSample);
     EXPECT_EQ(DecodeSheetCode("26J0-DEBS-6YF2-MA0J-181C-2KG"), kSample) << "the codes printed before";
 
