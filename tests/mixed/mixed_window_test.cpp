@@ -283,11 +283,10 @@ TEST_F(MixedWindowTest, TheSheetIsMadeShownAndMadeAgainFromItsCode) {
     AddSection("Yarım Sayfa", "Çıkarma — Onluk bozarak çıkarma", {}, "10");
     Find<QLineEdit>(*window, "EditBaslik")->setText("3-A Haftalık Tekrar");
     Find<QLineEdit>(*window, "Edit1")->setText("Ayşe Öğretmen");
-    const std::uint64_t before = random.State();
     Click("ButtonHazirla");
     ASSERT_TRUE(Button("ButtonBak")->isEnabled());
     ASSERT_TRUE(window->Recipe().has_value());
-    EXPECT_EQ(window->Recipe()->state, before);
+    EXPECT_LT(window->Recipe()->state, 1u << 24) << "a short state, drawn from the program's source";
     const SharedDocument sheet = window->SheetDocument();
     EXPECT_EQ(sheet->Title(), "Tarvek - 3-A Haftalık Tekrar (Karma Ödev)");
     const WorksheetPage first = sheet->Page(0);
