@@ -32,6 +32,7 @@ const PageFont kInstructionFont{"Arial", 11};
 constexpr double kInstructionHeight = 50;
 constexpr double kAfterHead = 30;
 constexpr double kHeadHeight = kCaptionHeight + kInstructionHeight + kAfterHead;
+constexpr double kContinuedHeadHeight = kCaptionHeight + kAfterHead;
 // The numbers of the problems stand left of them.
 const PageFont kNumberFont{"Arial", 11, true};
 constexpr double kNumberWidth = 90;
@@ -121,9 +122,15 @@ std::vector<MixedPagePlan> LayOutMixedPages(bool heading, const std::vector<Page
             double height = kNumberHeight;
             for (std::size_t p = first; p < last; ++p) height = std::max(height, problems[p].height * scale);
             const double needed = (head ? kHeadHeight : 0) + height;
-            if (top + needed > kContentBottom && top > kContentTop) newPage();
+            if (top + needed > kContentBottom && top > kContentTop) {
+                newPage();
+                if (!head) {
+                    pages.back().heads.push_back({static_cast<int>(s), top, true});
+                    top += kContinuedHeadHeight;
+                }
+            }
             if (head) {
-                pages.back().heads.push_back({static_cast<int>(s), top});
+                pages.back().heads.push_back({static_cast<int>(s), top, false});
                 top += kHeadHeight;
                 head = false;
             }
@@ -154,8 +161,13 @@ WorksheetPage MixedPagesDocument::Page(int index) const {
     for (const PlacedHead& head : plan.heads) {
         const PagedSection& section = sheet_->sections.at(static_cast<std::size_t>(head.section));
         const std::string name = "S" + std::to_string(head.section + 1);
-        page.AddLabel(name + "Caption", 0, head.top, kCaptionHeight,
-                      mixed_texts::SectionCaptionLine(head.section + 1, section.caption), kCaptionFont, band);
+        const std::string caption = mixed_texts::SectionCaptionLine(head.section + 1, section.caption);
+        if (head.continued) {
+            page.AddLabel(name + "Caption", 0, head.top, kCaptionHeight, mixed_texts::Continued(caption),
+                          kCaptionFont, band);
+            continue;
+        }
+        page.AddLabel(name + "Caption", 0, head.top, kCaptionHeight, caption, kCaptionFont, band);
         page.AddLabel(name + "Instruction", 0, head.top + kCaptionHeight, kInstructionHeight, section.instruction,
                       kInstructionFont, band);
     }

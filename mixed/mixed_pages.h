@@ -5,7 +5,8 @@
 // the other sheets, the heading at the top of the first page, then every
 // section in order, its caption and its instruction over its problems,
 // each numbered, in rows across the content width. A row that does not fit
-// the page begins the next; a section's caption stays with its first row.
+// the page begins the next, under the section's caption said again; a
+// section's caption stays with its first row.
 // Every problem is drawn with the cells of its subject, in its box; the key
 // has the same pages, the answers in the problems' boxes. The footer says
 // the page's number.
@@ -46,6 +47,9 @@ struct PagedSection {
 struct PlacedHead {
     int section;
     double top;
+    // On a page the section goes on over: its caption again, said so,
+    // without its instruction.
+    bool continued = false;
 };
 struct PlacedProblem {
     int section;

@@ -19,6 +19,8 @@ std::string SectionCaptionLine(int number, const std::string& caption) {
     return std::to_string(number) + ". " + caption;
 }
 
+std::string Continued(const std::string& caption) { return caption + " (devam)"; }
+
 std::string ProblemNumber(int number) { return std::to_string(number) + ")"; }
 
 std::string SectionLine(const std::string& caption, int count, const std::string& window, const std::string& limit) {

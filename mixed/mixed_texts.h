@@ -64,6 +64,8 @@ inline constexpr const char* kWriteTheWords = "Sayıların okunuşlarını yazı
 inline constexpr const char* kFillTheBlanks = "Boşlukları doldurunuz.";
 // "3. Bölme — Temel bölme (2-3. sınıf)"
 std::string SectionCaptionLine(int number, const std::string& caption);
+// The caption again, over the rows of a section that go on over a page.
+std::string Continued(const std::string& caption);
 // The number of a problem within its section: "4)".
 std::string ProblemNumber(int number);
 

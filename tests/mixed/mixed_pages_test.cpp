@@ -145,9 +145,22 @@ TEST(MixedPages, ASectionGoesOnOverTheNextPageAndItsCaptionStaysWithItsFirstRow)
         }
     }
     EXPECT_NE(pagesOf[0].front(), pagesOf[0].back()) << "the divisions go on over a page";
-    int heads = 0;
-    for (const MixedPagePlan& plan : plans) heads += static_cast<int>(plan.heads.size());
-    EXPECT_EQ(heads, 2) << "a section's caption stands once";
+    // A section's caption stands once, and again, said so, over its rows on
+    // every further page.
+    std::vector<std::pair<int, bool>> heads;
+    for (const MixedPagePlan& plan : plans) {
+        for (const PlacedHead& head : plan.heads) heads.push_back({head.section, head.continued});
+    }
+    std::vector<std::pair<int, bool>> expected = {{0, false}};
+    for (std::size_t p = 1; p < plans.size(); ++p) {
+        if (p <= static_cast<std::size_t>(pagesOf[0].back())) expected.push_back({0, true});
+    }
+    expected.push_back({1, false});
+    if (pagesOf[1].front() != pagesOf[1].back()) expected.push_back({1, true});
+    EXPECT_EQ(heads, expected);
+    EXPECT_EQ(made.sheet->Pages(SheetSide::Sheet).document->Page(1).Label("S1Caption").caption,
+              "1. Bölme — İleri seviye bölme (3-4-5. sınıf) (devam)");
+    EXPECT_FALSE(made.sheet->Pages(SheetSide::Sheet).document->Page(1).Has("S1Instruction"));
 
     const SheetPages pages = made.sheet->Pages(SheetSide::Sheet);
     const int count = pages.document->PageCount();
