@@ -57,11 +57,11 @@ SectionDialog::SectionDialog(QWidget* parent, const MixedSubject& subject) : QDi
         grid->addWidget(label, row, 0);
         return label;
     };
-    caption("LabelAlistirma", mixed_texts::kSubject, 0);
-    subjects_ = DialogList(this, "ComboAlistirma");
+    caption("LabelPencere", mixed_texts::kSubject, 0);
+    subjects_ = DialogList(this, "ComboPencere");
     grid->addWidget(subjects_, 0, 1);
-    caption("LabelTur", mixed_texts::kKind, 1);
-    kinds_ = DialogList(this, "ComboTur");
+    caption("LabelAlistirma", mixed_texts::kKind, 1);
+    kinds_ = DialogList(this, "ComboAlistirma");
     grid->addWidget(kinds_, 1, 1);
     for (int k = 0; k < 2; ++k) {
         const std::string number = std::to_string(k + 1);

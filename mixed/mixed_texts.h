@@ -31,8 +31,8 @@ std::string SummaryLine(int sections, int problems);
 
 // The dialog of a new section.
 inline constexpr const char* kSectionDialogCaption = "Bölüm Ekle";
-inline constexpr const char* kSubject = "Alıştırma :";
-inline constexpr const char* kKind = "Tür :";
+inline constexpr const char* kSubject = "Pencere :";
+inline constexpr const char* kKind = "Alıştırma :";
 inline constexpr const char* kProblemCount = "İşlem sayısı :";
 inline constexpr const char* kAdd = "Ekle";
 inline constexpr const char* kDigitCount = "Basamak :";
@@ -77,7 +77,7 @@ std::string SectionLine(const std::string& caption, int count, const std::string
 inline constexpr const char* kNoSection =
     "Karma ödevde hiç bölüm yok. Önce \"Bölüm Ekle…\" ile ya da "
     "\"Hazır Ödevler…\" ile bölüm ekleyiniz.";
-inline constexpr const char* kChooseKind = "Önce bir alıştırma ve türünü seçiniz.";
+inline constexpr const char* kChooseKind = "Önce bir pencere ve alıştırma seçiniz.";
 inline constexpr const char* kChooseSection = "Önce listeden bir bölüm seçiniz.";
 inline constexpr const char* kChooseTopic = "Önce bir ya da daha fazla konu işaretleyiniz.";
 inline constexpr const char* kChooseTemplate = "Önce listeden bir şablon seçiniz.";

@@ -25,10 +25,10 @@ namespace tarvek {
 
 namespace {
 
-constexpr int kClientWidth = 420;
+constexpr int kClientWidth = 520;
 constexpr int kFieldLeft = 72;
 constexpr int kFieldHeight = 21;
-constexpr int kSideButtonsLeft = 316;
+constexpr int kSideButtonsLeft = 416;
 constexpr int kSideButtonWidth = 96;
 // Where the window's own controls end and the rows of every page window
 // begin.
@@ -57,15 +57,18 @@ TFormTarvekKarma::TFormTarvekKarma(AppContext& context)
     ListBolumler = new QListWidget(this);
     ListBolumler->setObjectName("ListBolumler");
     Place(*ListBolumler, 8, 86, kSideButtonsLeft - 16, 154);
+    // A long line goes on below, rather than out of sight.
+    ListBolumler->setWordWrap(true);
+    ListBolumler->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LabelOzet = MakeFittedLabel(this, "LabelOzet", texts::SummaryLine(0, 0), 8, 244);
     ButtonBolumEkle =
         MakeButton(this, "ButtonBolumEkle", texts::kAddSection, kSideButtonsLeft, 86, kSideButtonWidth, 25);
     ButtonKaldir = MakeButton(this, "ButtonKaldir", texts::kRemoveSection, kSideButtonsLeft, 118, kSideButtonWidth, 25);
     ButtonYukari = MakeButton(this, "ButtonYukari", texts::kMoveUp, kSideButtonsLeft, 150, kSideButtonWidth, 25);
     ButtonAsagi = MakeButton(this, "ButtonAsagi", texts::kMoveDown, kSideButtonsLeft, 182, kSideButtonWidth, 25);
-    ButtonHazirOdevler = MakeButton(this, "ButtonHazirOdevler", texts::kPresets, 8, 266, 128, 25);
-    ButtonSablonKaydet = MakeButton(this, "ButtonSablonKaydet", texts::kSaveTemplate, 142, 266, 158, 25);
-    ButtonSablonAc = MakeButton(this, "ButtonSablonAc", texts::kOpenTemplate, 306, 266, 106, 25);
+    ButtonHazirOdevler = MakeButton(this, "ButtonHazirOdevler", texts::kPresets, 8, 266, 160, 25);
+    ButtonSablonKaydet = MakeButton(this, "ButtonSablonKaydet", texts::kSaveTemplate, 176, 266, 180, 25);
+    ButtonSablonAc = MakeButton(this, "ButtonSablonAc", texts::kOpenTemplate, 364, 266, 148, 25);
     Label3 = MakeFittedLabel(this, "Label3", texts::kTeacher, 8, 304);
     Edit1 = MakeEdit(this, "Edit1", kFieldLeft, 300, kClientWidth - kFieldLeft - 8, kFieldHeight);
     Label4 = MakeFittedLabel(this, "Label4", texts::kDate, 8, 328);

@@ -85,8 +85,8 @@ struct MixedWindowTest : ::testing::Test {
         QDialog* dialog = Dialog("DialogBolumEkle");
         EXPECT_NE(dialog, nullptr);
         if (dialog == nullptr) return nullptr;
-        Pick(*dialog, "ComboAlistirma", subject);
-        Pick(*dialog, "ComboTur", kind);
+        Pick(*dialog, "ComboPencere", subject);
+        Pick(*dialog, "ComboAlistirma", kind);
         for (std::size_t k = 0; k < lists.size(); ++k) {
             auto* list = Find<QComboBox>(*dialog, ("ComboSecim" + std::to_string(k + 1)).c_str());
             if (list->isEditable()) {
@@ -181,8 +181,8 @@ TEST_F(MixedWindowTest, ASectionIsAskedAsItsWindowAsksIt) {
     Click("ButtonBolumEkle");
     QDialog* dialog = Dialog("DialogBolumEkle");
     ASSERT_NE(dialog, nullptr);
-    Pick(*dialog, "ComboAlistirma", "Yan Yana!");
-    Pick(*dialog, "ComboTur", "Bölme — Temel bölme (başlangıç veya 2-3. sınıf)");
+    Pick(*dialog, "ComboPencere", "Yan Yana!");
+    Pick(*dialog, "ComboAlistirma", "Bölme — Temel bölme (başlangıç veya 2-3. sınıf)");
     EXPECT_EQ(Find<QLabel>(*dialog, "LabelSecim1")->text(), "Bölen sayı en fazla kaç olsun?");
     EXPECT_EQ(Find<QComboBox>(*dialog, "ComboSecim1")->count(), 8);  // 2 ... 9
     EXPECT_TRUE(Find<QComboBox>(*dialog, "ComboSecim1")->isEditable());
@@ -194,8 +194,8 @@ TEST_F(MixedWindowTest, ASectionIsAskedAsItsWindowAsksIt) {
     // The number kind its digit count.
     Click("ButtonBolumEkle");
     dialog = Dialog("DialogBolumEkle");
-    Pick(*dialog, "ComboAlistirma", "Sayı Alıştırmaları");
-    Pick(*dialog, "ComboTur", "Sayı Okuma");
+    Pick(*dialog, "ComboPencere", "Sayı Alıştırmaları");
+    Pick(*dialog, "ComboAlistirma", "Sayı Okuma");
     EXPECT_EQ(Find<QLabel>(*dialog, "LabelSecim1")->text(), "Basamak :");
     EXPECT_EQ(Find<QComboBox>(*dialog, "ComboSecim1")->currentText(), "3");
     EXPECT_TRUE(Find<QComboBox>(*dialog, "ComboSecim2")->isHidden());
