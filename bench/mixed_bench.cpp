@@ -95,16 +95,6 @@ void BM_MakeAndLayOutMixedSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeAndLayOutMixedSheet)->Unit(benchmark::kMillisecond);
 
-// The highest memory seen after any page drawn.
-class MemoryWatch final : public Progress {
-public:
-    bool Continue(std::int64_t, std::int64_t) override {
-        highest = std::max(highest, bench::ResidentKiB());
-        return true;
-    }
-    double highest = 0;
-};
-
 std::string PdfPath() {
     return (std::filesystem::temp_directory_path() / ("tarvek-mixed-bench-" + std::to_string(getpid()) + ".pdf"))
         .string();
@@ -169,7 +159,7 @@ void BM_MixedSetToPdf(benchmark::State& state) {
     Draw(SinglePageDocument("Tarvek", document->Page(0)), path, nullptr);
     double grown = 0;
     for (auto _ : state) {
-        MemoryWatch watch;
+        bench::MemoryWatch watch;
         const double before = bench::ResidentKiB();
         Draw(*document, path, &watch);
         grown = std::max(grown, watch.highest - before);

@@ -163,8 +163,8 @@ WorksheetPage MixedPagesDocument::Page(int index) const {
         const std::string name = "S" + std::to_string(head.section + 1);
         const std::string caption = mixed_texts::SectionCaptionLine(head.section + 1, section.caption);
         if (head.continued) {
-            page.AddLabel(name + "Caption", 0, head.top, kCaptionHeight, mixed_texts::Continued(caption),
-                          kCaptionFont, band);
+            page.AddLabel(name + "Caption", 0, head.top, kCaptionHeight, mixed_texts::Continued(caption), kCaptionFont,
+                          band);
             continue;
         }
         page.AddLabel(name + "Caption", 0, head.top, kCaptionHeight, caption, kCaptionFont, band);

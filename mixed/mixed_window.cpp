@@ -34,6 +34,13 @@ constexpr int kSideButtonWidth = 96;
 // begin.
 constexpr int kRowsTop = 380;
 
+// The dialog stays over its window, which stays as it is, until it is done
+// or closed; then it goes.
+void OpenOver(QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DeleteOnClose);
+    dialog.open();
+}
+
 }  // namespace
 
 // The subjects are members, made before the window's controls; the frame
@@ -157,11 +164,9 @@ void TFormTarvekKarma::ButtonBolumEkleClick() {
         throw TarvekError(mixed_texts::TooManySections(kMostSections));
     }
     auto* dialog = new SectionDialog(this, subject_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     ConnectGuarded(context_.seam, dialog->Add(), &QPushButton::clicked, dialog,
                    [this, dialog] { AddSection(*dialog); });
-    dialog_ = dialog;
-    dialog->open();
+    OpenOver(*dialog);
 }
 
 // A section that cannot be made leaves the dialog open, as it was, to be
@@ -203,11 +208,9 @@ void TFormTarvekKarma::Move(int by) {
 
 void TFormTarvekKarma::ButtonHazirOdevlerClick() {
     auto* dialog = new PresetsDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     ConnectGuarded(context_.seam, dialog->Fill(), &QPushButton::clicked, dialog,
                    [this, dialog] { FillPresets(*dialog); });
-    dialog_ = dialog;
-    dialog->open();
+    OpenOver(*dialog);
 }
 
 // The sections of the topics take the place of the list's, when the
@@ -251,12 +254,10 @@ void TFormTarvekKarma::ButtonSablonKaydetClick() {
 
 void TFormTarvekKarma::ButtonSablonAcClick() {
     auto* dialog = new TemplatesDialog(this, templates_.Names());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, dialog->Open(), &QPushButton::clicked, dialog, [this, dialog] { OpenTemplate(*dialog); });
     ConnectGuarded(seam, dialog->Delete(), &QPushButton::clicked, dialog, [this, dialog] { DeleteTemplate(*dialog); });
-    dialog_ = dialog;
-    dialog->open();
+    OpenOver(*dialog);
 }
 
 // A template that cannot be opened is said so and changes nothing.

@@ -9,7 +9,6 @@
 // ("Şablon Olarak Kaydet…"). The sheet is made, shown, printed, keyed,
 // made again from its code and set for a class as in every page window.
 
-#include <QPointer>
 #include <vector>
 
 #include "column/column_subject.h"
@@ -70,7 +69,6 @@ private:
     MixedSubject subject_;
     MixedTemplates templates_;
     Composition composition_;
-    QPointer<QDialog> dialog_;
 
     QLabel* Panel1;
     QLabel* LabelBaslik;

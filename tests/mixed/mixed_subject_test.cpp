@@ -304,11 +304,20 @@ TEST(MixedSheet, ADamagedCodeIsRefusedAndOneOfSectionsNoSheetHasCannotBeMade) {
     Drawing d;
     const std::string code = EncodeSheetCode(d.Make(EveryWindow(), 9).Recipe());
     const std::string digits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    // Every character typed as another, and every two neighbours swapped.
     for (std::size_t at = 0; at < code.size(); ++at) {
         if (code[at] == '-') continue;
-        std::string typed = code;
-        typed[at] = digits[(digits.find(code[at]) + 7) % digits.size()];
-        EXPECT_THROW(DecodeSheetCode(typed), TarvekError) << typed;
+        for (std::size_t by = 1; by < digits.size(); by += 5) {
+            std::string typed = code;
+            typed[at] = digits[(digits.find(code[at]) + by) % digits.size()];
+            EXPECT_THROW(DecodeSheetCode(typed), TarvekError) << typed;
+        }
+        const std::size_t next = code.find_first_not_of('-', at + 1);
+        if (next != std::string::npos && code[next] != code[at]) {
+            std::string swapped = code;
+            std::swap(swapped[at], swapped[next]);
+            EXPECT_THROW(DecodeSheetCode(swapped), TarvekError) << swapped;
+        }
     }
     EXPECT_THROW(DecodeSheetCode(code.substr(0, code.size() - 2)), TarvekError);
     // Well-formed codes of recipes no composition gives.

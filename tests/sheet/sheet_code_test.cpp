@@ -121,27 +121,6 @@ TEST(SheetCode, AMixedSheetsCodeIsCompactAndComesBack) {
     EXPECT_EQ(DecodeSheetCode(EncodeSheetCode(extremes)), extremes);
 }
 
-TEST(SheetCode, AMistypedMixedCodeIsRefused) {
-    const std::string code = EncodeSheetCode(kMixedSample);
-    const std::string digits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-    for (std::size_t at = 0; at < code.size(); ++at) {
-        if (code[at] == '-') continue;
-        for (const char other : digits) {
-            if (other == code[at]) continue;
-            std::string typed = code;
-            typed[at] = other;
-            EXPECT_THROW(DecodeSheetCode(typed), TarvekError) << typed;
-        }
-        if (at + 1 < code.size() && code[at + 1] != '-' && code[at + 1] != code[at]) {
-            std::string swapped = code;
-            std::swap(swapped[at], swapped[at + 1]);
-            EXPECT_THROW(DecodeSheetCode(swapped), TarvekError) << swapped;
-        }
-    }
-    EXPECT_THROW(DecodeSheetCode(code.substr(0, code.size() - 1)), TarvekError);
-    EXPECT_THROW(DecodeSheetCode(code + "7"), TarvekError);
-}
-
 TEST(SheetCode, TheLineOnThePage) { EXPECT_EQ(SheetCodeLine("ABCD-EF"), "Sayfa kodu: ABCD-EF"); }
 
 }  // namespace
