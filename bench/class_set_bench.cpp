@@ -20,6 +20,7 @@
 #include "fraction/fraction_subject.h"
 #include "ground/random_source.h"
 #include "page/page_output.h"
+#include "page/page_text_measure.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_recipes.h"
 
@@ -44,7 +45,8 @@ bench::AnsweringSeam& Seam() {
 }
 
 const FractionSubject kFractions;
-const ColumnSubject kFullColumns(ColumnSheet::Full);
+const PageTextMeasure kMeasure;
+const ColumnSubject kFullColumns(ColumnSheet::Full, kMeasure);
 
 // A set of the subject's sheets of the kind: its first sheet asks the
 // dialogs, the others take its answers.

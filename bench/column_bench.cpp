@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a column sheet takes: drawing 50 problems into the store and
-// laying them onto the page, against the same draws alone.
+// laying them onto the page with the renderer's measure of texts, against
+// the same draws alone.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_report.h"
 #include "bench/bench_support.h"
 #include "column/column_generators.h"
+#include "page/page_text_measure.h"
 
 namespace tarvek {
 namespace {
@@ -20,6 +22,7 @@ struct Bench {
     ColumnPage columnPage = MakeColumnPage(ColumnSheet::Half);
     DivisionPage divisionPage = MakeDivisionPage(ColumnSheet::Half);
     ColumnRun run{seam, random, ColumnConstantsOf(ColumnSheet::Half), store, columnPage};
+    PageTextMeasure measure;
 };
 
 // The widest half-page sheet: nine-digit operands, the font made smaller.
@@ -28,7 +31,7 @@ void BM_NineDigitColumnSheet(benchmark::State& state) {
     for (auto _ : state) {
         ClearColumnProblems(b.store);
         GenerateMulManyDigitsCarry(b.run);
-        FillColumnPage(b.columnPage, b.store);
+        FillColumnPage(b.columnPage, b.store, b.measure);
         benchmark::DoNotOptimize(b.columnPage.page.Elements().data());
     }
 }
@@ -39,7 +42,7 @@ void BM_NineDigitDivisionSheet(benchmark::State& state) {
     for (auto _ : state) {
         ClearColumnProblems(b.store);
         GenerateDivAdvanced(b.run);
-        FillDivisionPage(b.divisionPage, b.store);
+        FillDivisionPage(b.divisionPage, b.store, b.measure);
         benchmark::DoNotOptimize(b.divisionPage.page.Elements().data());
     }
 }
@@ -60,5 +63,3 @@ const bool kCompared = bench::AddComparison(
 
 }  // namespace
 }  // namespace tarvek
-
-int main(int argc, char** argv) { return tarvek::bench::RunBenchmarks(argc, argv); }

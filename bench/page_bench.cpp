@@ -28,6 +28,7 @@
 #include "page/page_document.h"
 #include "page/page_output.h"
 #include "page/page_renderer.h"
+#include "page/page_text_measure.h"
 #include "page/page_skeletons.h"
 
 namespace tarvek {
@@ -44,7 +45,7 @@ WorksheetPage FilledColumnPage() {
         store.Lower[k] = std::to_string(17 * k);
     }
     SetSignAndLineWidth(column, 62, "+");
-    FillColumnPage(column, store);
+    FillColumnPage(column, store, PageTextMeasure());
     const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::FullColumn);
     WriteTeacherAndDate(column.page, labels.teacher, labels.date, "Ayşe Öğretmen", "22/12/2026");
     return column.page;

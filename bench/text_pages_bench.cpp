@@ -17,8 +17,8 @@
 #include "bench/bench_support.h"
 #include "ground/random_source.h"
 #include "page/page_output.h"
+#include "page/page_text_measure.h"
 #include "sidebyside/prepared_sheet.h"
-#include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_sheet_pages.h"
 
 namespace tarvek {
@@ -49,7 +49,7 @@ const std::filesystem::path& Folder() {
 
 TextSheetDocuments Open() {
     return OpenTextSheetDocuments(Folder() / kTextSheetName, Folder() / kAnswerSheetName,
-                                  {"Tarvek - İleri bölme", "", "22/12/2026"}, MeasureTextSheetFont());
+                                  {"Tarvek - İleri bölme", "", "22/12/2026"}, PageTextMeasure());
 }
 
 void BM_MillionLinesToDocuments(benchmark::State& state) {

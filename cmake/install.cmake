@@ -104,10 +104,12 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The libraries the executable links come from dpkg-shlibdeps (with them
 # the X11 platform plugin in libqt6gui6, and libcups2, through which it
-# prints); what it loads beyond them is named here: Qt's Turkish texts, and
-# the fonts that stand in for Arial and Comic Sans MS.
+# prints); what it loads beyond them is named here: Qt's Turkish texts, the
+# fonts that stand in for Arial and Comic Sans MS (on the pages the rounded
+# face that has every Turkish letter), and the face of the sheet codes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-liberation, fonts-comic-neue, fonts-quicksand, fonts-inconsolata")
 # The side-by-side sheets open in LibreOffice Writer, told their code page,
 # when it is there; class lists saved as spreadsheets are read through
 # LibreOffice Calc.

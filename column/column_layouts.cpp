@@ -91,12 +91,12 @@ int ColumnLeft(const ColumnGrid& grid, int c) { return grid.columnLeft + grid.co
 int RightEdge(const ColumnGrid& grid, int c) { return ColumnLeft(grid, c) + grid.cellWidth; }
 
 PageTextCell OperandCell(double points, Align align, FrameLines frame, double padding = 0) {
-    return PageTextCell{kPlaceholder, PageFont{"Arial", points}, align, frame, false,
+    return PageTextCell{kPlaceholder, ColumnFont(points), align, frame, false,
                         padding * kTenthsPerPagePixel};
 }
 
-int WidthOf(const std::string& text, double points) {
-    return static_cast<int>(std::ceil(ArialTextWidth(text, points)));
+int WholeWidth(const ColumnTextWidths& widths, const std::string& text, double points) {
+    return static_cast<int>(std::ceil(widths.Of(text, points)));
 }
 
 }  // namespace
@@ -116,32 +116,30 @@ int OperandRightEdge(ColumnSheet sheet, int k) { return RightEdge(ColumnGridOf(s
 
 int ColumnProblemReach(ColumnSheet sheet) { return ColumnGridOf(sheet).columnStep - kProblemGap; }
 
-double ArialTextWidth(const std::string& text, double points) {
-    // Advance widths of Arial (and of its metric twin Liberation Sans) in
-    // units of 1/2048 em; a character the pages never show counts as 1 em.
-    int units = 0;
-    for (const char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            units += 1139;
-        } else if (ch == '+') {
-            units += 1196;
-        } else if (ch == '-') {
-            units += 682;
-        } else if (ch == 'x') {
-            units += 1024;
-        } else if (ch == ' ' || ch == ',') {
-            units += 569;
-        } else if (ch == 'a' || ch == 'n') {
-            units += 1139;
-        } else if (ch == 'k') {
-            units += 1024;
-        } else if (ch == 'l') {
-            units += 455;
-        } else {
-            units += 2048;
+PageFont ColumnFont(double points) { return PageFont{"Arial", points}; }
+
+double ColumnTextWidths::Of(std::string_view text, double points) const {
+    // Mostly the size asked for last.
+    if (last_ >= sizes_.size() || sizes_[last_].points != points) {
+        last_ = 0;
+        while (last_ < sizes_.size() && sizes_[last_].points != points) ++last_;
+        if (last_ == sizes_.size()) {
+            sizes_.push_back(Size{points, {}});
+            sizes_.back().advances.fill(-1);
         }
     }
-    return units * EmPixels(points) / 2048.0;
+    std::array<double, 128>& advances = sizes_[last_].advances;
+    double width = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Beyond ASCII a character takes more than one byte: the text is
+        // measured whole.
+        if (byte >= advances.size()) return measure_.WidthOf(text, ColumnFont(points)) / kTenthsPerPagePixel;
+        double& advance = advances[byte];
+        if (advance < 0) advance = measure_.WidthOf(std::string_view(&c, 1), ColumnFont(points)) / kTenthsPerPagePixel;
+        width += advance;
+    }
+    return width;
 }
 
 double ArialAscent(double points) { return 1854.0 / 2048.0 * EmPixels(points); }
@@ -151,7 +149,7 @@ ColumnPage MakeColumnPage(ColumnSheet sheet) {
     const ColumnGrid& g = ColumnGridOf(sheet);
     ColumnPage column{sheet, MakePageSkeleton(g.kind), g.cellWidth, "+"};
     WorksheetPage& page = column.page;
-    const PageFont font{"Arial", g.points};
+    const PageFont font = ColumnFont(g.points);
     const auto addLine = [&](int k) {
         const int r = RowOf(k);
         page.AddLine(AnswerLineName(k),
@@ -205,7 +203,8 @@ void SetSignAndLineWidth(ColumnPage& column, int width, std::string sign) {
     for (int k = 1; k <= kColumnSlots; ++k) SetLabelCaption(page, SignLabelName(k), column.sign);
 }
 
-void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
+void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store, const TextMeasure& measure) {
+    const ColumnTextWidths widths(measure);
     const ColumnGrid& g = ColumnGridOf(column.sheet);
     WorksheetPage& page = column.page;
 
@@ -217,14 +216,15 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
     const auto widestReach = [&](double points) {
         int widest = 0;
         for (int k = 1; k <= kColumnSlots; ++k) {
-            widest = std::max({widest, WidthOf(store.Upper[k], points) + kTextGap,
-                               WidthOf(store.Lower[k], points) + kSignGap + WidthOf(column.sign, points)});
+            widest = std::max({widest, WholeWidth(widths, store.Upper[k], points) + kTextGap,
+                               WholeWidth(widths, store.Lower[k], points) + kSignGap +
+                                   WholeWidth(widths, column.sign, points)});
         }
         return widest;
     };
     double points = g.points;
     while (points > kSmallestPoints && widestReach(points) > reach) points -= 0.5;
-    const int signWidth = WidthOf(column.sign, points);
+    const int signWidth = WholeWidth(widths, column.sign, points);
 
     for (int k = 1; k <= kColumnSlots; ++k) {
         SetCellText(page, UpperCellName(k), store.Upper[k]);
@@ -236,9 +236,9 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
         // Both operands end at the right edge; the wider one sets how far
         // left the pair of cells reaches, so the digits stay aligned by place.
         const int right = RightEdge(g, ColumnOf(k));
-        const int lowerWidth = WidthOf(store.Lower[k], points);
+        const int lowerWidth = WholeWidth(widths, store.Lower[k], points);
         const int operandWidth =
-            std::max({g.cellWidth, WidthOf(store.Upper[k], points) + kTextGap, lowerWidth + kTextGap});
+            std::max({g.cellWidth, WholeWidth(widths, store.Upper[k], points) + kTextGap, lowerWidth + kTextGap});
         for (const std::string& cell : {UpperCellName(k), LowerCellName(k)}) {
             SetElementLeft(page, cell, right - operandWidth);
             SetElementWidth(page, cell, operandWidth);
@@ -250,7 +250,8 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
         // way it stays clear of the problem to the left.
         const int designed = right - column.lineWidth;
         const bool signCoversDigit =
-            designed + ArialTextWidth(column.sign, points) > right - ArialTextWidth(store.Lower[k], points);
+            designed + widths.Of(column.sign, points) >
+            right - widths.Of(store.Lower[k], points);
         const int start =
             std::max(signCoversDigit ? right - lowerWidth - kSignGap - signWidth : designed, right - reach);
         SetElementLeft(page, AnswerLineName(k), start);
@@ -259,12 +260,14 @@ void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store) {
     }
 }
 
-void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store) {
+void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store, const TextMeasure& measure) {
+    const ColumnTextWidths widths(measure);
     const DivisionGrid& g = DivisionGridOf(division.sheet);
     WorksheetPage& page = division.page;
     // A cell's width for its text, kept clear of the bars.
-    const auto cellWidth = [](const std::string& text, double points, double padding, int designed) {
-        return std::max(designed, static_cast<int>(std::ceil(ArialTextWidth(text, points) + 2 * padding)) + kTextGap);
+    const auto cellWidth = [&widths](const std::string& text, double points, double padding, int designed) {
+        return std::max(designed,
+                        static_cast<int>(std::ceil(widths.Of(text, points) + 2 * padding)) + kTextGap);
     };
 
     // The widest dividend and divisor of the sheet: if together they would

@@ -5,10 +5,14 @@
 // each) and the division page (dividend, bar, divisor) of the two column
 // windows, and the routines that move a worksheet onto them.
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "column/column_store.h"
 #include "page/page_skeletons.h"
+#include "page/text_measure.h"
 #include "page/worksheet_page.h"
 
 namespace tarvek {
@@ -68,17 +72,37 @@ void SetSignAndLineWidth(ColumnPage& column, int width, std::string sign);
 // Copies the store into the 100 operand cells. An operand too wide for its
 // cell widens it to the left, and a sign that would stand over a digit
 // moves left of it together with its answer line, so that every digit shows.
-void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store);
+// The texts are as wide as the measure says.
+void FillColumnPage(ColumnPage& column, const ColumnProblemStore& store, const TextMeasure& measure);
 
 // Copies the store into the dividend and divisor cells of the division
 // page. A dividend too wide for its cell widens it to the left, a divisor
 // widens its cell (and the bar under it) to the right; when the widest
 // problem of the sheet would run into its neighbour, every cell of the page
 // takes a smaller font.
-void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store);
+void FillDivisionPage(DivisionPage& division, const ColumnProblemStore& store, const TextMeasure& measure);
 
-// Width of a text in Arial at the given size, in page pixels.
-double ArialTextWidth(const std::string& text, double points);
+// The font of the problems and their answers.
+PageFont ColumnFont(double points);
+
+// The widths of the pages' texts in that font, in page pixels, from the
+// measure: the texts are digits, signs and a few letters, which the font
+// sets side by side without kerning, so a text is as wide as its
+// characters together, and each character is measured once a size.
+class ColumnTextWidths {
+public:
+    explicit ColumnTextWidths(const TextMeasure& measure) : measure_(measure) {}
+    double Of(std::string_view text, double points) const;
+
+private:
+    struct Size {
+        double points;
+        std::array<double, 128> advances;  // negative until measured
+    };
+    const TextMeasure& measure_;
+    mutable std::vector<Size> sizes_;
+    mutable std::size_t last_ = 0;
+};
 // How far below a cell's top the base line of its first line lies, and
 // how tall Arial's digits stand on it, in page pixels.
 double ArialAscent(double points);

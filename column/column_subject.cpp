@@ -35,8 +35,9 @@ const PageElement& Named(const std::vector<PageElement>& elements, const std::st
 // own cell, which ends where its last digit stands; the line under the
 // product comes again after it, as the key draws it over that cell.
 std::vector<std::vector<PageElement>> WorkingSteps(int k, const std::vector<PageElement>& working,
-                                                   const LongDivision& division, double points) {
-    const double digit = ArialTextWidth("0", points) * kTenthsPerPagePixel;
+                                                   const LongDivision& division, double points,
+                                                   const TextMeasure& measure) {
+    const double digit = ColumnTextWidths(measure).Of("0", points) * kTenthsPerPagePixel;
     const PageElement& quotientCell = Named(working, QuotientCellName(k));
     std::size_t shown = 0;
     const auto nextQuotientDigit = [&] {
@@ -80,7 +81,7 @@ public:
             division_ = sheet_->Division();
         } else {
             column_ = sheet_->Column();
-            key_ = MakeColumnKeyPage(*column_, store);
+            key_ = MakeColumnKeyPage(*column_, store, sheet_->Measure());
             answers_ = ColumnAnswers(store, ColumnOperationOfSign(column_->sign));
         }
     }
@@ -112,8 +113,8 @@ private:
         problem.text = store.Upper[k] + " ÷ " + store.Lower[k];
         problem.answer = DivisionAnswerText(division);
         problem.elements = ElementsOf(division_->page, {DividendCellName(k), DivisorCellName(k)});
-        problem.keySteps = WorkingSteps(k, DivisionWorking(*division_, k, division), division,
-                                        division_->page.Cell(DividendCellName(k)).font.points);
+        problem.keySteps = WorkingSteps(k, DivisionWorking(*division_, k, division, sheet_->Measure()), division,
+                                        division_->page.Cell(DividendCellName(k)).font.points, sheet_->Measure());
         problem.right = {AnswerForm::Division, {division.quotient, division.remainder}, {}, ""};
         FitProblemBox(problem);
         return problem;
@@ -158,7 +159,7 @@ SharedSheet ColumnSubject::Make(const SheetChoice& choice, Making& making) const
     feature.generate(run);
     return std::make_shared<const ColumnMadeSheet>(
         SheetRecipe{Window(), choice.kind, recording.StartState(), recording.Answers()}, feature, std::move(store),
-        std::move(column), std::move(replaced));
+        std::move(column), measure_, std::move(replaced));
 }
 
 SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) const {
@@ -176,28 +177,29 @@ SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) c
     }
     replaying.Finish();
     return std::make_shared<const ColumnMadeSheet>(SheetRecipe{like.window, like.kind, state, like.values}, feature,
-                                                   std::move(store), std::move(column));
+                                                   std::move(store), std::move(column), measure_);
 }
 
 ColumnMadeSheet::ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store,
-                                 ColumnPage column, std::vector<std::string> notes)
+                                 ColumnPage column, const TextMeasure& measure, std::vector<std::string> notes)
     : recipe_(std::move(recipe)),
       feature_(feature),
       store_(std::move(store)),
       column_(std::move(column)),
+      measure_(measure),
       notes_(std::move(notes)) {}
 
 bool ColumnMadeSheet::Divisions() const { return feature_.operation == std::string_view(kDivisionOperation); }
 
 ColumnPage ColumnMadeSheet::Column() const {
     ColumnPage column = column_;
-    if (!Divisions()) FillColumnPage(column, store_);
+    if (!Divisions()) FillColumnPage(column, store_, measure_);
     return column;
 }
 
 DivisionPage ColumnMadeSheet::Division() const {
     DivisionPage division = MakeDivisionPage(column_.sheet);
-    if (Divisions()) FillDivisionPage(division, store_);
+    if (Divisions()) FillDivisionPage(division, store_, measure_);
     return division;
 }
 
@@ -205,11 +207,12 @@ SheetPages ColumnMadeSheet::Pages(SheetSide side) const {
     const bool key = side == SheetSide::Key;
     if (Divisions()) {
         const DivisionPage division = Division();
-        return {std::make_shared<SinglePageDocument>("", key ? MakeDivisionKeyPage(division, store_) : division.page),
+        return {std::make_shared<SinglePageDocument>(
+                    "", key ? MakeDivisionKeyPage(division, store_, measure_) : division.page),
                 DivisionPageKind(column_.sheet)};
     }
     const ColumnPage column = Column();
-    return {std::make_shared<SinglePageDocument>("", key ? MakeColumnKeyPage(column, store_) : column.page),
+    return {std::make_shared<SinglePageDocument>("", key ? MakeColumnKeyPage(column, store_, measure_) : column.page),
             ColumnPageKind(column_.sheet)};
 }
 

@@ -16,9 +16,11 @@ namespace tarvek {
 // The window whose sheets a column page of this size carries.
 SheetWindow ColumnSheetWindow(ColumnSheet sheet);
 
+// Its pages measure their texts with the measure it is given, which outlives
+// it and its sheets.
 class ColumnSubject final : public Subject {
 public:
-    explicit ColumnSubject(ColumnSheet sheet) : sheet_(sheet) {}
+    ColumnSubject(ColumnSheet sheet, const TextMeasure& measure) : sheet_(sheet), measure_(measure) {}
 
     SheetWindow Window() const override { return ColumnSheetWindow(sheet_); }
     std::vector<SubjectKind> Kinds() const override;
@@ -36,6 +38,7 @@ protected:
 
 private:
     ColumnSheet sheet_;
+    const TextMeasure& measure_;
 };
 
 // A column sheet made: its feature, its problems, and the column and division
@@ -43,7 +46,7 @@ private:
 class ColumnMadeSheet final : public MadeSheet {
 public:
     ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store, ColumnPage column,
-                    std::vector<std::string> notes = {});
+                    const TextMeasure& measure, std::vector<std::string> notes = {});
 
     const SheetRecipe& Recipe() const override { return recipe_; }
     std::string Asked() const override { return feature_.operation; }
@@ -57,6 +60,7 @@ public:
     const ColumnFeature& Feature() const { return feature_; }
     bool Divisions() const;
     const ColumnProblemStore& Store() const { return store_; }
+    const TextMeasure& Measure() const { return measure_; }
     // The pages without their furniture: the page the sheet is on filled
     // from the store, the other as the generator left it.
     ColumnPage Column() const;
@@ -67,6 +71,7 @@ private:
     const ColumnFeature& feature_;
     ColumnProblemStore store_;
     ColumnPage column_;
+    const TextMeasure& measure_;
     std::vector<std::string> notes_;
 };
 

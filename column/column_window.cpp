@@ -37,7 +37,7 @@ constexpr int kRowsTop = 184;
 // The subject is a member, made before the window's controls; the frame
 // keeps a reference to it and uses it only when a button is pressed.
 ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
-    : PageSheetWindow(context, subject_), sheet_(shape.sheet), subject_(shape.sheet) {
+    : PageSheetWindow(context, subject_), sheet_(shape.sheet), subject_(shape.sheet, measure_) {
     setObjectName(shape.objectName);
     SetUpFixedWindow(*this, shape.caption, shape.clientWidth, shape.clientHeight + kKeyRowHeight + kClassRowHeight);
 

@@ -7,6 +7,7 @@
 #include "column/column_layouts.h"
 #include "column/column_store.h"
 #include "column/column_subject.h"
+#include "page/page_text_measure.h"
 #include "sheet/page_sheet_window.h"
 
 class QComboBox;
@@ -49,6 +50,7 @@ private:
     const ColumnMadeSheet* Made() const;
 
     ColumnSheet sheet_;
+    PageTextMeasure measure_;
     ColumnSubject subject_;
 
     QLabel* Panel1;

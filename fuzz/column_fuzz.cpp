@@ -24,6 +24,7 @@
 #include "column/column_generators.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
+#include "fuzz/byte_widths.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzzed_seam.h"
 #include "ground/error.h"
@@ -112,10 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (division) {
         Check(columnPage.sign == "?" && columnPage.lineWidth == -1);
         tarvek::DivisionPage page = tarvek::MakeDivisionPage(sheet);
-        tarvek::FillDivisionPage(page, store);
+        tarvek::FillDivisionPage(page, store, tarvek::fuzz::ByteWidths());
     } else {
         Check(columnPage.sign == SignOf(operation) && columnPage.lineWidth > 0);
-        tarvek::FillColumnPage(columnPage, store);
+        tarvek::FillColumnPage(columnPage, store, tarvek::fuzz::ByteWidths());
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/byte_widths.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzzed_seam.h"
 #include "ground/app_context.h"
@@ -28,15 +29,6 @@
 namespace {
 
 using tarvek::fuzz::Check;
-
-// Every byte as wide as an "m" of the font: enough for the fitting rules to
-// meet short and long items.
-class ByteWidths : public tarvek::TextMeasure {
-public:
-    double WidthOf(std::string_view text, const tarvek::PageFont& font) const override {
-        return static_cast<double>(text.size()) * font.points * 0.8;
-    }
-};
 
 }  // namespace
 
@@ -69,6 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarvek::SetInstruction(page, sheet.instruction);
     if (sheet.leftCellWidth) tarvek::SetLeftCellWidth(page, *sheet.leftCellWidth);
     tarvek::FillNumberPage(page, items, columns);
-    tarvek::FitItemFonts(page, ByteWidths());
+    tarvek::FitItemFonts(page, tarvek::fuzz::ByteWidths());
     return 0;
 }

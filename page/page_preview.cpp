@@ -18,6 +18,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,12 +58,36 @@ constexpr const char* kPdfFilter = "PDF dosyaları (*.pdf)";
 constexpr const char* kAlreadyThere = "\" adlı bir dosya zaten var. Üzerine yazılsın mı?";
 constexpr const char* kNoPages = "Gösterilecek sayfa yok.";
 
+// The folder a PDF was last saved to, where the next save starts.
+constexpr const char* kPdfFolderSetting = "preview/pdfFolder";
+
+// The page text takes no more room than this many average characters: the
+// page's number always shows whole, and a longer name is cut short with
+// "…" (the text's tool tip shows it whole).
+constexpr int kMostPageTextCharacters = 36;
+
+int MostPageTextWidth(const QFontMetrics& metrics) { return metrics.averageCharWidth() * kMostPageTextCharacters; }
+
+QString PageNumberText(int index, int count) {
+    return QLocale().toString(index + 1) + QLatin1Char('/') + QLocale().toString(count);
+}
+
 // "3/30 — Ayşe Yılmaz": the page's number, the count, and what the page is
 // named by, when it is.
 QString PageText(const PageDocument& document, int index) {
-    QString text = QLocale().toString(index + 1) + QLatin1Char('/') + QLocale().toString(document.PageCount());
+    QString text = PageNumberText(index, document.PageCount());
     if (const std::string caption = document.PageCaption(index); !caption.empty()) text += Q(" — " + caption);
     return text;
+}
+
+// The page text as the tool bar shows it, no wider than its most.
+QString ShownPageText(const QFontMetrics& metrics, const PageDocument& document, int index) {
+    const QString number = PageNumberText(index, document.PageCount());
+    const std::string caption = document.PageCaption(index);
+    if (caption.empty()) return number;
+    const QString dash = Q(" — ");
+    const int room = MostPageTextWidth(metrics) - metrics.horizontalAdvance(number + dash);
+    return number + dash + metrics.elidedText(Q(caption), Qt::ElideRight, std::max(room, 0));
 }
 
 // The room the widest page text of the documents takes, so that the tool
@@ -72,12 +97,10 @@ int WidestPageText(const QFontMetrics& metrics, const PreviewDocuments& document
     for (const PageDocument* document : {documents.sheet.get(), documents.key.get()}) {
         if (document == nullptr) continue;
         const int count = document->PageCount();
-        const int number = metrics.horizontalAdvance(QLocale().toString(count) + QLatin1Char('/') +
-                                                     QLocale().toString(count));
-        widest = std::max(widest, number);
+        widest = std::max(widest, metrics.horizontalAdvance(PageNumberText(count - 1, count)));
         for (int index = 0; index < count; ++index) {
-            if (const std::string caption = document->PageCaption(index); !caption.empty()) {
-                widest = std::max(widest, number + metrics.horizontalAdvance(Q(" — " + caption)));
+            if (!document->PageCaption(index).empty()) {
+                widest = std::max(widest, metrics.horizontalAdvance(ShownPageText(metrics, *document, index)));
             }
         }
     }
@@ -159,14 +182,18 @@ PagePreviewWindow::PagePreviewWindow(PreviewDocuments documents, UserSeam& seam,
     status_->setContentsMargins(6, 3, 6, 3);
 
     GoTo(0);
-    // A window as tall as most of the screen, as wide as the page needs.
+    // A window as tall as most of the screen, as wide as the page needs,
+    // and never wider than the screen: the tool bar then shows what does
+    // not fit behind its extension button.
     const QSizeF paper = page_ ? PaperPixels(*page_) : QSizeF(794, 1123);
     int height = 900;
+    int most = std::numeric_limits<int>::max();
     if (const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen()) {
         height = std::min(height, screen->availableGeometry().height() * 9 / 10);
+        most = screen->availableGeometry().width();
     }
     const int width = static_cast<int>(paper.width() * (height - 80) / paper.height()) + 2 * kSheetMargin + 40;
-    resize(std::max(width, tools->sizeHint().width()), height);
+    resize(std::min(std::max(width, tools->sizeHint().width()), most), height);
     FitPage();
 }
 
@@ -228,11 +255,13 @@ void PagePreviewWindow::GoTo(int index) {
     if (count == 0) {
         page_.reset();
         pageText_->clear();
+        pageText_->setToolTip({});
         sheet_->clear();
         status_->setText(Q(kNoPages));
         return;
     }
-    pageText_->setText(PageText(Shown(), index_));
+    pageText_->setText(ShownPageText(pageText_->fontMetrics(), Shown(), index_));
+    pageText_->setToolTip(PageText(Shown(), index_));
     page_ = Shown().Page(index_);
     if (!sheet_->pixmap().isNull()) ShowPage();
 }
@@ -287,25 +316,53 @@ bool HasPdfSuffix(const std::string& path) {
 void PagePreviewWindow::SavePdf() {
     status_->clear();
     const PageDocument& shown = Shown();
-    // A title may hold what no file name may ("4/B" names a class).
-    std::string path = seam_.AskSavePath(kSaveCaption, SafeFileNamePart(shown.Title()) + ".pdf", kPdfFilter);
+    // A title may hold what no file name may ("4/B" names a class). The
+    // dialog opens in the folder saved to last, while it is there.
+    const std::string name = SafeFileNamePart(shown.Title()) + ".pdf";
+    const std::filesystem::path folder = seam_.ReadSetting(kPdfFolderSetting);
+    std::error_code ignored;
+    const bool known = !folder.empty() && std::filesystem::is_directory(folder, ignored);
+    std::string path = seam_.AskSavePath(kSaveCaption, known ? (folder / name).string() : name, kPdfFilter);
     if (path.empty()) return;
     // A name typed without the suffix gets it, as the desktop's save dialogs
     // do; the dialog asked about replacing the name as typed only.
     if (!HasPdfSuffix(path)) {
         path += ".pdf";
-        std::error_code ignored;
         if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)) &&
             !seam_.AskYesNo(kSaveCaption, "\"" + std::filesystem::path(path).filename().string() + kAlreadyThere)) {
             return;
         }
     }
-    status_->setText(Q(WriteDocumentPdf(shown, path, this) ? kSaved + path : std::string(kNotSaved)));
+    if (!WriteDocumentPdf(shown, path, this)) {
+        status_->setText(Q(kNotSaved));
+        return;
+    }
+    seam_.WriteSetting(kPdfFolderSetting, std::filesystem::absolute(path, ignored).parent_path().string());
+    status_->setText(Q(kSaved + path));
 }
+
+namespace {
+
+// Moves and, when it must, shrinks a shown window so that it lies, frame
+// and all, inside its screen's free area.
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QRect room = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(std::min(window.width(), room.width() - frame.width()),
+                  std::min(window.height(), room.height() - frame.height()));
+    const QRect placed = window.frameGeometry();
+    window.move(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())),
+                std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
+}
+
+}  // namespace
 
 void PreviewDocument(PreviewDocuments documents, UserSeam& seam, QWidget* owner) {
     auto* preview = new PagePreviewWindow(std::move(documents), seam, owner);
     preview->show();
+    KeepOnScreen(*preview);
     preview->raise();
     preview->activateWindow();
 }

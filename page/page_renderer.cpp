@@ -267,13 +267,86 @@ double LabelRoom(const SheetScale& scale, const WorksheetPage& page, const PageE
     return scale.Width(label.room.value_or(page.BandWidth() - element.box.left));
 }
 
+// The text broken into at most `most` lines no wider than the room, each
+// after a dash or a blank (which it keeps; a blank at a line's end takes no
+// room); nothing when it does not break so.
+std::optional<std::vector<QString>> BrokenLines(const QString& text, const QFontMetricsF& metrics, double room,
+                                                int most) {
+    std::vector<QString> pieces;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('-') || text[i] == QLatin1Char(' ')) {
+            pieces.push_back(text.mid(from, i + 1 - from));
+            from = i + 1;
+        }
+    }
+    // An empty text is one empty line.
+    if (from < text.size() || pieces.empty()) pieces.push_back(text.mid(from));
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line.trimmed()) <= room; };
+    std::vector<QString> lines;
+    for (const QString& piece : pieces) {
+        if (!lines.empty() && fits(lines.back() + piece)) {
+            lines.back() += piece;
+            continue;
+        }
+        if (!fits(piece) || static_cast<int>(lines.size()) == most) return std::nullopt;
+        lines.push_back(piece);
+    }
+    return lines;
+}
+
+// A label of more lines than one: at the largest size, down to the
+// smallest, at which its caption fits its room on one line, or on its lines
+// inside its box's height; at the smallest size past that, one line cut
+// short.
+DrawnLabel LayOutLines(const PageLabel& label, const QRectF& box, double room, const QPaintDevice& device) {
+    QFont font = ToQFont(label.font);
+    const QString text = TextForFont(label.caption, font);
+    const double smallest = std::min(kSmallestLabelPoints, label.font.points);
+    for (double points = label.font.points;; points = std::max(smallest, points - kShrinkStepPoints)) {
+        font.setPointSizeF(points);
+        const QFontMetricsF metrics(font, &device);
+        for (int count = 1; count <= label.lines; ++count) {
+            std::optional<std::vector<QString>> lines = BrokenLines(text, metrics, room, count);
+            const double height = metrics.height() + (count - 1) * metrics.lineSpacing();
+            if (!lines || (count > 1 && height > box.height())) continue;
+            // Lines of even lengths: the narrowest room that still breaks
+            // the text into as many.
+            for (double wide = room, narrow = 0; count > 1 && wide - narrow > 1;) {
+                const double middle = (wide + narrow) / 2;
+                if (std::optional<std::vector<QString>> even = BrokenLines(text, metrics, middle, count)) {
+                    lines = std::move(even);
+                    wide = middle;
+                } else {
+                    narrow = middle;
+                }
+            }
+            double width = 0;
+            for (const QString& line : *lines) width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+            const QRectF rect(box.left(), box.top() + (box.height() - height) / 2, width, height);
+            return DrawnLabel{rect, font, text, metrics.ascent(), *lines, metrics.lineSpacing()};
+        }
+        if (points <= smallest) {
+            const QString cut = metrics.elidedText(text, Qt::ElideRight, room);
+            const QRectF rect(box.left(), box.top() + (box.height() - metrics.height()) / 2,
+                              metrics.horizontalAdvance(cut), metrics.height());
+            return DrawnLabel{rect, font, cut, metrics.ascent(), {cut}, metrics.lineSpacing()};
+        }
+    }
+}
+
 void DrawLabel(PageCanvas& canvas, const WorksheetPage& page, const PageElement& element, const PageLabel& label) {
     DeviceFont& font = canvas.Font(label.font);
     const SingleLine caption(TextForFont(label.caption, font.Font()), font.OnDevice());
     const double width = caption.line.isValid() ? caption.line.horizontalAdvance() : 0;
     QRectF rect = canvas.scale.Rect(element.box);
-    if (width <= LabelRoom(canvas.scale, page, element, label)) {
-        // In its own size, as LayOutLabel lays it out, shaped once.
+    if (width <= LabelRoom(canvas.scale, page, element, label) && (label.lines == 1 || caption.line.isValid())) {
+        // In its own size, as LayOutLabel lays it out, shaped once; a label
+        // of more lines on one, in the middle of its box's height.
+        if (label.lines > 1) {
+            const double height = caption.line.height();
+            rect = QRectF(rect.left(), rect.top() + (rect.height() - height) / 2, rect.width(), height);
+        }
         rect.setWidth(width);
         canvas.Ground(rect);
         if (!caption.line.isValid()) return;
@@ -281,14 +354,20 @@ void DrawLabel(PageCanvas& canvas, const WorksheetPage& page, const PageElement&
         canvas.ink.Add(TextInk(caption.line, caption.layout.text(), rect.topLeft(), font));
         return;
     }
-    // Too wide for its room: smaller, or cut short.
+    // Too wide for its room, or of more lines: smaller, on more lines, or
+    // cut short.
     const DrawnLabel drawn = LayOutLabel(page, element, *canvas.painter.device());
     canvas.Ground(drawn.rect);
+    if (drawn.text.isEmpty()) return;
     canvas.painter.setFont(drawn.font);
-    canvas.painter.drawText(QPointF(drawn.rect.left(), drawn.rect.top() + drawn.baseline), drawn.text);
+    for (std::size_t i = 0; i < drawn.lines.size(); ++i) {
+        const double baseline = drawn.rect.top() + drawn.baseline + static_cast<double>(i) * drawn.pitch;
+        canvas.painter.drawText(QPointF(drawn.rect.left(), baseline), drawn.lines[i]);
+    }
     const QFontMetricsF metrics(drawn.font, canvas.painter.device());
     const double reach = metrics.height() / 4;
-    canvas.ink.Add(QRectF(drawn.rect.left(), drawn.rect.top(), drawn.rect.width(), drawn.baseline + metrics.descent())
+    const double lower = static_cast<double>(drawn.lines.size() - 1) * drawn.pitch + metrics.descent();
+    canvas.ink.Add(QRectF(drawn.rect.left(), drawn.rect.top(), drawn.rect.width(), drawn.baseline + lower)
                        .adjusted(-reach, -reach, reach, reach));
 }
 
@@ -407,6 +486,7 @@ DrawnLabel LayOutLabel(const WorksheetPage& page, const PageElement& element, co
     const PageLabel& label = std::get<PageLabel>(element.body);
     const SheetScale scale(device, page);
     const double room = LabelRoom(scale, page, element, label);
+    if (label.lines > 1) return LayOutLines(label, scale.Rect(element.box), room, device);
     QFont font = ToQFont(label.font);
     QString text = TextForFont(label.caption, font);
     QFontMetricsF metrics(font, &device);
@@ -431,11 +511,22 @@ DrawnLabel LayOutLabel(const WorksheetPage& page, const PageElement& element, co
     }
     QRectF rect = scale.Rect(element.box);
     rect.setWidth(width);
-    return DrawnLabel{rect, font, text, baseline};
+    return DrawnLabel{rect, font, text, baseline, {text}, metrics.lineSpacing()};
 }
 
+namespace {
+
+// The face that stands in on the pages for the rounded font they name: it
+// has every Turkish letter of its own, in its one style, so that a PDF's
+// text reads and searches as it is written ("İ", "Ğ", "ğ"), where a face
+// that lacks them spells them as a base letter and a mark.
+constexpr const char* kRoundedFont = "Comic Sans MS";
+constexpr const char* kRoundedFace = "Quicksand";
+
+}  // namespace
+
 QFont ToQFont(const PageFont& font) {
-    QFont result(Q(font.family));
+    QFont result(font.family == kRoundedFont ? QString(kRoundedFace) : Q(font.family));
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
     result.setUnderline(font.underline);

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "page/worksheet_page.h"
 
@@ -26,16 +27,22 @@ void DrawPage(QPainter& painter, const WorksheetPage& page);
 // takes, in device pixels from the paper's corner; the font, smaller than
 // the label's own when the caption needs it to fit the label's room; the
 // text, cut short with "…" when even the smallest size is too wide; and the
-// baseline's distance below the ground's top.
+// baseline's distance below the ground's top. A label of more lines gives
+// the text of each line, which together are the text, and the distance from
+// one line's baseline to the next; its ground holds them all.
 struct DrawnLabel {
     QRectF rect;
     QFont font;
     QString text;
     double baseline;
+    std::vector<QString> lines;
+    double pitch = 0;
 };
 DrawnLabel LayOutLabel(const WorksheetPage& page, const PageElement& element, const QPaintDevice& device);
 
-// The Qt font of a page font; its point sizes are physical points on any device.
+// The Qt font of a page font; its point sizes are physical points on any
+// device. The pages' rounded font ("Comic Sans MS") is drawn in a face that
+// has every Turkish letter.
 QFont ToQFont(const PageFont& font);
 
 // The text as the font can draw it: a letter the font lacks (Comic Neue has

@@ -30,6 +30,14 @@ struct TeacherAndDateLabels {
 };
 TeacherAndDateLabels TeacherAndDateLabelsOf(PageKind kind);
 
+// The names of a page's pupil line labels: "Adı Soyadı:", "Sınıfı:", "Nu.:".
+struct PupilLineLabels {
+    const char* name;
+    const char* className;
+    const char* number;
+};
+PupilLineLabels PupilLineLabelsOf(PageKind kind);
+
 WorksheetPage MakePageSkeleton(PageKind kind);
 
 // Turns a copy of a sheet's page into its answer key: the pupil line, which

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page/worksheet_page.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ground/error.h"
@@ -50,6 +51,15 @@ PageElement& WorksheetPage::AddCell(std::string name, const Box& box, PageTextCe
 
 PageElement& WorksheetPage::AddLine(std::string name, const Box& box, int pen) {
     return Add(std::move(name), box, PageLine{pen});
+}
+
+Box DrawnPictureBox(const Box& box, PictureId picture) {
+    const PictureSize size = NaturalSize(picture);
+    const double width = size.width * kTenthsPerPagePixel;
+    const double height = size.height * kTenthsPerPagePixel;
+    const double left = std::max(box.left, box.left + (box.width - width) / 2);
+    const double top = std::max(box.top, box.top + (box.height - height) / 2);
+    return Box{left, top, std::min(width, box.width), std::min(height, box.height)};
 }
 
 PageElement& WorksheetPage::AddAutoSizedPicture(std::string name, double left, double top, PictureId picture) {

@@ -57,10 +57,15 @@ struct FrameLines {
 // room is drawn smaller, down to a size still easy to read, and past that cut
 // short with "…". A label without a room may reach the content area's right
 // edge.
+//
+// A label of more lines than one goes on in the next line, broken after a
+// dash or a blank, before it is drawn smaller; its lines stand in the middle
+// of its box's height and keep inside it.
 struct PageLabel {
     std::string caption;
     PageFont font;
     std::optional<double> room = std::nullopt;
+    int lines = 1;  // the most it may take
 };
 
 // A text box that page-filling code writes into. Lines wrap between words;
@@ -94,6 +99,8 @@ PictureSize NaturalSize(PictureId picture);
 struct PagePicture {
     PictureId picture;
 };
+// Where the picture's pixels land in its box.
+Box DrawnPictureBox(const Box& box, PictureId picture);
 
 using ElementBody = std::variant<PageLabel, PageTextCell, PageLine, PagePicture>;
 

@@ -198,11 +198,14 @@ constexpr KindEntry kKinds[] = {
 
 constexpr const char* kUsageText =
     "       Programın İŞLEMLER menüsünden \nhazırlamak istediğiniz alıştırmayı seçiniz. \nForm üzerinde gösterilen "
-    "kutuları eksiksiz \ndoldurunuz. Kutuların boş kalması programın \nhata vermesine neden olacaktır.\n      Gerekli "
-    "yerleri doldurduktan sonra \nÖDEV HAZIRLA düğmesine basınız. \nProgram ödevinizi hazırlayınca bu programın "
-    "\nbulunduğu klasörde TARVEK.TXT \ndosyası oluşacak ve kendiliğinden açılacaktır.\n\tDosyadaki ödevi kopyalayıp "
-    "word \nbelgesine aktarınız. Burada BİÇİM \nmenüsünden SÜTUNLAR tıklayıp çıkan \npencerede sütun sayısını 3-5 "
-    "arası uygun \ndeğere getirerek Word belgesinde \nalıştırmaların uygun biçimde dizilmesini \nsağlayınız.";
+    "kutuları eksiksiz \ndoldurup ÖDEV HAZIRLA düğmesine basınız.\n      Ödev, bildirimde yazan klasördeki "
+    "\nTarvek.txt dosyasına, cevapları da \nTarvek Cevap.txt dosyasına yazılır. \nÖdevin sayfaları cevap "
+    "anahtarıyla \nbirlikte önizlemede açılır; buradan \nyazdırabilir ya da PDF olarak "
+    "\nkaydedebilirsiniz. BAK düğmesi önizlemeyi \nyeniden açar.\n      DOSYAYI AÇ düğmesi ödevi LibreOffice "
+    "\nWriter ile Türkçe harfleriyle açar; \norada dilediğiniz gibi düzenleyebilirsiniz.\n      Her ödevin bir "
+    "sayfa kodu vardır: \nsayfaların altında ve cevap dosyasının \nilk satırında yazar. İŞLEMLER menüsündeki "
+    "\nKODLA YENİDEN HAZIRLA ile aynı ödevi \nyeniden hazırlayabilirsiniz.\n      SINIF menüsünden sınıf "
+    "listenizi \nseçtiyseniz SINIF İÇİN HAZIRLA her \nöğrenciye kendi adıyla ayrı bir ödev \nhazırlar.";
 
 constexpr const char* kAboutText =
     "Bu program sınıf öğretmenleri için matematik \nderslerinde yardımcı olması amacıyla çok \nuzun zaman ve emek "

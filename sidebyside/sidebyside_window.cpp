@@ -40,7 +40,6 @@
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/sheet_opening.h"
 #include "sidebyside/text_class_set.h"
-#include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_sheet_pages.h"
 
 namespace tarvek {
@@ -105,7 +104,7 @@ std::string CountText(std::int64_t count) {
 }  // namespace
 
 TFormTarvekEski::TFormTarvekEski(AppContext& context)
-    : context_(context), subject_(MeasureTextSheetFont()), classChoice_(context.seam, ClassListProgress(*this)) {
+    : context_(context), subject_(measure_), classChoice_(context.seam, ClassListProgress(*this)) {
     setObjectName("FormTarvekEski");
     setWindowIcon(SheetIcon());
     client_ = new QWidget(this);

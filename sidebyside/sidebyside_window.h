@@ -12,6 +12,7 @@
 
 #include "ground/app_context.h"
 #include "page/page_document.h"
+#include "page/page_text_measure.h"
 #include "sheet/class_choice.h"
 #include "sheet/subject.h"
 #include "sidebyside/text_subject.h"
@@ -87,6 +88,7 @@ private:
     AppContext& context_;
     int kindCode_ = 0;
     bool preparing_ = false;
+    PageTextMeasure measure_;
     TextSubject subject_;
     // The last sheet prepared, or class set: its file and its pages.
     std::filesystem::path sheetFile_;

@@ -38,6 +38,12 @@ constexpr double kLeastRoom = 150;
 constexpr int kMostColumns = 6;
 constexpr double kMostPoints = 14;
 constexpr double kLeastPoints = 8;
+// A sheet of less than a page is set as large as its page holds, up to a
+// size for first graders; its rows lie apart as much as the page allows, up
+// to three times as far as their size asks.
+constexpr double kYoungestPoints = 24;
+constexpr double kLargerStep = 0.5;
+constexpr double kMostRowSpread = 3;
 // A line is laid out as a little wider than its letters' advances add up
 // to, for the pairs the font sets closer or wider and for the rounding of
 // the devices it is drawn on.
@@ -54,7 +60,15 @@ constexpr double kLabelHeight = 52.9;
 
 static_assert(kFirstRowTop + (TextSheetDocument::kRows - 1) * kRowPitch + kCellHeight < kPageNumberTop,
               "the last row ends above the page number");
+// How low a row's cell may reach on a sheet set larger: as low as on a full
+// page.
+constexpr double kLowestRowBottom = kFirstRowTop + (TextSheetDocument::kRows - 1) * kRowPitch + kCellHeight;
 
+// The pupil line's lines to write on: each from its caption's end to the
+// end of the caption's room, just below the captions' base line.
+constexpr double kWritingLineTop = 40;
+constexpr double kWritingLineHeight = 8;
+constexpr double kWritingLineAfterCaption = 15;
 constexpr const char* kKeyTitle = " - Cevap anahtarı";
 
 // Rows are read from a buffer that holds at least this much of the file
@@ -270,6 +284,8 @@ std::optional<TextPageShape> RowsShape(double widest, double numberWidth, std::o
 
     TextPageShape shape;
     shape.points = points;
+    shape.rowPitch = kRowPitch;
+    shape.cellHeight = kCellHeight;
     shape.numberWidth = AtPoints(numberWidth, points);
     const double line = AtPoints(widest, points);
     const double numbered = shape.numberWidth + kNumberSlack + kNumberGap;
@@ -291,6 +307,8 @@ std::optional<TextPageShape> RowsShape(double widest, double numberWidth, std::o
 TextPageShape WrappedShape(double numberWidth, bool room) {
     TextPageShape shape;
     shape.points = kLeastPoints;
+    shape.rowPitch = kRowPitch;
+    shape.cellHeight = kCellHeight;
     shape.numberWidth = AtPoints(numberWidth, kLeastPoints);
     shape.columns = 1;
     shape.columnPitch = BandWidth();
@@ -300,8 +318,49 @@ TextPageShape WrappedShape(double numberWidth, bool room) {
     return shape;
 }
 
+// A sheet of fewer lines than its page holds at the size that fits its
+// widest line, set larger: the largest size, up to kYoungestPoints, at
+// which the widest line, its number and its room fit a column and the rows
+// of the fewest columns fit the page, the rows then spread down the page.
+// Nothing when no larger size will do.
+std::optional<TextPageShape> LargerShape(const TextPageShape& usual, const FileWidths& widths, double numberWidth,
+                                         std::optional<double> answer) {
+    const std::int64_t lines = widths.lines;
+    if (usual.wrapped || lines == 0 || lines > std::int64_t{usual.rows} * usual.columns) return std::nullopt;
+    const double leastRoom = answer ? kLeastRoom : 0;
+    for (double points = kYoungestPoints; points > usual.points; points -= kLargerStep) {
+        const double numbered = AtPoints(numberWidth, points) + kNumberSlack + kNumberGap;
+        const double line = AtPoints(widths.widest, points);
+        const double room = answer ? std::max(kLeastRoom, AtPoints(*answer, points)) : leastRoom;
+        const int most =
+            std::clamp(static_cast<int>(BandWidth() / (numbered + line + room + kColumnGap)), 0, kMostColumns);
+        const double pitch = kRowPitch * points / kMostPoints;
+        const double cell = kCellHeight * points / kMostPoints;
+        for (int columns = 1; columns <= most; ++columns) {
+            const auto rows = static_cast<int>((lines + columns - 1) / columns);
+            if (kFirstRowTop + (rows - 1) * pitch + cell > kLowestRowBottom) continue;
+            TextPageShape shape = usual;
+            shape.points = points;
+            shape.columns = columns;
+            shape.rows = rows;
+            shape.cellHeight = cell;
+            const double spread = rows > 1 ? (kLowestRowBottom - kFirstRowTop - cell) / (rows - 1) : pitch;
+            shape.rowPitch = std::min(pitch * kMostRowSpread, std::max(pitch, spread));
+            shape.numberWidth = AtPoints(numberWidth, points);
+            shape.columnPitch = BandWidth() / columns;
+            shape.textWidth = shape.columnPitch - kColumnGap - numbered;
+            shape.rowWidth = shape.textWidth;
+            return shape;
+        }
+    }
+    return std::nullopt;
+}
+
 TextPageShape ShapeOf(const FileWidths& widths, double numberWidth, std::optional<double> answer) {
-    if (std::optional<TextPageShape> rows = RowsShape(widths.widest, numberWidth, answer)) return *rows;
+    if (std::optional<TextPageShape> rows = RowsShape(widths.widest, numberWidth, answer)) {
+        if (std::optional<TextPageShape> larger = LargerShape(*rows, widths, numberWidth, answer)) return *larger;
+        return *rows;
+    }
     return WrappedShape(numberWidth, answer.has_value());
 }
 
@@ -319,11 +378,24 @@ TextPageShape KeyShapeOf(const TextPageShape& sheet, const FileWidths& key, doub
     return ShapeOf(key, numberWidth, std::nullopt);
 }
 
-WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::string& code) {
+WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::string& code,
+                      const TextMeasure& measure) {
     WorksheetPage page = MakePageSkeleton(PageKind::TextSheet);
     const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::TextSheet);
     WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
     if (key) SetAnswerKeyHeading(page, PageKind::TextSheet, "");
+    // A sheet's pupil line has a line to write on after each caption.
+    const PupilLineLabels pupil = PupilLineLabelsOf(PageKind::TextSheet);
+    for (const char* name : {pupil.name, pupil.className, pupil.number}) {
+        if (key) break;
+        const PageElement& element = page.Element(name);
+        const PageLabel& label = page.Label(name);
+        const double left = element.box.left + measure.WidthOf(label.caption, label.font) + kWritingLineAfterCaption;
+        const double right = element.box.left + label.room.value_or(page.BandWidth() - element.box.left);
+        if (right > left) {
+            page.AddLine(WritingLineName(name), Box{left, kWritingLineTop, right - left, kWritingLineHeight}, 1);
+        }
+    }
     if (!code.empty()) SetSheetCode(page, PageKind::TextSheet, ShownText(code));
     page.AddLabel(kPageNumberLabel, kPageNumberLeft, kPageNumberTop, kLabelHeight, "", FurnitureFont());
     return page;
@@ -332,6 +404,18 @@ WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::
 }  // namespace
 
 PageFont TextSheetFont() { return PageFont{"Arial", kMostPoints}; }
+
+std::string WritingLineName(const std::string& label) { return "WritingLine" + label; }
+
+ByteAdvances MeasureBytes(const TextMeasure& measure) {
+    const PageFont font = TextSheetFont();
+    ByteAdvances advances{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char bytes[] = {static_cast<char>(byte)};
+        advances[static_cast<std::size_t>(byte)] = measure.WidthOf(ShownText(std::string_view(bytes, 1)), font);
+    }
+    return advances;
+}
 
 std::string ShownText(std::string_view bytes) {
     std::u32string text = Windows1254CodePoints(bytes);
@@ -424,7 +508,7 @@ TextSheetDocument::TextSheetDocument(std::shared_ptr<const SafeReader> file, std
     // The second reading through: where the pages begin.
     ProgressTeller teller(progress, file_->Size() - firstLine_);
     RowReader reader(*this, {firstLine_, 0, false});
-    const std::int64_t rowsPerPage = shape_.wrapped ? kRows : LinesPerPage();
+    const std::int64_t rowsPerPage = shape_.wrapped ? shape_.rows : LinesPerPage();
     std::int64_t pages = 0;
     RowReader::Row row;
     while (pages < std::numeric_limits<int>::max()) {
@@ -452,7 +536,7 @@ TextPageStart TextSheetDocument::StartOf(int index) const {
     const int skipped = index % stride_;
     if (skipped == 0) return kept;
     RowReader reader(*this, kept);
-    const std::int64_t rows = std::int64_t{skipped} * (shape_.wrapped ? kRows : LinesPerPage());
+    const std::int64_t rows = std::int64_t{skipped} * (shape_.wrapped ? shape_.rows : LinesPerPage());
     RowReader::Row row;
     for (std::int64_t r = 0; r < rows && reader.Next(row); ++r) {
     }
@@ -467,8 +551,8 @@ WorksheetPage TextSheetDocument::Page(int index) const {
     }
     const TextPageStart start = StartOf(index);
     // A page that is not full spreads its lines evenly over the columns.
-    std::int64_t slots = kRows;
-    std::int64_t rows = kRows;
+    std::int64_t slots = shape_.rows;
+    std::int64_t rows = shape_.rows;
     if (!shape_.wrapped) {
         slots = std::min(LinesPerPage(), lineCount_ - start.line);
         if (slots < LinesPerPage()) rows = (slots + shape_.columns - 1) / shape_.columns;
@@ -478,29 +562,31 @@ WorksheetPage TextSheetDocument::Page(int index) const {
     RowReader::Row row;
     for (std::int64_t slot = 0; slot < slots && reader.Next(row); ++slot) {
         const double left = static_cast<double>(slot / rows) * shape_.columnPitch;
-        const double top = kFirstRowTop + static_cast<double>(slot % rows) * kRowPitch;
+        const double top = kFirstRowTop + static_cast<double>(slot % rows) * shape_.rowPitch;
         const std::string name = std::to_string(slot + 1);
         if (!row.continued) {
             PageTextCell number;
             number.text = NumberText(row.line);
             number.font = font;
             number.align = Align::Right;
-            page.AddCell("Number" + name, Box{left, top, shape_.numberWidth + kNumberSlack, kCellHeight},
+            page.AddCell("Number" + name, Box{left, top, shape_.numberWidth + kNumberSlack, shape_.cellHeight},
                          std::move(number));
         }
         PageTextCell line;
         line.text = ShownText(row.bytes);
         line.font = font;
         page.AddCell("Line" + name,
-                     Box{left + shape_.numberWidth + kNumberSlack + kNumberGap, top, shape_.textWidth, kCellHeight},
+                     Box{left + shape_.numberWidth + kNumberSlack + kNumberGap, top, shape_.textWidth,
+                         shape_.cellHeight},
                      std::move(line));
     }
     return page;
 }
 
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                                          const TextSheetFurniture& furniture, const ByteAdvances& advances,
+                                          const TextSheetFurniture& furniture, const TextMeasure& measure,
                                           Progress* progress) {
+    const ByteAdvances advances = MeasureBytes(measure);
     const auto sheetFile = std::make_shared<const SafeReader>(sheet);
     std::shared_ptr<const SafeReader> answerFile;
     std::optional<CodeLine> code;
@@ -536,13 +622,13 @@ TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, co
 
     const std::string sheetCode = code ? code->code : "";
     TextSheetDocuments documents;
-    documents.sheet =
-        std::make_shared<const TextSheetDocument>(sheetFile, 0, widths.sheet.lines, sheetShape, advances,
-                                                  furniture.title, FrameOf(furniture, false, sheetCode), pass(1));
+    documents.sheet = std::make_shared<const TextSheetDocument>(sheetFile, 0, widths.sheet.lines, sheetShape, advances,
+                                                                furniture.title,
+                                                                FrameOf(furniture, false, sheetCode, measure), pass(1));
     if (answerFile) {
         documents.key = std::make_shared<const TextSheetDocument>(
             answerFile, keyStart, widths.key.lines, KeyShapeOf(sheetShape, widths.key, numberWidth), advances,
-            furniture.title + kKeyTitle, FrameOf(furniture, true, sheetCode), pass(2));
+            furniture.title + kKeyTitle, FrameOf(furniture, true, sheetCode, measure), pass(2));
     }
     return documents;
 }

@@ -3,11 +3,13 @@
 #pragma once
 // A text sheet as pages: the lines of "Tarvek.txt" as they stand in the
 // file, set on A4 in as many columns as fit the widest line, each numbered
-// and followed by room for its answer, under the pupil line and over the
-// teacher and date line of every sheet, continued on further pages numbered
-// "1/3", "2/3" ... in the footer. The answer file gives the key the same
-// way: where the answers fit the sheet's columns, each stands where its
-// exercise stands on the sheet.
+// and followed by room for its answer, under the pupil line (with a line to
+// write on after each of its captions) and over the teacher and date line
+// of every sheet, continued on further pages numbered "1/3", "2/3" ... in
+// the footer. A sheet that takes less than a page is set larger, up to a
+// size for first graders, its rows spread down the page. The answer file
+// gives the key the same way: where the answers fit the sheet's columns,
+// each stands where its exercise stands on the sheet.
 //
 // The files are read through twice when the documents are made: once for
 // the widest line, once for where the pages begin. A page's lines are read
@@ -25,15 +27,21 @@
 
 #include "ground/progress.h"
 #include "page/page_document.h"
+#include "page/text_measure.h"
 #include "page/worksheet_page.h"
 
 namespace tarvek {
 
 class SafeReader;
 
-// The font of the exercises, at its largest size; a sheet whose widest line
-// would not fit the page is set smaller.
+// The font of the exercises, at its largest size on a full page; a sheet
+// whose widest line would not fit the page is set smaller, one of less than
+// a page larger.
 PageFont TextSheetFont();
+
+// The line to write on after a caption of a sheet's pupil line, by the
+// caption's label.
+std::string WritingLineName(const std::string& label);
 
 // A line's Windows-1254 bytes as the page shows them, in UTF-8: a control
 // byte (a tab, a carriage return inside a line) as the blank it takes the
@@ -42,8 +50,10 @@ PageFont TextSheetFont();
 std::string ShownText(std::string_view bytes);
 
 // How wide each byte of Windows-1254 text is drawn in TextSheetFont(), in
-// 0.1 mm. The renderer's side measures it (MeasureTextSheetFont).
+// 0.1 mm: the pages fill it from the measure they are given, a byte shown
+// as ShownText shows it.
 using ByteAdvances = std::array<double, 256>;
+ByteAdvances MeasureBytes(const TextMeasure& measure);
 
 // What the pages carry besides the lines.
 struct TextSheetFurniture {
@@ -65,6 +75,9 @@ struct TextPageStart {
 struct TextPageShape {
     double points = 0;     // the size of the lines and their numbers
     int columns = 1;
+    int rows = 24;         // of each column on a full page
+    double rowPitch = 0;   // from one row's top to the next
+    double cellHeight = 0;
     double columnPitch = 0;
     double numberWidth = 0;  // of the widest number, "1000)"
     double textWidth = 0;    // a line's cell: the line and the room after it
@@ -77,7 +90,7 @@ struct TextPageShape {
 
 class TextSheetDocument final : public PageDocument {
 public:
-    // The rows of each column on a full page.
+    // The rows of each column on a full page, at the usual sizes.
     static constexpr int kRows = 24;
 
     TextSheetDocument(std::shared_ptr<const SafeReader> file, std::int64_t firstLine, std::int64_t lineCount,
@@ -96,7 +109,7 @@ private:
 
     // Where page `index` begins, read on from the nearest kept beginning.
     TextPageStart StartOf(int index) const;
-    std::int64_t LinesPerPage() const { return std::int64_t{kRows} * shape_.columns; }
+    std::int64_t LinesPerPage() const { return std::int64_t{shape_.rows} * shape_.columns; }
 
     std::shared_ptr<const SafeReader> file_;
     std::int64_t firstLine_;  // the offset of the first exercise's line
@@ -117,10 +130,12 @@ struct TextSheetDocuments {
 };
 
 // The sheet of the file and, when the answer file is there and opens with
-// its code line (SheetCodeLine), its key; the pages of both carry the code. Raises an error that names the file when the sheet
-// cannot be read; an answer file that cannot be read leaves only the key out.
+// its code line (SheetCodeLine), its key; the pages of both carry the code.
+// The texts are as wide as the measure says. Raises an error that names the
+// file when the sheet cannot be read; an answer file that cannot be read
+// leaves only the key out.
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                                          const TextSheetFurniture& furniture, const ByteAdvances& advances,
+                                          const TextSheetFurniture& furniture, const TextMeasure& measure,
                                           Progress* progress = nullptr);
 
 }  // namespace tarvek

@@ -253,7 +253,7 @@ SharedSheet TextSubject::Make(const SheetChoice& choice, Making& making) const {
                              FieldNamesOf(entry)};
     SheetRecipe recipe =
         PrepareTextSheet(choice.kind, fields, making.random, files.sheet, files.answers, making.progress);
-    return std::make_shared<const TextMadeSheet>(std::move(recipe), files, advances_);
+    return std::make_shared<const TextMadeSheet>(std::move(recipe), files, measure_, advances_);
 }
 
 SharedSheet TextSubject::RemakeKind(const SheetRecipe& like, Making& making) const {
@@ -261,16 +261,17 @@ SharedSheet TextSubject::RemakeKind(const SheetRecipe& like, Making& making) con
     fields.names = FieldNamesOf(EntryOf(like.kind));
     const SheetFiles& files = FilesOf(making);
     SheetRecipe recipe = PrepareTextSheet(like.kind, fields, making.random, files.sheet, files.answers, making.progress);
-    return std::make_shared<const TextMadeSheet>(std::move(recipe), files, advances_);
+    return std::make_shared<const TextMadeSheet>(std::move(recipe), files, measure_, advances_);
 }
 
 SharedSheet TextSubject::Reopen(const SheetRecipe& recipe, const SheetFiles* files, DialogSeam&) const {
     if (files == nullptr) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
-    return std::make_shared<const TextMadeSheet>(recipe, *files, advances_);
+    return std::make_shared<const TextMadeSheet>(recipe, *files, measure_, advances_);
 }
 
-TextMadeSheet::TextMadeSheet(SheetRecipe recipe, SheetFiles files, const ByteAdvances& advances)
-    : recipe_(std::move(recipe)), files_(std::move(files)), advances_(advances) {}
+TextMadeSheet::TextMadeSheet(SheetRecipe recipe, SheetFiles files, const TextMeasure& measure,
+                             const ByteAdvances& advances)
+    : recipe_(std::move(recipe)), files_(std::move(files)), measure_(measure), advances_(advances) {}
 
 std::string TextMadeSheet::Asked() const {
     const KindGroup group = EntryOf(recipe_.kind).group;
@@ -283,7 +284,7 @@ std::string TextMadeSheet::Asked() const {
 bool TextMadeSheet::HasProblems() const { return !recipe_.values.empty() && recipe_.values[0] > 0; }
 
 void TextMadeSheet::Open(Progress* progress) const {
-    if (!documents_) documents_ = OpenTextSheetDocuments(files_.sheet, files_.answers, {}, advances_, progress);
+    if (!documents_) documents_ = OpenTextSheetDocuments(files_.sheet, files_.answers, {}, measure_, progress);
 }
 
 SheetPages TextMadeSheet::Pages(SheetSide side) const {

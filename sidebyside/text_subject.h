@@ -16,9 +16,10 @@ namespace tarvek {
 
 class TextSubject final : public Subject {
 public:
-    // The widths of the sheet's bytes, as the page is drawn; they outlive
-    // the subject.
-    explicit TextSubject(const ByteAdvances& advances) : advances_(advances) {}
+    // The texts of the pages measured as the page is drawn; the measure
+    // outlives the subject. The widths of the sheet's bytes are taken from
+    // it once.
+    explicit TextSubject(const TextMeasure& measure) : measure_(measure), advances_(MeasureBytes(measure)) {}
 
     SheetWindow Window() const override { return SheetWindow::SideBySide; }
     std::vector<SubjectKind> Kinds() const override;
@@ -34,13 +35,14 @@ protected:
     SharedSheet RemakeKind(const SheetRecipe& like, Making& making) const override;
 
 private:
-    const ByteAdvances& advances_;
+    const TextMeasure& measure_;
+    ByteAdvances advances_;
 };
 
 // A text sheet written: its recipe and its files.
 class TextMadeSheet final : public MadeSheet {
 public:
-    TextMadeSheet(SheetRecipe recipe, SheetFiles files, const ByteAdvances& advances);
+    TextMadeSheet(SheetRecipe recipe, SheetFiles files, const TextMeasure& measure, const ByteAdvances& advances);
 
     const SheetRecipe& Recipe() const override { return recipe_; }
     // The menu group of its kind: "Toplama", "Ölçüler".
@@ -59,6 +61,7 @@ public:
 private:
     SheetRecipe recipe_;
     SheetFiles files_;
+    const TextMeasure& measure_;
     const ByteAdvances& advances_;
     mutable std::optional<TextSheetDocuments> documents_;
 };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "ground/error.h"
@@ -75,6 +77,112 @@ TEST(ColumnGeneratorSequence, DivAdvancedHalfPageWithRemaindersFromLongRand) {
     EXPECT_EQ(Problem(bench.store.Upper[35], bench.store.Lower[35]), Problem("4367", "7"));
     EXPECT_TRUE(bench.store.Upper[36].empty());
 }
+
+// The other features and page sizes, likewise: the first six problems and
+// the last, which every draw before it moves. Answers outside a window's
+// range stand in for its fall-back.
+struct SequenceCase {
+    const char* name;
+    ColumnSheet sheet;
+    void (*generate)(ColumnRun&);
+    Answers texts;
+    std::vector<bool> yesNo;
+    std::uint32_t seed;
+    std::vector<Problem> first;
+    Problem last;
+};
+
+const SequenceCase kSequenceCases[] = {
+    {"AddOneDigitFullSevenWithoutZeros", ColumnSheet::Full, GenerateAddOneDigit, {"7"}, {false}, 11,
+     {{"6", "4"}, {"7", "2"}, {"1", "4"}, {"4", "6"}, {"1", "2"}, {"2", "3"}}, {"4", "1"}},
+    {"AddOneDigitHalfDefaultWithZeros", ColumnSheet::Half, GenerateAddOneDigit, {std::nullopt}, {true}, 12,
+     {{"6", "4"}, {"5", "2"}, {"0", "4"}, {"0", "6"}, {"8", "7"}, {"4", "0"}}, {"1", "9"}},
+    {"AddCarrySimpleFull", ColumnSheet::Full, GenerateAddCarrySimple, {}, {}, 21,
+     {{"65", "9"}, {"81", "9"}, {"44", "7"}, {"27", "8"}, {"47", "7"}, {"27", "7"}}, {"46", "8"}},
+    {"AddCarrySimpleHalf", ColumnSheet::Half, GenerateAddCarrySimple, {}, {}, 22,
+     {{"69", "1"}, {"63", "8"}, {"29", "1"}, {"61", "9"}, {"56", "7"}, {"83", "8"}}, {"15", "5"}},
+    {"AddNoCarryHalfSeven", ColumnSheet::Half, GenerateAddNoCarry, {"7"}, {}, 31,
+     {{"7362263", "37721"}, {"3411", "221"}, {"51437", "13142"}, {"2306642", "351"}, {"4108002", "81325"},
+      {"707310", "30670"}},
+     {"53427", "46422"}},
+    {"AddMixedCarryFullFive", ColumnSheet::Full, GenerateAddMixedCarry, {"5"}, {}, 41,
+     {{"72", "28"}, {"8", "8"}, {"19", "4"}, {"826", "57"}, {"60112", "6"}, {"86676", "84310"}}, {"74082", "65647"}},
+    {"AddMixedCarryHalfDefault", ColumnSheet::Half, GenerateAddMixedCarry, {std::nullopt}, {}, 42,
+     {{"2556", "84"}, {"4869", "475"}, {"3876", "2174"}, {"9311", "7231"}, {"379", "50"}, {"1022", "312"}},
+     {"7420", "990"}},
+    {"SubOneDigitFullWithZeros", ColumnSheet::Full, GenerateSubOneDigit, {"9"}, {true}, 51,
+     {{"8", "5"}, {"7", "3"}, {"6", "3"}, {"8", "8"}, {"7", "5"}, {"8", "8"}}, {"7", "6"}},
+    {"SubOneDigitHalfSixWithoutZeros", ColumnSheet::Half, GenerateSubOneDigit, {"6"}, {false}, 52,
+     {{"5", "3"}, {"4", "2"}, {"3", "3"}, {"3", "1"}, {"3", "1"}, {"4", "2"}}, {"2", "2"}},
+    {"SubBelowTwentyFull", ColumnSheet::Full, GenerateSubBelowTwenty, {}, {}, 61,
+     {{"19", "1"}, {"14", "1"}, {"15", "8"}, {"14", "7"}, {"19", "7"}, {"19", "8"}}, {"13", "6"}},
+    {"SubBelowTwentyHalf", ColumnSheet::Half, GenerateSubBelowTwenty, {}, {}, 62,
+     {{"19", "2"}, {"14", "5"}, {"11", "7"}, {"16", "2"}, {"17", "5"}, {"15", "3"}}, {"10", "5"}},
+    {"SubNoBorrowFullThree", ColumnSheet::Full, GenerateSubNoBorrow, {"3"}, {}, 71,
+     {{"59", "43"}, {"16", "13"}, {"339", "339"}, {"32", "21"}, {"13", "13"}, {"261", "141"}}, {"99", "31"}},
+    {"SubBorrowFullSevenFallsBackToThree", ColumnSheet::Full, GenerateSubBorrow, {"7"}, {}, 81,
+     {{"15", "11"}, {"54", "7"}, {"8", "7"}, {"125", "121"}, {"816", "771"}, {"56", "29"}}, {"143", "32"}},
+    {"SubBorrowHalfEight", ColumnSheet::Half, GenerateSubBorrow, {"8"}, {}, 82,
+     {{"584831", "395451"}, {"22276296", "4001087"}, {"802", "591"}, {"50164814", "6915418"}, {"8328", "5672"},
+      {"3215685", "1065292"}},
+     {"46146", "22975"}},
+    {"MulOneDigitFullNine", ColumnSheet::Full, GenerateMulOneDigit, {"9"}, {}, 91,
+     {{"7", "4"}, {"7", "7"}, {"9", "4"}, {"5", "7"}, {"3", "8"}, {"7", "2"}}, {"7", "6"}},
+    {"MulOneDigitHalfDefault", ColumnSheet::Half, GenerateMulOneDigit, {std::nullopt}, {}, 92,
+     {{"4", "3"}, {"3", "4"}, {"2", "4"}, {"4", "4"}, {"2", "4"}, {"3", "4"}}, {"2", "4"}},
+    {"MulTableFullFive", ColumnSheet::Full, GenerateMulTable, {"5"}, {}, 101,
+     {{"6", "2"}, {"3", "3"}, {"8", "5"}, {"5", "2"}, {"4", "5"}, {"6", "2"}}, {"3", "2"}},
+    {"MulTableHalfTwo", ColumnSheet::Half, GenerateMulTable, {"2"}, {}, 102,
+     {{"2", "2"}, {"3", "2"}, {"7", "2"}, {"7", "2"}, {"9", "2"}, {"5", "2"}}, {"2", "2"}},
+    {"MulNoCarryHalfSix", ColumnSheet::Half, GenerateMulNoCarry, {"6"}, {}, 111,
+     {{"211022", "3"}, {"323000", "3"}, {"3403", "2"}, {"312332", "3"}, {"134", "2"}, {"202212", "4"}},
+     {"20110", "4"}},
+    {"MulByOneDigitFull", ColumnSheet::Full, GenerateMulByOneDigit, {"3", "9"}, {}, 121,
+     {{"778", "5"}, {"127", "2"}, {"726", "9"}, {"305", "5"}, {"840", "4"}, {"320", "6"}}, {"332", "9"}},
+    {"MulByOneDigitHalf", ColumnSheet::Half, GenerateMulByOneDigit, {"7", "5"}, {}, 122,
+     {{"904", "5"}, {"30766", "5"}, {"242167", "3"}, {"785844", "3"}, {"7344", "5"}, {"5894252", "5"}},
+     {"81311", "5"}},
+    {"MulManyDigitsSimpleFull", ColumnSheet::Full, GenerateMulManyDigitsSimple, {"4", "3", "3"}, {}, 131,
+     {{"3012", "130"}, {"3201", "320"}, {"331", "112"}, {"1221", "223"}, {"331", "112"}, {"2200", "112"}},
+     {"213", "121"}},
+    {"MulManyDigitsSimpleHalf", ColumnSheet::Half, GenerateMulManyDigitsSimple, {"5", "2", "9"}, {}, 132,
+     {{"25057", "11"}, {"15177", "83"}, {"54730", "41"}, {"86300", "50"}, {"47529", "88"}, {"81067", "62"}},
+     {"30147", "46"}},
+    {"MulManyDigitsCarryFull", ColumnSheet::Full, GenerateMulManyDigitsCarry, {"5", "3"}, {}, 141,
+     {{"1616", "557"}, {"60", "18"}, {"853", "214"}, {"772", "605"}, {"958", "948"}, {"60845", "375"}},
+     {"62017", "39"}},
+    {"MulManyDigitsCarryHalf", ColumnSheet::Half, GenerateMulManyDigitsCarry, {"8", "4"}, {}, 142,
+     {{"276", "100"}, {"70416426", "1294"}, {"1577", "104"}, {"36320", "8743"}, {"9345", "561"}, {"918561", "489"}},
+     {"80519", "607"}},
+    {"DivBasicFullWithRemainders", ColumnSheet::Full, GenerateDivBasic, {"9", "9"}, {true}, 151,
+     {{"44", "7"}, {"52", "8"}, {"17", "5"}, {"25", "4"}, {"28", "7"}, {"30", "9"}}, {"12", "6"}},
+    {"DivBasicHalfExact", ColumnSheet::Half, GenerateDivBasic, {"5", "7"}, {false}, 152,
+     {{"18", "3"}, {"12", "2"}, {"10", "5"}, {"25", "5"}, {"14", "2"}, {"20", "4"}}, {"8", "4"}},
+    {"DivAdvancedFullFiveDigitsByThreeWithRemainders", ColumnSheet::Full, GenerateDivAdvanced, {"5", "3"}, {true},
+     161,
+     {{"15809", "863"}, {"33777", "158"}, {"43627", "781"}, {"64654", "13"}, {"28536", "762"}, {"22295", "318"}},
+     {"6732", "687"}},
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class ColumnGeneratorSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(ColumnGeneratorSequenceTest, FirstAndLastProblemsFromAFixedSeed) {
+    const SequenceCase& c = GetParam();
+    GeneratorBench bench(c.sheet, c.seed);
+    bench.Run(c.generate, c.texts, c.yesNo);
+    const bool division = c.generate == GenerateDivBasic || c.generate == GenerateDivAdvanced;
+    const int count = division ? DivisionProblemCount(c.sheet) : 50;
+    EXPECT_EQ(Problems(bench.store, 6), c.first);
+    EXPECT_EQ(Problem(bench.store.Upper[count], bench.store.Lower[count]), c.last);
+    if (division) {
+        EXPECT_TRUE(bench.store.Upper[count + 1].empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, ColumnGeneratorSequenceTest, ::testing::ValuesIn(kSequenceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Properties over many seeds.
@@ -263,6 +371,204 @@ TEST(ColumnGeneratorProperty, RemaindersOccurWhenAskedFor) {
     for (int k = 1; k <= 35; ++k) remainders += Value(bench.store.Upper[k]) % Value(bench.store.Lower[k]) != 0;
     EXPECT_GT(remainders, 0);
 }
+
+// Every range a feature draws from is reached at both its ends, and never
+// left, over many seeds: a bound off by one (a "20'den küçük" sheet that
+// never shows 10, a divisor that never reaches 9) shows here. Where one
+// end needs two rare draws at once, only the other is required.
+enum class Reached { Both, Low, High };
+
+struct Measure {
+    const char* what;
+    std::vector<long long> (*values)(const std::string& upper, const std::string& lower);
+    long long low, high;
+    Reached reached = Reached::Both;
+};
+
+struct RangeCase {
+    const char* name;
+    ColumnSheet sheet;
+    void (*generate)(ColumnRun&);
+    Answers texts;
+    std::vector<bool> yesNo;
+    std::vector<Measure> measures;
+};
+
+std::vector<long long> Digits(const std::string& text) {
+    std::vector<long long> digits;
+    for (const char d : text) digits.push_back(d - '0');
+    return digits;
+}
+
+long long Quotient(const std::string& u, const std::string& l) { return Value(u) / Value(l); }
+long long Remainder(const std::string& u, const std::string& l) { return Value(u) % Value(l); }
+
+using Values = std::vector<long long>;
+using Text = const std::string&;
+
+const Measure kUpper99{"upper", [](Text u, Text) { return Values{Value(u)}; }, 1, 99};
+// The lower operand lies in 1 .. upper: it starts at 1 and reaches the upper.
+const Measure kLowerFromOne{"lower", [](Text, Text l) { return Values{Value(l)}; }, 1, 99, Reached::Low};
+const Measure kLowerReachesUpper{"upper - lower", [](Text u, Text l) { return Values{Value(u) - Value(l)}; }, 0, 98,
+                                 Reached::Low};
+
+const RangeCase kRangeCases[] = {
+    {"AddOneDigitWithoutZeros", ColumnSheet::Full, GenerateAddOneDigit, {"5"}, {false},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 1, 5},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 1, 5}}},
+    {"AddOneDigitWithZeros", ColumnSheet::Half, GenerateAddOneDigit, {"4"}, {true},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 0, 4},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 0, 4}}},
+    {"AddCarrySimple", ColumnSheet::Full, GenerateAddCarrySimple, {}, {},
+     {{"tens", [](Text u, Text) { return Values{DigitAt(u, 1)}; }, 1, 9},
+      {"units", [](Text u, Text) { return Values{DigitAt(u, 0)}; }, 1, 9},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 1, 9},
+      {"units plus lower", [](Text u, Text l) { return Values{DigitAt(u, 0) + Value(l)}; }, 10, 18}}},
+    {"AddNoCarryFour", ColumnSheet::Full, GenerateAddNoCarry, {"4"}, {},
+     {{"upper's digit count", [](Text u, Text) { return Values{static_cast<long long>(u.size())}; }, 3, 4},
+      {"lower's digit count", [](Text, Text l) { return Values{static_cast<long long>(l.size())}; }, 2, 4},
+      {"upper's first digit", [](Text u, Text) { return Values{u[0] - '0'}; }, 1, 8},
+      {"upper's digits", [](Text u, Text) { return Digits(u); }, 0, 8},
+      {"lower's first digit", [](Text, Text l) { return Values{l[0] - '0'}; }, 1, 9},
+      {"lower's digits", [](Text, Text l) { return Digits(l); }, 0, 9},
+      {"room left in a column",
+       [](Text u, Text l) {
+           Values room;
+           for (std::size_t j = 0; j < l.size(); ++j) room.push_back(9 - DigitAt(u, j) - DigitAt(l, j));
+           return room;
+       },
+       0, 9}}},
+    {"AddNoCarryNineHalf", ColumnSheet::Half, GenerateAddNoCarry, {"9"}, {},
+     {{"upper's digit count", [](Text u, Text) { return Values{static_cast<long long>(u.size())}; }, 5, 9},
+      {"lower's digit count", [](Text, Text l) { return Values{static_cast<long long>(l.size())}; }, 4, 9}}},
+    {"AddMixedCarryTwo", ColumnSheet::Full, GenerateAddMixedCarry, {"2"}, {},
+     {kUpper99, kLowerFromOne, kLowerReachesUpper}},
+    {"SubOneDigitWithZeros", ColumnSheet::Full, GenerateSubOneDigit, {"9"}, {true},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 1, 8},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 0, 8},
+      {"upper - lower", [](Text u, Text l) { return Values{Value(u) - Value(l)}; }, 0, 8}}},
+    {"SubOneDigitWithoutZeros", ColumnSheet::Half, GenerateSubOneDigit, {"4"}, {false},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 2, 3},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 1, 3},
+      {"upper - lower", [](Text u, Text l) { return Values{Value(u) - Value(l)}; }, 0, 2}}},
+    {"SubBelowTwenty", ColumnSheet::Half, GenerateSubBelowTwenty, {}, {},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 10, 19},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 1, 9}}},
+    {"SubNoBorrowFour", ColumnSheet::Full, GenerateSubNoBorrow, {"4"}, {},
+     {{"upper's digit count", [](Text u, Text) { return Values{static_cast<long long>(u.size())}; }, 2, 4},
+      {"lower's digit count", [](Text, Text l) { return Values{static_cast<long long>(l.size())}; }, 2, 4},
+      {"upper's digits", [](Text u, Text) { return Digits(u); }, 1, 9},
+      {"lower's digits", [](Text, Text l) { return Digits(l); }, 1, 9},
+      {"upper digit - lower digit",
+       [](Text u, Text l) {
+           Values room;
+           for (std::size_t j = 0; j < l.size(); ++j) room.push_back(DigitAt(u, j) - DigitAt(l, j));
+           return room;
+       },
+       0, 8}}},
+    {"SubNoBorrowNineHalf", ColumnSheet::Half, GenerateSubNoBorrow, {"9"}, {},
+     {{"upper's digit count", [](Text u, Text) { return Values{static_cast<long long>(u.size())}; }, 2, 9},
+      {"lower's digit count", [](Text, Text l) { return Values{static_cast<long long>(l.size())}; }, 2, 9}}},
+    {"SubBorrowTwo", ColumnSheet::Full, GenerateSubBorrow, {"2"}, {}, {kUpper99, kLowerFromOne, kLowerReachesUpper}},
+    {"MulOneDigit", ColumnSheet::Full, GenerateMulOneDigit, {"6"}, {},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 2, 6},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 2, 6}}},
+    {"MulTable", ColumnSheet::Half, GenerateMulTable, {"3"}, {},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 2, 9},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 2, 3}}},
+    {"MulNoCarryFour", ColumnSheet::Full, GenerateMulNoCarry, {"4"}, {},
+     {{"multiplier", [](Text, Text l) { return Values{Value(l)}; }, 2, 4},
+      {"upper's digit count", [](Text u, Text) { return Values{static_cast<long long>(u.size())}; }, 2, 4},
+      {"upper's first digit", [](Text u, Text) { return Values{u[0] - '0'}; }, 1, 4},
+      {"digits times 2", [](Text u, Text l) { return l == "2" ? Digits(u) : Values{}; }, 0, 4},
+      {"digits times 3", [](Text u, Text l) { return l == "3" ? Digits(u) : Values{}; }, 0, 3},
+      {"digits times 4", [](Text u, Text l) { return l == "4" ? Digits(u) : Values{}; }, 0, 2}}},
+    {"MulNoCarryNineHalf", ColumnSheet::Half, GenerateMulNoCarry, {"9"}, {},
+     {{"upper's digit count", [](Text u, Text) { return Values{static_cast<long long>(u.size())}; }, 2, 9}}},
+    {"MulByOneDigit", ColumnSheet::Full, GenerateMulByOneDigit, {"2", "5"}, {},
+     {kUpper99, {"lower", [](Text, Text l) { return Values{Value(l)}; }, 2, 5}}},
+    {"MulManyDigitsSimple", ColumnSheet::Full, GenerateMulManyDigitsSimple, {"3", "2", "2"}, {},
+     {{"digits", [](Text u, Text l) {
+           Values digits = Digits(u);
+           for (const long long d : Digits(l)) digits.push_back(d);
+           return digits;
+       }, 0, 2},
+      {"upper", [](Text u, Text) { return Values{Value(u)}; }, 10, 222},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 10, 22},
+      {"upper - lower", [](Text u, Text l) { return Values{Value(u) - Value(l)}; }, 0, 212, Reached::Low}}},
+    // The smallest upper needs both factors at 10.
+    {"MulManyDigitsCarry", ColumnSheet::Half, GenerateMulManyDigitsCarry, {"3", "2"}, {},
+     {{"upper", [](Text u, Text) { return Values{Value(u)}; }, 10, 999, Reached::High},
+      {"lower", [](Text, Text l) { return Values{Value(l)}; }, 10, 99}}},
+    {"DivBasicWithRemainders", ColumnSheet::Full, GenerateDivBasic, {"5", "4"}, {true},
+     {{"divisor", [](Text, Text l) { return Values{Value(l)}; }, 2, 5},
+      {"quotient", [](Text u, Text l) { return Values{Quotient(u, l)}; }, 2, 4},
+      {"remainder", [](Text u, Text l) { return Values{Remainder(u, l)}; }, 0, 4},
+      {"divisor - 1 - remainder", [](Text u, Text l) { return Values{Value(l) - 1 - Remainder(u, l)}; }, 0, 4}}},
+    {"DivBasicExact", ColumnSheet::Half, GenerateDivBasic, {"3", "9"}, {false},
+     {{"divisor", [](Text, Text l) { return Values{Value(l)}; }, 2, 3},
+      {"quotient", [](Text u, Text l) { return Values{Quotient(u, l)}; }, 2, 9},
+      {"remainder", [](Text u, Text l) { return Values{Remainder(u, l)}; }, 0, 0}}},
+    // Dividends below 100: the quotient runs from 1 to 100 / divisor - 1.
+    {"DivAdvancedWithRemainders", ColumnSheet::Full, GenerateDivAdvanced, {"2", "1"}, {true},
+     {{"divisor", [](Text, Text l) { return Values{Value(l)}; }, 2, 9},
+      {"quotient", [](Text u, Text l) { return Values{Quotient(u, l)}; }, 1, 49, Reached::Low},
+      {"largest quotient - quotient", [](Text u, Text l) { return Values{100 / Value(l) - 1 - Quotient(u, l)}; }, 0,
+       48, Reached::Low},
+      {"remainder", [](Text u, Text l) { return Values{Remainder(u, l)}; }, 0, 8},
+      {"divisor - 1 - remainder", [](Text u, Text l) { return Values{Value(l) - 1 - Remainder(u, l)}; }, 0, 8,
+       Reached::Low}}},
+    // 5 digits asked for the divisor of a three-digit dividend: 5 mod 3 = 2.
+    {"DivAdvancedTwoDigitDivisors", ColumnSheet::Half, GenerateDivAdvanced, {"3", "5"}, {false},
+     {{"divisor", [](Text, Text l) { return Values{Value(l)}; }, 2, 99},
+      {"quotient", [](Text u, Text l) { return Values{Quotient(u, l)}; }, 1, 499, Reached::Low},
+      {"largest quotient - quotient", [](Text u, Text l) { return Values{1000 / Value(l) - 1 - Quotient(u, l)}; }, 0,
+       498, Reached::Low},
+      {"remainder", [](Text u, Text l) { return Values{Remainder(u, l)}; }, 0, 0}}},
+    // 4 mod 4 = 0 gives one-digit divisors.
+    {"DivAdvancedDigitCountsThatDivide", ColumnSheet::Half, GenerateDivAdvanced, {"4", "4"}, {false},
+     {{"divisor", [](Text, Text l) { return Values{Value(l)}; }, 2, 9}}},
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ColumnGeneratorRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ColumnGeneratorRangeTest, EveryRangeIsReachedAtItsEndsAndNeverLeft) {
+    const RangeCase& c = GetParam();
+    const bool division = c.generate == GenerateDivBasic || c.generate == GenerateDivAdvanced;
+    const int count = division ? DivisionProblemCount(c.sheet) : 50;
+    std::vector<long long> lowest(c.measures.size(), LLONG_MAX), highest(c.measures.size(), LLONG_MIN);
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        GeneratorBench bench(c.sheet, seed * 7919u);
+        bench.Run(c.generate, c.texts, c.yesNo);
+        for (int k = 1; k <= count; ++k) {
+            const std::string& u = bench.store.Upper[k];
+            const std::string& l = bench.store.Lower[k];
+            ASSERT_TRUE(IsPlainNumber(u) && IsPlainNumber(l)) << "seed " << seed << " problem " << k;
+            for (std::size_t m = 0; m < c.measures.size(); ++m) {
+                for (const long long value : c.measures[m].values(u, l)) {
+                    lowest[m] = std::min(lowest[m], value);
+                    highest[m] = std::max(highest[m], value);
+                }
+            }
+        }
+    }
+    for (std::size_t m = 0; m < c.measures.size(); ++m) {
+        const Measure& measure = c.measures[m];
+        EXPECT_GE(lowest[m], measure.low) << measure.what << " below its range";
+        EXPECT_LE(highest[m], measure.high) << measure.what << " above its range";
+        if (measure.reached != Reached::High) {
+            EXPECT_EQ(lowest[m], measure.low) << measure.what << " never at its lowest";
+        }
+        if (measure.reached != Reached::Low) {
+            EXPECT_EQ(highest[m], measure.high) << measure.what << " never at its highest";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, ColumnGeneratorRangeTest, ::testing::ValuesIn(kRangeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Sign and answer-line width of each column generator.

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "column/column_generators.h"
+#include "column/column_subject.h"
+#include "page/page_renderer.h"
+#include "sheet/sheet_code.h"
+#include "tests/column/column_page_measure.h"
 #include "tests/column/column_test_support.h"
 
 namespace tarvek {
@@ -74,13 +79,13 @@ struct SheetAndKey {
                                                                            : ColumnPageKind(c.sheet));
         WriteTeacherAndDate(page, labels.teacher, labels.date, "Ayşe Öğretmen", "22/12/2026");
         if (divides) {
-            FillDivisionPage(division, bench.store);
+            FillDivisionPage(division, bench.store, testing::PageMeasure());
             sheet = division.page;
-            key = MakeDivisionKeyPage(division, bench.store);
+            key = MakeDivisionKeyPage(division, bench.store, testing::PageMeasure());
         } else {
-            FillColumnPage(bench.columnPage, bench.store);
+            FillColumnPage(bench.columnPage, bench.store, testing::PageMeasure());
             sheet = bench.columnPage.page;
-            key = MakeColumnKeyPage(bench.columnPage, bench.store);
+            key = MakeColumnKeyPage(bench.columnPage, bench.store, testing::PageMeasure());
         }
     }
 };
@@ -154,7 +159,8 @@ TEST(ColumnKey, EachAnswerEndsAtItsOperandsEdgeUnderItsLine) {
     for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
         for (const auto& operation : operations) {
             SCOPED_TRACE(operation.sign);
-            const WorksheetPage key = MakeColumnKeyPage(SignedPage(sheet, operation.sign), store);
+            const WorksheetPage key =
+                MakeColumnKeyPage(SignedPage(sheet, operation.sign), store, testing::PageMeasure());
             for (int k = 1; k <= kColumnSlots; ++k) {
                 SCOPED_TRACE(k);
                 EXPECT_EQ(key.Cell(UpperCellName(k)).text, store.Upper[k]);
@@ -172,7 +178,8 @@ TEST(ColumnKey, EachAnswerEndsAtItsOperandsEdgeUnderItsLine) {
 }
 
 TEST(ColumnKey, AFailedPreparationLeavesNoAnswers) {
-    const WorksheetPage key = MakeColumnKeyPage(SignedPage(ColumnSheet::Half, "-"), ColumnProblemStore{});
+    const WorksheetPage key =
+        MakeColumnKeyPage(SignedPage(ColumnSheet::Half, "-"), ColumnProblemStore{}, testing::PageMeasure());
     for (int k = 1; k <= kColumnSlots; ++k) {
         EXPECT_FALSE(key.Has(ColumnAnswerCellName(k)));
         EXPECT_EQ(key.Cell(UpperCellName(k)).text, "");
@@ -186,7 +193,7 @@ TEST(ColumnKey, AFailedPreparationLeavesNoAnswers) {
 TEST(ColumnKey, AnswersTooWideForTheirRoomTakeOneSmallerFont) {
     GeneratorBench wide(ColumnSheet::Half, 3);
     wide.Run(GenerateMulManyDigitsCarry, {"9", "9"});
-    const WorksheetPage key = MakeColumnKeyPage(wide.columnPage, wide.store);
+    const WorksheetPage key = MakeColumnKeyPage(wide.columnPage, wide.store, testing::PageMeasure());
     const double points = key.Cell(ColumnAnswerCellName(1)).font.points;
     EXPECT_LT(points, key.Cell(UpperCellName(1)).font.points);
     EXPECT_GE(points, kSmallestPoints);
@@ -195,7 +202,32 @@ TEST(ColumnKey, AnswersTooWideForTheirRoomTakeOneSmallerFont) {
         // Its box, not only its text, keeps clear of the problem to the left.
         EXPECT_GE(Left(key, ColumnAnswerCellName(k)), OperandRightEdge(ColumnSheet::Half, k) - ColumnProblemReach(ColumnSheet::Half));
         EXPECT_GT(Right(key, ColumnAnswerCellName(k)) - Left(key, ColumnAnswerCellName(k)),
-                  ArialTextWidth(key.Cell(ColumnAnswerCellName(k)).text, points));
+                  testing::PageTextWidth(key.Cell(ColumnAnswerCellName(k)).text, points));
+    }
+}
+
+// With the widest answers every dialog of every column feature allows,
+// each answer's figures stand inside the content area: the first column's
+// right-aligned answers take a smaller font rather than reach into the
+// margin.
+TEST(ColumnKey, EveryAnswerStaysInsideTheContentArea) {
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        for (const ColumnFeature& feature : ColumnFeatures()) {
+            if (std::string(feature.operation) == kDivisionOperation) continue;
+            for (const char* answer : {"9", "5"}) {
+                SCOPED_TRACE(std::string(feature.operation) + "/" + feature.feature + " " + answer);
+                GeneratorBench bench(sheet, 17);
+                bench.Run(feature.generate, {answer, answer, answer}, {true, true});
+                const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store, testing::PageMeasure());
+                for (int k = 1; k <= kColumnSlots; ++k) {
+                    const PageTextCell& cell = key.Cell(ColumnAnswerCellName(k));
+                    const double right = Right(key, ColumnAnswerCellName(k));
+                    EXPECT_GE(right - testing::PageTextWidth(cell.text, cell.font.points), 0) << k << " " << cell.text;
+                    EXPECT_GE(Left(key, ColumnAnswerCellName(k)), 0) << k;
+                    EXPECT_LE(right, key.BandWidth() / kPx) << k;
+                }
+            }
+        }
     }
 }
 
@@ -205,7 +237,7 @@ TEST(ColumnKey, TheFooterStripMakesRoomForTheLastRow) {
     for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
         GeneratorBench bench(sheet, 8);
         bench.Run(GenerateSubBorrow, {});
-        const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store);
+        const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store, testing::PageMeasure());
         const Box& designed = bench.columnPage.page.Element("QRImage2").box;
         const Box& footer = key.Element("QRImage2").box;
         double lowest = 0;
@@ -222,13 +254,24 @@ TEST(ColumnKey, TheFooterStripMakesRoomForTheLastRow) {
 }
 
 // The sheet code, in the strip's white part, moves down as far as the
-// answers of the last row need, and stays above the teacher's line.
+// answers of the last row need, and stays above the teacher's line, inside
+// what is left of the strip, in its own size.
 TEST(ColumnKey, TheSheetCodeStandsBelowTheLastRowAndAboveTheTeachersLine) {
     for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
         GeneratorBench bench(sheet, 8);
         // The widest answers the dialogs allow: nine-digit sums on A5.
         bench.Run(GenerateAddMixedCarry, {"9"});
-        const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store);
+        SetSheetCode(bench.columnPage.page, ColumnPageKind(sheet),
+                     EncodeSheetCode(SheetRecipe{ColumnSheetWindow(sheet), 3, ~std::uint64_t{0}, {9}}));
+        const WorksheetPage key = MakeColumnKeyPage(bench.columnPage, bench.store, testing::PageMeasure());
+        const PageElement& footer = key.Element("QRImage2");
+        const Box strip = DrawnPictureBox(footer.box, std::get<PagePicture>(footer.body).picture);
+        EXPECT_GE(Top(key, kSheetCodeLabel), strip.top / kPx - 1e-9);
+        EXPECT_LE(Bottom(key, kSheetCodeLabel), (strip.top + strip.height) / kPx + 1e-9);
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(10000);
+        device.setDotsPerMeterY(10000);
+        EXPECT_GE(LayOutLabel(key, key.Element(kSheetCodeLabel), device).font.pointSizeF(), 8);
         double lowest = 0;
         for (int k = 46; k <= 50; ++k) lowest = std::max(lowest, Bottom(key, ColumnAnswerCellName(k)));
         const Box& designed = bench.columnPage.page.Element(kSheetCodeLabel).box;
@@ -256,14 +299,14 @@ struct DivisionKey {
             store.Upper[k] = p.first;
             store.Lower[k] = p.second;
         }
-        key = MakeDivisionKeyPage(division, store);
+        key = MakeDivisionKeyPage(division, store, testing::PageMeasure());
     }
     // Where a place of problem k's dividend ends.
     double PlaceRight(int k, int place) const {
         const PageTextCell& cell = key.Cell(DividendCellName(k));
         const double digitsRight = Right(key, DividendCellName(k)) - cell.padding / kPx;
         const int places = static_cast<int>(cell.text.size());
-        return digitsRight - (places - 1 - place) * ArialTextWidth("0", cell.font.points);
+        return digitsRight - (places - 1 - place) * testing::PageTextWidth("0", cell.font.points);
     }
 };
 
@@ -273,7 +316,7 @@ TEST(DivisionKey, TheWorkingStandsUnderTheDividendPlaceByPlace) {
     for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
         const DivisionKey d(sheet, {{7, {"4020", "4"}}});
         const WorksheetPage& key = d.key;
-        const double digit = ArialTextWidth("0", key.Cell(DividendCellName(7)).font.points);
+        const double digit = testing::PageTextWidth("0", key.Cell(DividendCellName(7)).font.points);
         EXPECT_EQ(key.Cell(QuotientCellName(7)).text, "1005");
         EXPECT_EQ(key.Cell(QuotientCellName(7)).align, Align::Left);
         EXPECT_NEAR(Left(key, QuotientCellName(7)), Left(key, DivisorCellName(7)) + key.Cell(DivisorCellName(7)).padding / kPx,
@@ -346,6 +389,32 @@ TEST(DivisionKey, WithoutRoomForTheWorkingQuotientAndRemainder) {
     EXPECT_FALSE(key.Has(DivisorBarName(4)));
 }
 
+// At the end of a row the quotient's place on the half page holds only a
+// few figures before the content area's edge: a longer answer ends at that
+// edge, below the bars, reaching left under its dividend but clear of the
+// problem before it.
+TEST(DivisionKey, AtTheEndOfARowALongAnswerEndsAtTheContentEdge) {
+    const DivisionKey d(ColumnSheet::Half, {{4, {"468", "4"}}, {5, {"987654321", "7"}}});
+    const WorksheetPage& key = d.key;
+    ASSERT_FALSE(key.Has(StepProductName(5, 1)));
+    const std::string answer = key.Cell(QuotientCellName(5)).text +
+                               (key.Has(RemainderCellName(5)) ? key.Cell(RemainderCellName(5)).text : "");
+    EXPECT_EQ(answer.substr(0, 10), "141093474,");
+    for (const std::string& name : {QuotientCellName(5), RemainderCellName(5), RemainderValueCellName(5)}) {
+        if (!key.Has(name)) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(key.Cell(name).align, Align::Right);
+        EXPECT_NEAR(Right(key, name), key.BandWidth() / kPx, 1e-9);
+        EXPECT_GE(Top(key, name), Bottom(key, DividendCellName(5)));
+        EXPECT_GE(Left(key, name), Right(key, DivisorCellName(4)) + kProblemGap);
+        EXPECT_GE(key.Cell(name).font.points, kSmallestPoints);
+    }
+    // Nor does the bar under the divisor run on over it.
+    EXPECT_FALSE(key.Has(DivisorBarName(5)));
+    // The problem before it keeps its own working.
+    EXPECT_TRUE(key.Has(StepProductName(4, 1)));
+}
+
 // The answers of a row keep clear of each other: the problem left of a
 // working keeps its answer left of the working's minus signs.
 TEST(DivisionKey, AnAnswerKeepsClearOfTheWorkingToItsRight) {
@@ -367,7 +436,7 @@ TEST(DivisionKey, AnAnswerKeepsClearOfTheWorkingToItsRight) {
 Box Ink(const WorksheetPage& page, const std::string& name) {
     const PageTextCell& cell = page.Cell(name);
     const double padding = cell.padding / kPx;
-    const double width = ArialTextWidth(cell.text, cell.font.points);
+    const double width = testing::PageTextWidth(cell.text, cell.font.points);
     const double left = cell.align == Align::Right ? Right(page, name) - padding - width : Left(page, name) + padding;
     const double top = Top(page, name) + ArialAscent(cell.font.points) - ArialDigitHeight(cell.font.points);
     return Box{left, top, width, ArialDigitHeight(cell.font.points)};
@@ -389,8 +458,9 @@ bool Inside(const Box& inner, const Box& room) {
 // Over the whole range of the division dialogs: every figure of every key
 // stands inside its problem's room (between the bars of the problems
 // beside it, or 5 mm from the paper's edge; from its row's top to the next
-// row or the footer strip), in a size the pages write, no two figures of a
-// row touch, and no line or bar crosses one.
+// row or the footer strip), every figure the key adds inside the content
+// area, in a size the pages write, no two figures of a row touch, and no
+// line or bar crosses one.
 TEST(DivisionKey, EveryAnswerKeepsToItsRoomForEveryDialogAnswer) {
     int workings = 0;
     int answers = 0;
@@ -403,10 +473,14 @@ TEST(DivisionKey, EveryAnswerKeepsToItsRoomForEveryDialogAnswer) {
                     GeneratorBench bench(sheet, seed * 1009u + 17u * first + second);
                     void (*generate)(ColumnRun&) = seed == 4 ? GenerateDivBasic : GenerateDivAdvanced;
                     bench.Run(generate, {std::to_string(first), std::to_string(second)}, {seed % 2 == 1});
-                    const WorksheetPage key = MakeDivisionKeyPage(MakeDivisionPage(sheet), bench.store);
+                    const WorksheetPage key =
+                        MakeDivisionKeyPage(MakeDivisionPage(sheet), bench.store, testing::PageMeasure());
                     const double paperEdge = 50 / kPx;  // 5 mm from the paper's edge, past the 10 mm margin
                     const double paperRight = key.BandWidth() / kPx + paperEdge;
                     const double footer = Top(key, "QRImage4");
+                    // The content area; a box may end at its edge, as far as the sums of its
+                    // sides round.
+                    const Box content{-1e-9, 0, key.BandWidth() / kPx + 2e-9, key.BandHeight() / kPx};
                     for (int row = 0; row * 5 < count; ++row) {
                         std::vector<Box> inks;
                         std::vector<Box> strokes;
@@ -436,6 +510,9 @@ TEST(DivisionKey, EveryAnswerKeepsToItsRoomForEveryDialogAnswer) {
                                 ASSERT_GE(key.Cell(name).font.points, kSmallestPoints) << name;
                                 const Box ink = Ink(key, name);
                                 ASSERT_TRUE(Inside(ink, roomBox)) << name << " '" << key.Cell(name).text << "'";
+                                if (name != DividendCellName(k) && name != DivisorCellName(k)) {
+                                    ASSERT_TRUE(Inside(ink, content)) << name << " '" << key.Cell(name).text << "'";
+                                }
                                 // One line each: the box is as high as a line needs.
                                 ASSERT_GE(Bottom(key, name) - Top(key, name), ArialAscent(key.Cell(name).font.points));
                                 inks.push_back(ink);

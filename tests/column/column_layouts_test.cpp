@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "column/column_generators.h"
+#include "tests/column/column_page_measure.h"
 #include "tests/column/column_test_support.h"
 
 namespace tarvek {
@@ -223,7 +224,7 @@ TEST(FillColumnPage, CopiesEverySlotAndEmptiesCellsOfEmptySlots) {
         store.Lower[k] = std::to_string(k % 10);
     }
     SetSignAndLineWidth(column, 40, "+");
-    FillColumnPage(column, store);
+    FillColumnPage(column, store, testing::PageMeasure());
     EXPECT_EQ(column.page.Cell("QRRichText1").text, "11");
     EXPECT_EQ(column.page.Cell("QRRichText2").text, "1");
     EXPECT_EQ(column.page.Cell("QRRichText99").text, "60");
@@ -234,10 +235,50 @@ TEST(FillColumnPage, CopiesEverySlotAndEmptiesCellsOfEmptySlots) {
     EXPECT_NEAR(column.page.Element(SignLabelName(7)).box.left, 190 * kPx, 0.01);
 
     ClearColumnProblems(store);
-    FillColumnPage(column, store);
+    FillColumnPage(column, store, testing::PageMeasure());
     for (int k = 1; k <= 100; ++k) EXPECT_EQ(column.page.Cell("QRRichText" + std::to_string(k)).text, "");
     EXPECT_EQ(column.page.Label("QRLabel3").caption, "+");
     EXPECT_NEAR(column.page.Element(AnswerLineName(3)).box.width, 40 * kPx, 0.01);
+}
+
+// Every width comes from the measure the page is filled with: a measure
+// that takes each character as 15 page pixels at 16 points widens the cell
+// of a four-digit operand to the left, and makes a page with a ten-digit
+// operand smaller, where the font's own widths do neither.
+TEST(FillColumnPage, TakesItsWidthsFromTheMeasure) {
+    class FifteenPixels : public TextMeasure {
+    public:
+        double WidthOf(std::string_view text, const PageFont& font) const override {
+            return static_cast<double>(text.size()) * 15 * kPx * font.points / 16;
+        }
+    };
+    const struct {
+        const char* operand;
+        double points;     // the page's font by that measure
+        double cellWidth;  // problem 1's operand cells, page pixels
+    } cases[] = {{"1234", 16, 61}, {"1234567890", 15, 142}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operand);
+        ColumnProblemStore store;
+        store.Upper[1] = c.operand;
+        store.Lower[1] = "1";
+        ColumnPage even = MakeColumnPage(ColumnSheet::Full);
+        SetSignAndLineWidth(even, 40, "+");
+        FillColumnPage(even, store, FifteenPixels());
+        EXPECT_EQ(even.page.Cell(UpperCellName(1)).font.points, c.points);
+        EXPECT_NEAR(even.page.Element(UpperCellName(1)).box.width, c.cellWidth * kPx, 0.01);
+        EXPECT_NEAR(even.page.Element(LowerCellName(1)).box.width, c.cellWidth * kPx, 0.01);
+
+        ColumnPage real = MakeColumnPage(ColumnSheet::Full);
+        SetSignAndLineWidth(real, 40, "+");
+        FillColumnPage(real, store, testing::PageMeasure());
+        EXPECT_EQ(real.page.Cell(UpperCellName(1)).font.points, 16);
+    }
+    ColumnProblemStore four;
+    four.Upper[1] = "1234";
+    ColumnPage real = MakeColumnPage(ColumnSheet::Full);
+    FillColumnPage(real, four, testing::PageMeasure());
+    EXPECT_NEAR(real.page.Element(UpperCellName(1)).box.width, 50 * kPx, 0.01);
 }
 
 // Where the sign clears the lower operand's first digit, filling keeps the
@@ -271,7 +312,7 @@ TEST(FillColumnPage, SignsThatClearTheirDigitsKeepTheGeneratorsLineWidth) {
             testing::GeneratorBench bench(c.sheet, seed);
             bench.Run(c.generate, c.texts, {true});
             const int width = bench.columnPage.lineWidth;
-            FillColumnPage(bench.columnPage, bench.store);
+            FillColumnPage(bench.columnPage, bench.store, testing::PageMeasure());
             for (int k = 1; k <= 50; ++k) {
                 const int right = OperandRightEdge(c.sheet, k);
                 const WorksheetPage& page = bench.columnPage.page;
@@ -291,7 +332,7 @@ TEST(FillDivisionPage, CopiesOnlyThePageCount) {
             store.Upper[k] = std::to_string(k * 3);
             store.Lower[k] = "3";
         }
-        FillDivisionPage(division, store);
+        FillDivisionPage(division, store, testing::PageMeasure());
         const int count = DivisionProblemCount(sheet);
         EXPECT_EQ(division.page.Cell(DividendCellName(count)).text, std::to_string(count * 3));
         EXPECT_EQ(division.page.Cell(DivisorCellName(count)).text, "3");
@@ -318,7 +359,7 @@ struct InkBox {
 InkBox InkOf(const PageElement& element) {
     const PageTextCell& cell = std::get<PageTextCell>(element.body);
     const double em = cell.font.points * 96.0 / 72.0;
-    const double width = ArialTextWidth(cell.text, cell.font.points);
+    const double width = testing::PageTextWidth(cell.text, cell.font.points);
     const double left = (element.box.left + cell.padding) / kPx;
     const double right = (element.box.left + element.box.width - cell.padding) / kPx;
     const double top = element.box.top / kPx;
@@ -333,7 +374,7 @@ InkBox PaintOf(const PageElement& element) {
     const Box& b = element.box;
     InkBox paint{b.left / kPx, (b.left + b.width) / kPx, b.top / kPx, (b.top + b.height) / kPx};
     if (const auto* label = std::get_if<PageLabel>(&element.body)) {
-        paint.right = paint.left + ArialTextWidth(label->caption, label->font.points);
+        paint.right = paint.left + testing::PageTextWidth(label->caption, label->font.points);
     } else if (const auto* line = std::get_if<PageLine>(&element.body)) {
         const double middle = (paint.top + paint.bottom) / 2;
         paint.top = middle - line->pen;
@@ -388,7 +429,7 @@ TEST(EveryDigitShows, OnColumnPagesWithTheWidestAnswers) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             testing::GeneratorBench bench(c.sheet, seed);
             bench.Run(c.generate, c.texts, {true});
-            FillColumnPage(bench.columnPage, bench.store);
+            FillColumnPage(bench.columnPage, bench.store, testing::PageMeasure());
             ExpectEveryDigitShows(bench.columnPage.page);
             for (int k = 1; k <= 50; ++k) {
                 // Aligned by place: both operands end at the grid's edge.
@@ -403,8 +444,8 @@ TEST(EveryDigitShows, OnColumnPagesWithTheWidestAnswers) {
                 EXPECT_NEAR(line.left + line.width, OperandRightEdge(c.sheet, k) * kPx, 0.01);
                 // and reaches under every digit.
                 const double points = page.Cell(UpperCellName(k)).font.points;
-                const double widest = std::max(ArialTextWidth(bench.store.Upper[k], points),
-                                               ArialTextWidth(bench.store.Lower[k], points));
+                const double widest = std::max(testing::PageTextWidth(bench.store.Upper[k], points),
+                                               testing::PageTextWidth(bench.store.Lower[k], points));
                 EXPECT_GE(line.width / kPx, widest);
             }
         }
@@ -425,7 +466,7 @@ TEST(EveryDigitShows, OnDivisionPagesWithTheWidestAnswers) {
         testing::GeneratorBench bench(c.sheet, 11);
         DivisionPage division = MakeDivisionPage(c.sheet);
         bench.Run(c.generate, c.texts, {true});
-        FillDivisionPage(division, bench.store);
+        FillDivisionPage(division, bench.store, testing::PageMeasure());
         ExpectEveryDigitShows(division.page);
         // Problems of a row stay apart: a divisor ends before the next dividend starts.
         for (int k = 1; k < DivisionProblemCount(c.sheet); ++k) {
@@ -449,7 +490,7 @@ TEST(EveryDigitShows, TheDivisionFontShrinksOnlyWhenARowCannotHoldTheWidestProbl
         testing::GeneratorBench bench(c.sheet, 3);
         DivisionPage division = MakeDivisionPage(c.sheet);
         bench.Run(GenerateDivAdvanced, c.texts, {false});
-        FillDivisionPage(division, bench.store);
+        FillDivisionPage(division, bench.store, testing::PageMeasure());
         const double points = division.page.Cell(DividendCellName(1)).font.points;
         EXPECT_EQ(points < (c.sheet == ColumnSheet::Full ? 16 : 12), c.smaller) << points;
         EXPECT_EQ(division.page.Cell(DivisorCellName(DivisionProblemCount(c.sheet))).font.points, points);

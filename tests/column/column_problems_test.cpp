@@ -14,6 +14,7 @@
 #include "column/column_answers.h"
 #include "column/column_keys.h"
 #include "column/column_subject.h"
+#include "tests/column/column_page_measure.h"
 #include "tests/support/problem_checks.h"
 #include "tests/support/scripted_seam.h"
 
@@ -44,7 +45,8 @@ Made MakeSheet(ColumnSheet size, int kind, std::uint32_t seed) {
     RandomSource random;
     random.SeedRand(seed);
     Making making{random, seam};
-    auto sheet = std::dynamic_pointer_cast<const ColumnMadeSheet>(ColumnSubject(size).Make({kind, {}, false}, making));
+    auto sheet = std::dynamic_pointer_cast<const ColumnMadeSheet>(
+        ColumnSubject(size, testing::PageMeasure()).Make({kind, {}, false}, making));
     return {sheet, sheet->Problems()};
 }
 
@@ -55,7 +57,7 @@ TEST(ColumnProblems, EveryKindDrawsThePagesCellsAndTheKeysAnswer) {
             for (const std::uint32_t seed : {1u, 77u}) {
                 const Made made = MakeSheet(size, static_cast<int>(kind), seed);
                 const ColumnPage column = made.sheet->Column();
-                const WorksheetPage key = MakeColumnKeyPage(column, made.sheet->Store());
+                const WorksheetPage key = MakeColumnKeyPage(column, made.sheet->Store(), testing::PageMeasure());
                 const ColumnAnswerList answers =
                     ColumnAnswers(made.sheet->Store(), ColumnOperationOfSign(column.sign));
                 ASSERT_GT(made.problems->Count(), 0);
@@ -119,7 +121,7 @@ Made DivisionSheet(ColumnSheet size, std::vector<std::pair<std::string, std::str
     }
     auto sheet = std::make_shared<const ColumnMadeSheet>(
         SheetRecipe{ColumnSheetWindow(size), static_cast<int>(feature - ColumnFeatures().begin()), 0, {}}, *feature,
-        store, MakeColumnPage(size));
+        store, MakeColumnPage(size), testing::PageMeasure());
     return {sheet, sheet->Problems()};
 }
 
@@ -163,7 +165,7 @@ TEST(ColumnProblems, ADifferenceEndsUnderItsOwnPlace) {
     const Problem problem = made.problems->At(0);
     const PageElement& alone = *FindElement(problem.keySteps[2], StepRestName(1, 1));
     const PageElement& withFour = *FindElement(problem.keySteps[3], StepRestName(1, 1));
-    const double digit = ArialTextWidth("0", 16) * kTenthsPerPagePixel;
+    const double digit = testing::PageTextWidth("0", 16) * kTenthsPerPagePixel;
     EXPECT_NEAR((withFour.box.left + withFour.box.width) - (alone.box.left + alone.box.width), digit, 1e-9);
     // The line under the product is drawn after the difference's cell,
     // which reaches over it.
@@ -182,7 +184,7 @@ TEST(ColumnProblems, TheWholeWorkingIsTheKeys) {
         const Made made = DivisionSheet(size, {{"845", "7"}, {"9", "3"}, {"5", "8"}, {"1005", "5"}, {"987654321", "7"},
                                                {"100000", "25"}, {"123456789", "12345"}});
         const DivisionPage page = made.sheet->Division();
-        const WorksheetPage key = MakeDivisionKeyPage(page, made.sheet->Store());
+        const WorksheetPage key = MakeDivisionKeyPage(page, made.sheet->Store(), testing::PageMeasure());
         for (std::int64_t i = 0; i < made.problems->Count(); ++i) {
             const Problem problem = made.problems->At(i);
             const int k = static_cast<int>(i) + 1;
@@ -198,7 +200,7 @@ TEST(ColumnProblems, TheWholeWorkingIsTheKeys) {
             std::erase_if(drawn, [&](const PageElement& e) {
                 return e.name == DividendCellName(k) || e.name == DivisorCellName(k);
             });
-            const std::vector<PageElement> working = DivisionWorking(page, k, division);
+            const std::vector<PageElement> working = DivisionWorking(page, k, division, testing::PageMeasure());
             ASSERT_EQ(drawn.size(), working.size());
             for (const PageElement& element : working) {
                 const PageElement* shown = FindElement(drawn, element.name);
@@ -222,7 +224,7 @@ TEST(ColumnProblems, TheWholeWorkingIsTheKeys) {
 
 TEST(ColumnProblems, TheKeyHasTheWorkingOfShortDivisions) {
     const Made made = DivisionSheet(ColumnSheet::Full, {{"845", "7"}});
-    EXPECT_TRUE(MakeDivisionKeyPage(made.sheet->Division(), made.sheet->Store()).Has(StepProductName(1, 1)));
+    EXPECT_TRUE(MakeDivisionKeyPage(made.sheet->Division(), made.sheet->Store(), testing::PageMeasure()).Has(StepProductName(1, 1)));
 }
 
 }  // namespace

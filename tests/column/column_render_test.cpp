@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "column/column_generators.h"
 #include "column/column_keys.h"
 #include "page/page_output.h"
+#include "page/page_renderer.h"
+#include "tests/column/column_page_measure.h"
 #include "tests/column/column_test_support.h"
 #include "tests/page/pdf_tools.h"
 
@@ -71,10 +74,10 @@ struct Sheet {
         : bench(c.sheet, seed), division(MakeDivisionPage(c.sheet)) {
         bench.Run(c.generate, c.texts, {true});
         if (IsDivision(c)) {
-            FillDivisionPage(division, bench.store);
+            FillDivisionPage(division, bench.store, testing::PageMeasure());
             page = &division.page;
         } else {
-            FillColumnPage(bench.columnPage, bench.store);
+            FillColumnPage(bench.columnPage, bench.store, testing::PageMeasure());
             page = &bench.columnPage.page;
         }
     }
@@ -271,6 +274,19 @@ PdfWord Points(const Box& b, const std::string& name = "") {
 }
 PdfWord BoxPoints(const WorksheetPage& page, const std::string& name) { return Points(page.Element(name).box, name); }
 
+// A text's width as the PDF sets it, in points: at the PDF writer's
+// resolution, which rounds nothing.
+double PdfTextWidth(const std::string& text, double points) {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(1200 / 0.0254));
+        image.setDotsPerMeterY(qRound(1200 / 0.0254));
+        return image;
+    }();
+    return QFontMetricsF(ToQFont(ColumnFont(points)), &device).horizontalAdvance(QString::fromStdString(text)) *
+           72.0 / 1200;
+}
+
 // The words a text cell printed, each where the cell puts it: the text of
 // a right-aligned cell ends at its box's right edge (less its padding), a
 // left-aligned cell's text begins at its padding, its words one after the
@@ -282,7 +298,7 @@ std::vector<PdfWord> CellWords(const Rendered& r, const WorksheetPage& page, con
     const PageTextCell& cell = page.Cell(name);
     const PdfWord box = BoxPoints(page, name);
     const double padding = testing::TenthsToPoints(cell.padding);
-    const auto width = [&](const std::string& text) { return ArialTextWidth(text, cell.font.points) * 0.75; };
+    const auto width = [&](const std::string& text) { return PdfTextWidth(text, cell.font.points); };
     std::vector<std::string> parts;
     for (std::size_t from = 0; from <= cell.text.size();) {
         const std::size_t space = std::min(cell.text.find(' ', from), cell.text.size());
@@ -332,12 +348,13 @@ const SheetCase kWidestColumnSheets[] = {
 
 // Every answer of the column keys prints whole, right-aligned with its
 // operands, under its answer line and above the next row (or the footer
-// strip), clear of the problem to its left, and legible.
+// strip), clear of the problem to its left and inside the content area, and
+// legible.
 TEST(ColumnKeyRendering, EveryAnswerPrintsWholeUnderItsProblem) {
     for (const SheetCase& c : kWidestColumnSheets) {
         SCOPED_TRACE(c.name);
         Sheet sheet(c);
-        const WorksheetPage key = MakeColumnKeyPage(sheet.bench.columnPage, sheet.bench.store);
+        const WorksheetPage key = MakeColumnKeyPage(sheet.bench.columnPage, sheet.bench.store, testing::PageMeasure());
         Rendered r;
         r.Render(key, "column-key");
         std::vector<PdfWord> grid;
@@ -359,7 +376,7 @@ TEST(ColumnKeyRendering, EveryAnswerPrintsWholeUnderItsProblem) {
             const double below =
                 k + 5 <= kColumnSlots ? Inked(grid[2 * (k + 5) - 2]).yMin : BoxPoints(key, "QRImage2").yMin;
             EXPECT_LT(ink.yMax, below) << "on the next row or the footer strip";
-            const double left = k % 5 == 1 ? testing::TenthsToPoints(50) : XPoints(OperandRightEdge(c.sheet, k - 1));
+            const double left = k % 5 == 1 ? XPoints(0) : XPoints(OperandRightEdge(c.sheet, k - 1));
             EXPECT_GT(ink.xMin, left) << "beside the problem to the left";
             grid.push_back(words.front());
         }
@@ -397,12 +414,13 @@ const DivisionKeyCase kDivisionKeySheets[] = {
 // Every figure of a division key prints whole where the key puts it,
 // legible, inside its problem's room (between the bars of the problems
 // beside it, from its row's top down to the next row or the footer strip),
-// no two figures touch, and no line or bar crosses a figure.
+// what the key adds inside the content area, no two figures touch, and no
+// line or bar crosses a figure.
 TEST(DivisionKeyRendering, EveryFigurePrintsWholeInItsProblemsRoom) {
     for (const DivisionKeyCase& c : kDivisionKeySheets) {
         SCOPED_TRACE(c.sheet.name);
         Sheet sheet(c.sheet);
-        const WorksheetPage key = MakeDivisionKeyPage(sheet.division, sheet.bench.store);
+        const WorksheetPage key = MakeDivisionKeyPage(sheet.division, sheet.bench.store, testing::PageMeasure());
         Rendered r;
         r.Render(key, "division-key");
         const int count = sheet.Count();
@@ -446,6 +464,11 @@ TEST(DivisionKeyRendering, EveryFigurePrintsWholeInItsProblemsRoom) {
                     EXPECT_TRUE(ink.xMin > room.xMin && ink.xMax < room.xMax && ink.yMin > room.yMin &&
                                 ink.yMax < room.yMax)
                         << w.text << " outside its problem's room";
+                    if (name != DividendCellName(k) && name != DivisorCellName(k)) {
+                        // A box may end at the edge, as far as the sums of its sides round.
+                        EXPECT_TRUE(ink.xMin >= XPoints(0) - 1e-9 && ink.xMax <= XPoints(key.BandWidth() / kPx) + 1e-9)
+                            << w.text << " outside the content area";
+                    }
                     grid.push_back(w);
                 }
             }

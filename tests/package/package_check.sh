@@ -23,7 +23,7 @@ deb_dir=$work/deb
 root=$work/root
 desktop_id=org.example.tarvek
 # What the program loads at run time beyond the libraries it links.
-runtime_packages=(qt6-translations-l10n fonts-liberation fonts-comic-neue)
+runtime_packages=(qt6-translations-l10n fonts-liberation fonts-comic-neue fonts-quicksand fonts-inconsolata)
 
 failures=0
 fail() {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -66,7 +68,7 @@ TEST(LabelFitting, ACaptionThatFitsItsRoomKeepsItsSize) {
     EXPECT_LE(drawn.rect.width(), 400);
 }
 
-// The date of the A5 page, 33 mm at 10 points, in rooms ever narrower.
+// The date of the A5 page, 37 mm at 10 points, in rooms ever narrower.
 struct FitCase {
     double room;
     bool smaller;  // drawn below its 10 points
@@ -97,8 +99,8 @@ TEST_P(LabelFitTest, ShrinksDownToSixPointsThenCutsShortWithinTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LabelFitTest,
-                         ::testing::Values(FitCase{500, false, false}, FitCase{330, false, false},
-                                           FitCase{234, true, false}, FitCase{200, true, false},
+                         ::testing::Values(FitCase{500, false, false}, FitCase{380, false, false},
+                                           FitCase{234, true, false}, FitCase{225, true, false},
                                            FitCase{150, true, true}, FitCase{30, true, true}),
                          testing::PrintedCase());
 
@@ -225,7 +227,7 @@ TEST_P(PageLabelsTest, TheSheetCodeCoversNothing) {
     EXPECT_EQ(page.Label("SheetCode").caption, "Sayfa kodu: " + kLongCode);
     const DrawnLabel code = Drawn(page, "SheetCode");
     EXPECT_EQ(code.text.toStdString(), "Sayfa kodu: " + kLongCode) << "the whole code";
-    EXPECT_EQ(code.font.pointSizeF(), 6);
+    EXPECT_GE(code.font.pointSizeF(), 8);
     const QRect ground = code.rect.toAlignedRect();
     int inked = 0;
     for (int y = ground.top(); y <= ground.bottom(); ++y) {
@@ -242,20 +244,70 @@ TEST_P(PageLabelsTest, TheSheetCodeCoversNothing) {
     EXPECT_GT(drawn, 200) << "the code is there";
 }
 
+// The footer strip of a page as it is drawn.
+Box FooterStrip(const WorksheetPage& page) {
+    const PageElement* footer = nullptr;
+    for (const PageElement& element : page.Elements()) {
+        if (std::holds_alternative<PagePicture>(element.body) && (!footer || element.box.top > footer->box.top)) {
+            footer = &element;
+        }
+    }
+    return DrawnPictureBox(footer->box, std::get<PagePicture>(footer->body).picture);
+}
+
+// The sheet code stands inside the footer strip, between its top and its
+// bottom, right of its pictures and inside the paper, on every page: a
+// code of a window's sheet on one line, and the long code on one or two,
+// each whole and at 8 points or more, in the face that tells its letters and
+// digits apart.
+TEST_P(PageLabelsTest, TheSheetCodeStandsInsideTheFooterStrip) {
+    const PageKind kind = GetParam();
+    const std::string windowCode =
+        EncodeSheetCode(SheetRecipe{SheetWindow::HalfColumn, 13, ~std::uint64_t{0}, {9, 9, 1}});
+    for (const std::string& code : {windowCode, kLongCode}) {
+        SCOPED_TRACE(code);
+        WorksheetPage page = FilledPage(kind);
+        SetSheetCode(page, kind, code);
+        const DrawnLabel drawn = Drawn(page, "SheetCode");
+        EXPECT_EQ(drawn.text.toStdString(), "Sayfa kodu: " + code);
+        EXPECT_GE(drawn.font.pointSizeF(), 8);
+        EXPECT_EQ(QFontInfo(drawn.font).family().toStdString(), "Inconsolata");
+        EXPECT_LE(drawn.lines.size(), code == windowCode ? 1u : 2u);
+        // In device pixels of a tenth of a millimetre from the paper's corner.
+        const Box strip = FooterStrip(page);
+        const double top = page.PageMargins().top + strip.top;
+        const QRectF ink = drawn.rect;
+        EXPECT_GE(ink.top(), top) << "above the strip";
+        EXPECT_LE(ink.bottom(), top + strip.height) << "below the strip";
+        EXPECT_GE(ink.left(), page.PageMargins().left + strip.left + strip.width / 3);
+        EXPECT_LE(ink.right(), SizeOf(page.PaperKind()).width - 50);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, PageLabelsTest,
                          ::testing::Values(PageKind::FullColumn, PageKind::FullDivision, PageKind::HalfColumn,
                                            PageKind::HalfDivision, PageKind::Fraction, PageKind::Number,
                                            PageKind::TextSheet, PageKind::Mixed),
                          testing::PrintedCase());
 
-// A code made of absurd typed values is cut short like any caption, inside
-// its room.
-TEST(PageLabels, ACodeTooLongForItsRoomIsCutShort) {
-    WorksheetPage page = MakePageSkeleton(PageKind::HalfColumn);
-    const std::string code = EncodeSheetCode(
+// A code made of absurd typed values goes on in a second line, whole, the
+// two of about even lengths; a caption longer than two lines hold is cut
+// short like any other, inside its room.
+TEST(PageLabels, ACodeTooLongForOneLineTakesTwoThenIsCutShort) {
+    const std::string absurd = EncodeSheetCode(
         SheetRecipe{SheetWindow::SideBySide, 603, ~std::uint64_t{0}, {-999999999, -999999999, -999999999, 1}});
-    SetSheetCode(page, PageKind::HalfColumn, code);
-    const DrawnLabel drawn = Drawn(page, "SheetCode");
+    WorksheetPage page = MakePageSkeleton(PageKind::HalfColumn);
+    SetSheetCode(page, PageKind::HalfColumn, absurd);
+    DrawnLabel drawn = Drawn(page, "SheetCode");
+    EXPECT_EQ(drawn.text.toStdString(), "Sayfa kodu: " + absurd);
+    ASSERT_EQ(drawn.lines.size(), 2u);
+    EXPECT_TRUE(drawn.lines[0].startsWith("Sayfa kodu: "));
+    EXPECT_TRUE(drawn.lines[0].endsWith('-')) << "broken between two groups";
+    EXPECT_LE(std::abs(drawn.lines[0].size() - drawn.lines[1].size()), 10) << "lines of about even lengths";
+    EXPECT_LE(drawn.rect.right(), 100 + 1277.9 + 50);
+
+    SetSheetCode(page, PageKind::HalfColumn, absurd + "-" + absurd + "-" + absurd);
+    drawn = Drawn(page, "SheetCode");
     EXPECT_TRUE(drawn.text.startsWith("Sayfa kodu: "));
     EXPECT_TRUE(drawn.text.endsWith(QChar(0x2026)));
     EXPECT_LE(drawn.rect.right(), 100 + 1277.9 + 50);

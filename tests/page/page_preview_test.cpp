@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -230,8 +231,8 @@ TEST_F(PreviewTest, ItsOwnTextsAreTurkish) {
 // demand; it counts how often a page is made.
 class NumberedDocument : public PageDocument {
 public:
-    NumberedDocument(std::string title, int count, std::string word) : title_(std::move(title)), count_(count),
-                                                                      word_(std::move(word)) {}
+    NumberedDocument(std::string title, int count, std::string word, std::string caption = "Ayşe Yılmaz")
+        : title_(std::move(title)), count_(count), word_(std::move(word)), caption_(std::move(caption)) {}
     std::string Title() const override { return title_; }
     int PageCount() const override { return count_; }
     WorksheetPage Page(int index) const override {
@@ -243,13 +244,14 @@ public:
         page.AddCell("QRRichText1", Box{79.4, 217, 873.1, 52.9}, cell);
         return page;
     }
-    std::string PageCaption(int index) const override { return index == 1 ? "Ayşe Yılmaz" : ""; }
+    std::string PageCaption(int index) const override { return index == 1 ? caption_ : ""; }
     mutable int made = 0;
 
 private:
     std::string title_;
     int count_;
     std::string word_;
+    std::string caption_;
 };
 
 TEST_F(PreviewTest, PagesThroughTheSheetAndItsKeyAndSavesTheOneShown) {
@@ -353,6 +355,64 @@ TEST_F(PreviewTest, ANameTypedWithoutThePdfSuffixGetsIt) {
     EXPECT_EQ(testing::PdfPageInfo(folder / "eski.pdf").count, 1);
     EXPECT_TRUE(seam.errors.empty());
     std::filesystem::remove_all(folder);
+}
+
+// A name of 200 characters: the page text shows the page's number whole
+// and the name cut short, its tool tip the whole of both, and the window
+// stays inside the screen.
+TEST_F(PreviewTest, ALongNameIsCutShortAndThePreviewStaysOnTheScreen) {
+    std::string name;
+    while (name.size() < 200) name += "Ayşegül Nur Yılmazoğlu ";
+    name.resize(200);
+    const auto sheet = std::make_shared<NumberedDocument>("Tarvek - Deneme", 30, "Sayfa", name);
+    PreviewDocument({sheet, nullptr}, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    QApplication::processEvents();
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(preview->frameGeometry().width(), screen.width());
+    EXPECT_TRUE(screen.contains(preview->frameGeometry()));
+
+    Trigger(*preview, "ActionNextPage");
+    const QLabel* text = preview->findChild<QLabel*>("PageText");
+    const QString shown = text->text();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("2/30 — Ayşegül"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(shown.size(), 60);
+    EXPECT_EQ(text->toolTip().toStdString(), "2/30 — " + name);
+    EXPECT_LT(text->width(), screen.width() / 2);
+    // A short name stays whole.
+    Trigger(*preview, "ActionPreviousPage");
+    EXPECT_EQ(text->text().toStdString(), "1/30");
+}
+
+// "PDF olarak kaydet" opens in the folder saved to last, also in the next
+// preview; a folder that has gone since is not offered.
+TEST_F(PreviewTest, SavingStartsInTheFolderSavedToLast) {
+    PreviewPage(page, seam, nullptr);
+    PagePreviewWindow* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    const std::filesystem::path folder = FreshFolder("preview-folder");
+    seam.savePaths.push_back((folder / "ilk.pdf").string());
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(seam.askedSavePaths.back(), "Tarvek.pdf");
+    preview->close();
+
+    PreviewPage(page, seam, nullptr);
+    preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    seam.savePaths.push_back("");  // cancelled: the folder stays
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(seam.askedSavePaths.back(), (folder / "Tarvek.pdf").string());
+    seam.savePaths.push_back("");
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(seam.askedSavePaths.back(), (folder / "Tarvek.pdf").string());
+
+    std::filesystem::remove_all(folder);
+    seam.savePaths.push_back("");
+    Trigger(*preview, "ActionSavePdf");
+    EXPECT_EQ(seam.askedSavePaths.back(), "Tarvek.pdf");
+    EXPECT_TRUE(seam.errors.empty());
 }
 
 TEST_F(PreviewTest, ASinglePageHasNoPagingAndNoKeyButton) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/ipp.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -191,6 +193,18 @@ const FailureCase kFailures[] = {
      "Yazdırılamadı: yazdırma hizmeti (CUPS) 10 saniye içinde yanıt vermedi.", 13s},
 };
 
+// What the teacher reads when printing a fraction page fails; nothing (and
+// a failure of the test) when it is reported as printed.
+std::optional<std::string> WhyNotPrinted() {
+    try {
+        const std::optional<PrintedJob> printed = PrintPage(MakePageSkeleton(PageKind::Fraction));
+        ADD_FAILURE() << "reported as printed: job " << (printed ? printed->job : 0);
+    } catch (const TarvekError& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
+
 class PrintFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(PrintFailureTest, SaysWhyAndClaimsNoJob) {
@@ -200,13 +214,7 @@ TEST_P(PrintFailureTest, SaysWhyAndClaimsNoJob) {
     const std::set<int> before = testing::AllJobs();
     c.setUp();
     const auto started = Clock::now();
-    std::optional<std::string> error;
-    try {
-        const std::optional<PrintedJob> printed = PrintPage(MakePageSkeleton(PageKind::Fraction));
-        ADD_FAILURE() << "reported as printed: job " << (printed ? printed->job : 0);
-    } catch (const TarvekError& e) {
-        error = e.what();
-    }
+    const std::optional<std::string> error = WhyNotPrinted();
     const auto took = Clock::now() - started;
     EXPECT_EQ(error, c.teacherReads);
     EXPECT_LT(took, c.within);
@@ -225,6 +233,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintFailureTest, ::testing::ValuesIn(kFailures)
                              for (char& c : name) c = c == ' ' ? '_' : c;
                              return name;
                          });
+
+// A job the server has taken whole may still end at once, before anything
+// prints. The program asks what became of it: it says so, with the server's
+// reason on a line of its own, claims no job, and leaves none that could
+// still print (a stopped job would come out whenever someone restarts it:
+// it is withdrawn).
+struct EndedJobCase {
+    const char* name;
+    void (*setUp)();
+    std::string teacherReads;  // before the server's reason
+    int jobEndsAs;
+};
+
+void PrintTo(const EndedJobCase& c, std::ostream* os) { *os << c.name; }
+
+const EndedJobCase kEndedJobs[] = {
+    {"aborted", testing::UseAbortingPrinter,
+     "Yazdırılamadı: \"Sinirli\" yazıcısına gönderilen iş yazdırılmadan sona erdi.", IPP_JSTATE_ABORTED},
+    {"stopped", testing::UseStoppingPrinter,
+     "Yazdırılamadı: \"Surucusuz\" yazıcısı durdurulmuş. Yazıcı yeniden çalıştırıldığında tekrar deneyiniz.",
+     IPP_JSTATE_CANCELED},
+};
+
+class EndedJobTest : public ::testing::TestWithParam<EndedJobCase> {};
+
+TEST_P(EndedJobTest, SaysSoAndClaimsNoJob) {
+    TARVEK_REQUIRE_TEST_PRINTER();
+    const EndedJobCase& c = GetParam();
+    const testing::ServerRestoredAtEnd restore;
+    const std::set<int> before = testing::AllJobs();
+    c.setUp();
+    const std::string error = WhyNotPrinted().value_or("");
+    const std::string reason = "\nYazdırma hizmetinin bildirdiği: ";
+    EXPECT_TRUE(error.starts_with(c.teacherReads + reason)) << error;
+    EXPECT_GT(error.size(), c.teacherReads.size() + reason.size()) << "no reason given: " << error;
+    const std::set<int> jobs = testing::JobsSince(before);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(testing::JobState(*jobs.begin()), c.jobEndsAs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndedJobTest, ::testing::ValuesIn(kEndedJobs),
+                         [](const ::testing::TestParamInfo<EndedJobCase>& info) { return std::string(info.param.name); });
 
 // A frozen server holds the print, not the program: the event loop goes on,
 // the note with "İptal" shows after half a second, and "İptal" ends the

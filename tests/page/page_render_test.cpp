@@ -38,7 +38,8 @@ constexpr double kHalfMillimetreInPoints = 72.0 / 25.4 / 2;
 
 TEST(PageFonts, WindowsNamesResolveToTheirFreeTwins) {
     EXPECT_EQ(QFontInfo(ToQFont(PageFont{"Arial", 10})).family(), "Liberation Sans");
-    EXPECT_EQ(QFontInfo(ToQFont(PageFont{"Comic Sans MS", 10, true})).family(), "Comic Neue");
+    // The rounded font is drawn in a face with every Turkish letter.
+    EXPECT_EQ(QFontInfo(ToQFont(PageFont{"Comic Sans MS", 10, true})).family(), "Quicksand");
 }
 
 TEST(PageFonts, TurkishLettersAndTheDivisionSignComeFromThePageFont) {
@@ -61,6 +62,25 @@ TEST(PageFonts, TurkishLettersAndTheDivisionSignComeFromThePageFont) {
         }
         EXPECT_GE(glyphs, 13);
     }
+}
+
+// The pupil, class and teacher lines of a PDF read back as they were
+// written, every Turkish letter whole: copying or searching them finds the
+// names.
+TEST(PageFonts, TheFurnitureOfAPdfReadsAsWritten) {
+    WorksheetPage page = MakePageSkeleton(PageKind::Number);
+    SetPupilLine(page, PageKind::Number, "İlknur Ağaoğlu", "4-Ğ", "Ü12");
+    const TeacherAndDateLabels line = TeacherAndDateLabelsOf(PageKind::Number);
+    WriteTeacherAndDate(page, line.teacher, line.date, "Gülşen İğdeli Çömez", "22/12/2026");
+    const std::filesystem::path pdf = FreshFolder("furniture-text") / "page.pdf";
+    WritePagePdf(page, pdf.string());
+    std::vector<std::string> words;
+    for (const PdfWord& word : PdfWords(pdf)) words.push_back(word.text);
+    for (const char* word : {"Adı", "Soyadı:", "İlknur", "Ağaoğlu", "Sınıfı:", "4-Ğ", "Nu.:", "Ü12", "Hazırlayan:",
+                             "Gülşen", "İğdeli", "Çömez"}) {
+        EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
+    }
+    std::filesystem::remove_all(pdf.parent_path());
 }
 
 // The lefts of the pupil line, teacher, date and publisher labels, and the
@@ -380,9 +400,17 @@ TEST(LabelRendering, ALongCaptionStaysOnOneLineAndWidensTheLabel) {
     EXPECT_GT(words.back().xMax, TenthsToPoints(100 + 1079.5)) << "past where the date label begins";
     std::filesystem::remove_all(pdf.parent_path());
 
+    // The line shows left of the caption; under the whole caption only the
+    // strokes of its letters are dark, never a stretch of the line.
     const RenderedPage r(page);
-    EXPECT_TRUE(r.White(1150, 1030)) << "the ground follows the whole caption";
     EXPECT_TRUE(r.Dark(100, 1030));
+    int run = 0;
+    int longest = 0;
+    for (int x = 250; x < 1250; ++x) {
+        run = r.Dark(x, 1030) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LT(longest, 30) << "the ground follows the whole caption";
 }
 
 TEST(PictureRendering, NaturalSizeCentredAndClippedToTheBox) {

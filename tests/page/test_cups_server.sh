@@ -3,7 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops the CUPS server of the printing tests: a server of its own
 # (own folders, own socket, so that it meets no other server on the machine)
-# with the cups-pdf printer "PDF" as its default destination.
+# with the cups-pdf printer "PDF" as its default destination. It also leaves
+# in FOLDER/ppd the drivers of two printers that the tests add when they
+# need them, whose every job ends while the server takes it, before
+# anything prints: with aborts-every-job.ppd the server aborts the job (its
+# only filter takes no document larger than one byte), with
+# stops-every-job.ppd it stops the job (its only filter is not installed).
+# The print filters run as the user lp, which must reach the server's own
+# folders and the documents spooled there; a build tree in a home folder
+# that others may not enter (root's, on a fresh Debian) would make every
+# job fail. Those folders are made afresh under /tmp; FOLDER keeps the
+# configuration, the logs, the socket's name and where the rest is.
 #   test_cups_server.sh start FOLDER   -- writes FOLDER/cupsd.pid, or
 #                                         FOLDER/unavailable with the reason
 #   test_cups_server.sh stop FOLDER
@@ -25,6 +35,12 @@ stop() {
     while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
     kill -9 "$pid" 2>/dev/null
     rm -f "$dir/cupsd.pid"
+  fi
+  if [ -f "$dir/server-folder" ]; then
+    case $(cat "$dir/server-folder") in
+      /tmp/tarvek-test-cups.*) rm -rf "$(cat "$dir/server-folder")" ;;
+    esac
+    rm -f "$dir/server-folder"
   fi
 }
 
@@ -78,19 +94,24 @@ fi
 
 mkdir -p "$dir"
 stop
-rm -rf "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd" "$dir/unavailable" "$dir/cups.sock"
+rm -rf "$dir/log" "$dir/ppd" "$dir/unavailable" "$dir/cups.sock"
 [ "$(id -u)" -eq 0 ] || unavailable "the cups-pdf printer needs a CUPS server started by root"
 [ -x /usr/sbin/cupsd ] || unavailable "/usr/sbin/cupsd is not installed"
 [ -x /usr/lib/cups/backend/cups-pdf ] || unavailable "printer-driver-cups-pdf is not installed"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || unavailable "$ppd is missing"
-mkdir -p "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/ppd"
+mkdir -p "$dir/log" "$dir/ppd"
+server=$(mktemp -d /tmp/tarvek-test-cups.XXXXXX) || unavailable "no folder for the server could be made in /tmp"
+echo "$server" > "$dir/server-folder"
+chmod 755 "$server"
+mkdir -p "$server/spool" "$server/cache" "$server/state"
+ln -s "$server/cups.sock" "$dir/cups.sock"
 
 cat > "$dir/cups-files.conf" <<CONF
-ServerRoot $dir
-RequestRoot $dir/spool
-CacheDir $dir/cache
-StateDir $dir/state
+ServerRoot $server
+RequestRoot $server/spool
+CacheDir $server/cache
+StateDir $server/state
 ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 AccessLog $dir/log/access_log
@@ -101,7 +122,7 @@ User lp
 Group lp
 CONF
 cat > "$dir/cupsd.conf" <<CONF
-Listen $dir/cups.sock
+Listen $server/cups.sock
 LogLevel warn
 Browsing Off
 WebInterface No
@@ -115,9 +136,11 @@ DefaultAuthType None
   Allow all
 </Location>
 CONF
-# cups-pdf names its files after the job number: start far from the numbers
-# of any other server, so that the tests find their own files.
-echo "NextJobId $(( ($(date +%s) % 100000) * 10000 + $$ % 10000 + 1000 ))" > "$dir/cache/job.cache"
+# cups-pdf names its files after the job number, and the test servers of
+# every build tree on the machine write into the same folder, often
+# started in the same second: start at a random number, far from the
+# numbers of any other server, so that the tests find their own files.
+echo "NextJobId $(( $(od -An -N4 -tu4 /dev/urandom) % 2000000000 + 1000 ))" > "$server/cache/job.cache"
 
 /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
 echo $! > "$dir/cupsd.pid"
@@ -137,5 +160,13 @@ awk '/^\*ImageableArea / && match($0, /"0 0 [0-9.]+ [0-9.]+"/) {
        split(substr($0, RSTART + 1, RLENGTH - 2), a, " ")
        $0 = substr($0, 1, RSTART - 1) "\"12 12 " (a[3] - 12) " " (a[4] - 12) "\"" }
      { print }' "$ppd" > "$dir/ppd/PDF-with-margins.ppd"
+# Both are decided by the server as soon as the document is complete, so
+# that a program which asks at once what became of its job hears it.
+{ cat "$dir/ppd/PDF-with-margins.ppd"
+  echo '*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 maxsize(1) -"'
+} > "$dir/ppd/aborts-every-job.ppd"
+{ cat "$dir/ppd/PDF-with-margins.ppd"
+  echo "*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 $dir/filter-not-installed\""
+} > "$dir/ppd/stops-every-job.ppd"
 add_pdf_printer
 echo "Test CUPS server running, PID $(cat "$dir/cupsd.pid"), socket $CUPS_SERVER"

@@ -88,16 +88,42 @@ std::set<int> JobsSince(const std::set<int>& before) {
     return since;
 }
 
-std::string JobTitle(int job) {
+namespace {
+
+struct KnownJob {
+    std::string title;
+    int state = 0;
+};
+
+KnownJob FindJob(int job) {
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    std::string title;
+    KnownJob found;
     for (int i = 0; i < count; ++i) {
-        if (jobs[i].id == job && jobs[i].title != nullptr) title = jobs[i].title;
+        if (jobs[i].id != job) continue;
+        if (jobs[i].title != nullptr) found.title = jobs[i].title;
+        found.state = jobs[i].state;
     }
     cupsFreeJobs(count, jobs);
-    return title;
+    return found;
 }
+
+// Adds a cups-pdf queue with one of the drivers the server script leaves,
+// and makes it the default.
+void UsePrinter(const std::string& name, const std::string& driver) {
+    OnTestServer("lpadmin -p " + name + " -E -v cups-pdf:/ -P " + ShellQuoted(kServerFolder / "ppd" / driver));
+    OnTestServer("lpadmin -d " + name);
+}
+
+}  // namespace
+
+std::string JobTitle(int job) { return FindJob(job).title; }
+
+int JobState(int job) { return FindJob(job).state; }
+
+void UseAbortingPrinter() { UsePrinter("Sinirli", "aborts-every-job.ppd"); }
+
+void UseStoppingPrinter() { UsePrinter("Surucusuz", "stops-every-job.ppd"); }
 
 void OnTestServer(const std::string& command) {
     const int status = std::system((command + " >/dev/null 2>&1").c_str());

@@ -36,6 +36,9 @@ std::set<int> AllJobs();
 std::set<int> JobsSince(const std::set<int>& before);
 // The name a job was given; empty when the server does not know the job.
 std::string JobTitle(int job);
+// The job's state (IPP's job-state: 3 pending ... 9 completed); 0 when the
+// server does not know the job.
+int JobState(int job);
 
 // Runs an administration command (cupsreject, lpadmin ...) on the test
 // server; fails the test when it fails.
@@ -51,6 +54,13 @@ public:
     ServerRestoredAtEnd& operator=(const ServerRestoredAtEnd&) = delete;
     ~ServerRestoredAtEnd();
 };
+
+// Printers whose every job ends before anything prints, as soon as the
+// server has the whole document: "Sinirli" aborts it, "Surucusuz" stops it
+// (its driver cannot be run). Each is added as the test server's default
+// queue, which the ServerRestoredAtEnd removes again.
+void UseAbortingPrinter();
+void UseStoppingPrinter();
 
 // The server stopped (not running at all) and frozen (SIGSTOP: its socket
 // takes connections, it answers nothing); both last until the

@@ -106,8 +106,18 @@ TEST(Catalogue, HelpEntries) {
     for (const HelpEntry& h : help) captions.push_back(h.caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"Programın Kullanımı", "Program Hakkında", "Programcı Hakkında",
                                                   "Sürüm Bilgileri", "Web adresleri"}));
+    // How the program is used today: the files it writes, the preview,
+    // Writer, the codes and the class sets; no word processor named after
+    // another system, nothing that opens by itself.
     EXPECT_TRUE(help[0].text.starts_with("       Programın İŞLEMLER menüsünden \nhazırlamak "));
-    EXPECT_NE(help[0].text.find("\n\tDosyadaki ödevi kopyalayıp word \n"), std::string::npos);
+    for (const char* said : {"ÖDEV HAZIRLA", "Tarvek.txt", "Tarvek Cevap.txt", "önizlemede", "PDF", "BAK",
+                             "DOSYAYI AÇ", "LibreOffice \nWriter", "sayfa kodu", "KODLA YENİDEN HAZIRLA",
+                             "SINIF İÇİN HAZIRLA"}) {
+        EXPECT_NE(help[0].text.find(said), std::string::npos) << said;
+    }
+    for (const char* gone : {"word", "Word", "kendiliğinden", "TARVEK.TXT"}) {
+        EXPECT_EQ(help[0].text.find(gone), std::string::npos) << gone;
+    }
     EXPECT_TRUE(help[1].text.ends_with("\ngeliştirme konusunda beni  \nheveslendirecektir."));
     EXPECT_EQ(help[3].text,
               "Programın ilk sürümü olan Tarvek 1.0 \nDOS penceresinde çalışıyordu ve kullanımı \nkolay değildi. 2.0 "

@@ -233,7 +233,8 @@ std::string FindOnPath(const std::string& name) {
 TEST(SheetOpening, LibreOfficeReadsTheSheetAsTurkishText) {
     const std::string soffice = FindOnPath("soffice");
     if (FindOnPath("lowriter").empty() || soffice.empty()) {
-        GTEST_SKIP() << "LibreOffice Writer is not installed (no lowriter and soffice on the PATH)";
+        GTEST_SKIP() << "LibreOffice Writer is not installed (no lowriter and soffice on the PATH); "
+                        "scripts/setup --tests installs it (the Debian package libreoffice-writer)";
     }
     testing::SheetFolder folder;
     const std::string sheet = "29\xF7" "6=\r\n7 y\xFDl=.....g\xFCn\r\n" + folder.Write(603, {"20", "", "", false}, 3);

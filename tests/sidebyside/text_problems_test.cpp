@@ -14,6 +14,7 @@
 
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_subject.h"
+#include "tests/sidebyside/even_widths.h"
 #include "tests/support/case_names.h"
 #include "tests/support/problem_checks.h"
 #include "tests/support/test_folders.h"
@@ -23,12 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::EvenWidths;
+
 // Every byte 2 mm wide.
-ByteAdvances EvenAdvances() {
-    ByteAdvances advances;
-    advances.fill(20);
-    return advances;
-}
+ByteAdvances EvenAdvances() { return MeasureBytes(EvenWidths()); }
 
 std::vector<std::string> LinesOf(const fs::path& path, bool skipFirst) {
     std::ifstream in(path, std::ios::binary);
@@ -65,7 +64,8 @@ TEST_P(TextProblems, EachLineWithTheAnswerItsKeyWrites) {
     const SheetRecipe recipe = PrepareTextSheet(c.code, c.fields, random, folder.path());
     const SheetFiles files{folder.path() / kTextSheetName, folder.path() / kAnswerSheetName};
     const ByteAdvances advances = EvenAdvances();
-    const TextMadeSheet sheet(recipe, files, advances);
+    const EvenWidths measure;
+    const TextMadeSheet sheet(recipe, files, measure, advances);
     const auto problems = sheet.Problems();
     const std::vector<std::string> lines = LinesOf(files.sheet, false);
     const std::vector<std::string> answers = LinesOf(files.answers, true);
@@ -109,7 +109,8 @@ struct Written {
     }
     Problem At(int kind, std::int64_t index) const {
         static const ByteAdvances advances = EvenAdvances();
-        return TextMadeSheet({SheetWindow::SideBySide, kind, 0, {1}}, files, advances).Problems()->At(index);
+        static const EvenWidths measure;
+        return TextMadeSheet({SheetWindow::SideBySide, kind, 0, {1}}, files, measure, advances).Problems()->At(index);
     }
 };
 
@@ -151,7 +152,8 @@ TEST(TextProblems, LinesAreReadOneAtATime) {
     sheet += "9+9=";
     const Written written(sheet, answers);
     const ByteAdvances advances = EvenAdvances();
-    const auto problems = TextMadeSheet({SheetWindow::SideBySide, 101, 0, {1}}, written.files, advances).Problems();
+    const EvenWidths measure;
+    const auto problems = TextMadeSheet({SheetWindow::SideBySide, 101, 0, {1}}, written.files, measure, advances).Problems();
     ASSERT_EQ(problems->Count(), 2501);
     for (const std::int64_t i : {0, 1, 1023, 1024, 1025, 2047, 2048, 2499}) {
         const Problem problem = problems->At(i);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A text sheet as pages, laid out with a table of even advances: the lines
+// A text sheet as pages, laid out with a measure of even advances: the lines
 // as the file holds them, their numbers, columns, rows and pages, wrapped
 // lines, the key beside the sheet, long sheets, and what is never read.
 
@@ -25,6 +25,7 @@
 
 #include "ground/error.h"
 #include "ground/safe_reader.h"
+#include "tests/sidebyside/even_widths.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -32,12 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every byte 2 mm wide at the largest size.
-ByteAdvances EvenAdvances() {
-    ByteAdvances advances;
-    advances.fill(20);
-    return advances;
-}
+using testing::EvenWidths;
 
 const TextSheetFurniture kFurniture{"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"};
 
@@ -54,9 +50,7 @@ public:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    TextSheetDocuments Open(const ByteAdvances& advances = EvenAdvances()) const {
-        return OpenTextSheetDocuments(Sheet(), Answers(), kFurniture, advances);
-    }
+    TextSheetDocuments Open() const { return OpenTextSheetDocuments(Sheet(), Answers(), kFurniture, EvenWidths()); }
 
 private:
     testing::TemporaryFolder folder_;
@@ -238,7 +232,8 @@ TEST(TextSheetPages, EveryLineShowsOnceInOrderAndThePagesAreNumbered) {
 }
 
 // How many characters the widest line holds decides the columns and the
-// size; the widest line always fits its cell with room for the answer.
+// size of a sheet of more than a page; the widest line always fits its cell
+// with room for the answer.
 TEST(TextSheetPages, TheWidestLineDecidesTheColumnsAndTheSize) {
     const struct {
         int characters;  // of the widest line
@@ -254,7 +249,7 @@ TEST(TextSheetPages, TheWidestLineDecidesTheColumnsAndTheSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.characters);
         Sheets sheets;
-        std::vector<std::string> lines = CountedLines(50);
+        std::vector<std::string> lines = CountedLines(150);
         lines[17] = std::string(static_cast<std::size_t>(c.characters - 1), '7') + "=";
         sheets.WriteSheet(Joined(lines));
         const auto sheet = sheets.Open().sheet;
@@ -275,6 +270,101 @@ TEST(TextSheetPages, TheWidestLineDecidesTheColumnsAndTheSize) {
                 EXPECT_EQ(cell->font.family, "Arial") << element.name;
             }
         }
+    }
+}
+
+// A sheet of less than a page fills it for young pupils: the fewer its
+// lines, the larger its type, up to 24 points, in the fewest columns that
+// hold its rows at that size, the rows spread down the page; every line
+// shows once, in order, inside its place, and the key keeps the sheet's
+// places.
+TEST(TextSheetPages, ASheetOfLessThanAPageIsSetLargerDownThePage) {
+    const struct {
+        int lines;
+        double leastPoints, mostPoints;
+        int columns;
+    } cases[] = {
+        {1, 24, 24, 1},
+        {5, 24, 24, 1},
+        {20, 24, 24, 2},
+        {50, 18, 22, 3},
+    };
+    double larger = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Sheets sheets;
+        const std::vector<std::string> lines = CountedLines(c.lines);
+        std::vector<std::string> answers;
+        for (const std::string& line : lines) answers.push_back(line + "12");
+        sheets.WriteSheet(Joined(lines));
+        sheets.WriteAnswers("Sayfa kodu: X\r\n" + Joined(answers));
+        const TextSheetDocuments documents = sheets.Open();
+        const TextPageShape& shape = documents.sheet->Shape();
+        ASSERT_EQ(documents.sheet->PageCount(), 1);
+        EXPECT_GE(shape.points, c.leastPoints);
+        EXPECT_LE(shape.points, c.mostPoints);
+        EXPECT_LE(shape.points, larger) << "never smaller for fewer lines";
+        larger = shape.points;
+        EXPECT_EQ(shape.columns, c.columns);
+        EXPECT_GE(shape.rowPitch, 40 * 254.0 / 96) << "as far apart as on a full page, at least";
+
+        const WorksheetPage page = documents.sheet->Page(0);
+        ExpectCellsInPlace(page);
+        const std::vector<Shown> shown = ExercisesOf(page);
+        ASSERT_EQ(shown.size(), lines.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].number, std::to_string(i + 1) + ")");
+            EXPECT_EQ(shown[i].text, lines[i]);
+            EXPECT_EQ(page.Cell("Line" + std::to_string(i + 1)).font.points, shape.points);
+            EXPECT_GE(shown[i].lineBox.height, 60 * shape.points / 14) << "as tall as its type";
+        }
+        // The rows reach down the page, more than half of it.
+        if (c.lines > 1) {
+            const Box& last = shown[static_cast<std::size_t>(shape.rows - 1)].lineBox;
+            EXPECT_GT(last.top + last.height - shown[0].lineBox.top, page.BandHeight() / 2);
+        }
+        const WorksheetPage key = documents.key->Page(0);
+        const std::vector<Shown> keyed = ExercisesOf(key);
+        ASSERT_EQ(keyed.size(), shown.size());
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            EXPECT_EQ(keyed[i].lineBox.left, shown[i].lineBox.left);
+            EXPECT_EQ(keyed[i].lineBox.top, shown[i].lineBox.top);
+            EXPECT_EQ(keyed[i].text, answers[i]);
+        }
+    }
+    // A full page keeps the usual size and rows.
+    Sheets full;
+    full.WriteSheet(Joined(CountedLines(200)));
+    const auto sheet = full.Open().sheet;
+    EXPECT_EQ(sheet->Shape().points, 14);
+    EXPECT_EQ(sheet->Shape().rows, TextSheetDocument::kRows);
+}
+
+// A sheet's pupil line has a line to write on after each of its captions,
+// within the caption's room, below its base line and above the header
+// strip; the key's has none.
+TEST(TextSheetPages, ThePupilLineHasLinesToWriteOn) {
+    Sheets sheets;
+    sheets.WriteSheet(Joined(CountedLines(3)));
+    sheets.WriteAnswers("Sayfa kodu: X\r\n" + Joined(CountedLines(3)));
+    const TextSheetDocuments documents = sheets.Open();
+    const WorksheetPage page = documents.sheet->Page(0);
+    const WorksheetPage key = documents.key->Page(0);
+    const double header = page.Element("QRImage1").box.top;
+    for (const char* label : {"QRLabel55", "QRLabel56", "QRLabel57"}) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(page.Has(WritingLineName(label)));
+        const Box& line = page.Element(WritingLineName(label)).box;
+        const Box& caption = page.Element(label).box;
+        const PageLabel& shown = page.Label(label);
+        const double captionEnd = caption.left + EvenWidths().WidthOf(shown.caption, shown.font);
+        EXPECT_GT(line.left, captionEnd);
+        EXPECT_LT(line.left, captionEnd + 30);
+        EXPECT_NEAR(line.left + line.width, caption.left + *shown.room, 1e-9);
+        EXPECT_GT(line.top, caption.top + 30);
+        EXPECT_LT(line.top + line.height, header);
+        EXPECT_TRUE(std::holds_alternative<PageLine>(page.Element(WritingLineName(label)).body));
+        EXPECT_FALSE(key.Has(WritingLineName(label)));
     }
 }
 
@@ -379,14 +469,14 @@ TEST(TextSheetPages, TheKeyShowsEachAnswerWhereItsExerciseStands) {
     }
 }
 
-// The sheet leaves room for the widest answer as the key prints it; an
-// answer that cannot have that room is set smaller on the key, in the
-// sheet's columns, or, when even the least size would not hold it there,
-// the key is laid out on its own.
+// The sheet of more than a page leaves room for the widest answer as the
+// key prints it; an answer that cannot have that room is set smaller on the
+// key, in the sheet's columns, or, when even the least size would not hold
+// it there, the key is laid out on its own.
 TEST(TextSheetPages, TheRoomAfterTheLinesFollowsTheAnswers) {
     const auto open = [](int answerCharacters) {
         Sheets sheets;
-        const std::vector<std::string> lines = CountedLines(40);
+        const std::vector<std::string> lines = CountedLines(140);
         std::vector<std::string> answers;
         for (const std::string& line : lines) {
             answers.push_back(line + std::string(static_cast<std::size_t>(answerCharacters), 'a'));
@@ -496,7 +586,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
         }
     };
     Told told;
-    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &told);
+    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenWidths(), &told);
     // Each file once for its widths and once for its pages; the code line is
     // no part of the key.
     const std::string codeLine = "Sayfa kodu: X\r\n";
@@ -515,7 +605,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
     for (const std::size_t stop : {std::size_t{1}, told.steps.size()}) {
         Told stopping;
         stopping.stopAt = stop;
-        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenAdvances(), &stopping),
+        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenWidths(), &stopping),
                      Cancelled);
         EXPECT_EQ(stopping.steps.size(), stop);
     }

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "page/page_output.h"
+#include "page/page_text_measure.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
-#include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_sheet_pages.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
@@ -113,7 +113,7 @@ TEST_P(TextSheetRender, EveryExerciseAndAnswerIsWholeOnItsLineInsideThePage) {
     const std::vector<std::string> lines = testing::SplitLines(folder.Bytes());
     const TextSheetDocuments documents = OpenTextSheetDocuments(
         folder.Sheet(), where / kAnswerSheetName, {"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"},
-        MeasureTextSheetFont());
+        PageTextMeasure());
     ASSERT_NE(documents.key, nullptr);
     EXPECT_EQ(documents.sheet->LineCount(), static_cast<std::int64_t>(lines.size()));
     EXPECT_EQ(documents.key->LineCount(), documents.sheet->LineCount());
