@@ -26,7 +26,6 @@
 #include "page/page_output.h"
 #include "page/page_text_measure.h"
 #include "sheet/class_set.h"
-#include "sidebyside/text_sheet_measure.h"
 #include "sidebyside/text_subject.h"
 
 namespace tarvek {
@@ -42,11 +41,11 @@ const SheetFurniture kFurniture{"Ayşe Öğretmen", "22/12/2026"};
 // The subjects of every window, as the window has them.
 struct Subjects {
     PageTextMeasure measure;
-    ColumnSubject full{ColumnSheet::Full};
-    ColumnSubject half{ColumnSheet::Half};
+    ColumnSubject full{ColumnSheet::Full, measure};
+    ColumnSubject half{ColumnSheet::Half, measure};
     FractionSubject fraction;
     NumberSubject number{measure};
-    TextSubject text{MeasureTextSheetFont()};
+    TextSubject text{measure};
     MixedSubject mixed{{&full, &half, &fraction, &number, &text}, measure};
     Subjects() { mixed.SetHeading("4-B Haftalık Tekrar"); }
 };

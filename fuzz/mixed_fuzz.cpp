@@ -16,6 +16,7 @@
 
 #include "column/column_subject.h"
 #include "fraction/fraction_subject.h"
+#include "fuzz/byte_widths.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzzed_seam.h"
 #include "ground/error.h"
@@ -27,22 +28,6 @@
 namespace {
 
 using tarvek::fuzz::Check;
-
-class ByteWidths : public tarvek::TextMeasure {
-public:
-    double WidthOf(std::string_view text, const tarvek::PageFont& font) const override {
-        return static_cast<double>(text.size()) * font.points * 0.8;
-    }
-};
-
-const tarvek::ByteAdvances& EvenAdvances() {
-    static const tarvek::ByteAdvances advances = [] {
-        tarvek::ByteAdvances a{};
-        a.fill(20);
-        return a;
-    }();
-    return advances;
-}
 
 // The settings seam holds the fuzzed templates.
 class Settings : public tarvek::fuzz::FuzzedSeam {
@@ -56,12 +41,12 @@ private:
 };
 
 struct Subjects {
-    ByteWidths measure;
-    tarvek::ColumnSubject full{tarvek::ColumnSheet::Full};
-    tarvek::ColumnSubject half{tarvek::ColumnSheet::Half};
+    tarvek::fuzz::ByteWidths measure;
+    tarvek::ColumnSubject full{tarvek::ColumnSheet::Full, measure};
+    tarvek::ColumnSubject half{tarvek::ColumnSheet::Half, measure};
     tarvek::FractionSubject fraction;
     tarvek::NumberSubject number{measure};
-    tarvek::TextSubject text{EvenAdvances()};
+    tarvek::TextSubject text{measure};
     tarvek::MixedSubject mixed{{&full, &half, &fraction, &number, &text}, measure};
 };
 

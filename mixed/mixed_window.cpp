@@ -19,7 +19,6 @@
 #include "mixed/section_choices.h"
 #include "page/print_notes.h"
 #include "sheet/class_row.h"
-#include "sidebyside/text_sheet_measure.h"
 
 namespace tarvek {
 
@@ -48,7 +47,6 @@ void OpenOver(QDialog& dialog) {
 // pressed.
 TFormTarvekKarma::TFormTarvekKarma(AppContext& context)
     : PageSheetWindow(context, subject_),
-      text_(MeasureTextSheetFont()),
       subject_({&fullColumn_, &halfColumn_, &fraction_, &number_, &text_}, measure_),
       templates_(context.seam, subject_) {
     namespace texts = mixed_texts;

@@ -61,11 +61,11 @@ private:
     void CheckCodeOf(const std::vector<Section>& sections) const;
 
     PageTextMeasure measure_;
-    ColumnSubject fullColumn_{ColumnSheet::Full};
-    ColumnSubject halfColumn_{ColumnSheet::Half};
+    ColumnSubject fullColumn_{ColumnSheet::Full, measure_};
+    ColumnSubject halfColumn_{ColumnSheet::Half, measure_};
     FractionSubject fraction_;
     NumberSubject number_{measure_};
-    TextSubject text_;
+    TextSubject text_{measure_};
     MixedSubject subject_;
     MixedTemplates templates_;
     Composition composition_;

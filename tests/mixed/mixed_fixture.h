@@ -23,22 +23,13 @@ public:
     }
 };
 
-inline const ByteAdvances& EvenAdvances() {
-    static const ByteAdvances advances = [] {
-        ByteAdvances a{};
-        a.fill(20);
-        return a;
-    }();
-    return advances;
-}
-
 struct MixedFixture {
     ByteMeasure measure;
-    ColumnSubject fullColumn{ColumnSheet::Full};
-    ColumnSubject halfColumn{ColumnSheet::Half};
+    ColumnSubject fullColumn{ColumnSheet::Full, measure};
+    ColumnSubject halfColumn{ColumnSheet::Half, measure};
     FractionSubject fraction;
     NumberSubject number{measure};
-    TextSubject text{EvenAdvances()};
+    TextSubject text{measure};
     MixedSubject mixed{{&fullColumn, &halfColumn, &fraction, &number, &text}, measure};
 };
 
