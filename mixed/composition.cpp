@@ -57,6 +57,13 @@ void CheckNewSection(const Composition& composition, int count) {
     if (withNew > kMostProblems) throw TarvekError(mixed_texts::TooManyProblems(kMostProblems, withNew));
 }
 
+void CheckCodeFits(const std::vector<Section>& sections) {
+    const SheetRecipe longest{SheetWindow::Mixed, 0, kShortStates - 1, RecipeValues(sections)};
+    if (EncodeSheetCode(longest).size() > kMostCodeCharacters) {
+        throw TarvekError(mixed_texts::CodeTooLong(kMostCodeCharacters));
+    }
+}
+
 void CheckHasSections(const Composition& composition) {
     if (composition.sections.empty()) throw TarvekError(mixed_texts::kNoSection);
 }

@@ -8,6 +8,7 @@
 // problems keep. The limits of a composition, and the composition as the
 // values of a sheet's recipe.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ namespace tarvek {
 inline constexpr int kMostSections = 8;
 inline constexpr int kMostSectionProblems = 50;
 inline constexpr int kMostProblems = 100;
+// A mixed sheet begins from a state below this, so that its code is short;
+// and its code, dashes counted, is at most so long: as long as the footer's
+// two lines of the code show in their size.
+inline constexpr std::uint64_t kShortStates = std::uint64_t{1} << 24;
+inline constexpr std::size_t kMostCodeCharacters = 100;
 
 struct Section {
     SheetWindow window = SheetWindow::FullColumn;
@@ -51,6 +57,9 @@ int ProblemCount(const Composition& composition);
 // sections already, the count is below 1 or above kMostSectionProblems, or
 // the sheet would hold more than kMostProblems.
 void CheckNewSection(const Composition& composition, int count);
+// Raises an error with a Turkish message, naming the limit, when the code of
+// a sheet of the sections would be longer than kMostCodeCharacters.
+void CheckCodeFits(const std::vector<Section>& sections);
 // Raises the message CheckChoice gives for a composition of no section.
 void CheckHasSections(const Composition& composition);
 

@@ -94,8 +94,6 @@ std::string InstructionOf(const std::string& asked, const std::vector<Problem>& 
 // writes in few characters: when the source stands elsewhere, a state is
 // drawn from it and the source set to it. A sheet made again from its code
 // begins where it began.
-constexpr std::uint64_t kShortStates = std::uint64_t{1} << 24;
-
 void StartShort(RandomSource& random) {
     if (random.State() < kShortStates) return;
     const auto high = static_cast<std::uint64_t>(random.Rand15());

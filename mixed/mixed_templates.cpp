@@ -213,6 +213,11 @@ Composition MixedTemplates::Open(const std::string& name) const {
         }
         composition.sections.push_back(std::move(section));
     }
+    try {
+        CheckCodeFits(composition.sections);
+    } catch (const TarvekError& error) {
+        throw stale(error.what());
+    }
     return composition;
 }
 

@@ -44,6 +44,11 @@ std::string LimitNotKept(const std::string& caption) {
     return "\"" + caption + "\" bölümü için sınırlarına uyan yeterince işlem bulunamadı.";
 }
 
+std::string CodeTooLong(std::size_t most) {
+    return "Bu bölümlerle sayfa kodu, sayfadan okunup yazılamayacak kadar uzun olur (en çok " + std::to_string(most) +
+           " karakter). Daha az bölümle ya da daha küçük değerlerle deneyiniz.";
+}
+
 std::string ReplaceTemplate(const std::string& name) {
     return "\"" + name + "\" adında bir şablon zaten var. Yerine bu şablon kaydedilsin mi?";
 }

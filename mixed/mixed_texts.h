@@ -5,6 +5,7 @@
 // buttons, its dialogs, the instructions and captions on the pages, and
 // every message. One table, as every window keeps its own.
 
+#include <cstddef>
 #include <string>
 
 namespace tarvek::mixed_texts {
@@ -87,6 +88,9 @@ std::string TooManyProblems(int most, int withNew);
 inline constexpr const char* kProblemCountField = "İşlem sayısı";
 // When a section's problems cannot keep its limit.
 std::string LimitNotKept(const std::string& caption);
+// When a sheet of the sections would have a code too long to type again
+// from its page.
+std::string CodeTooLong(std::size_t most);
 inline constexpr const char* kNoScratchFolder = "Karma ödev hazırlanamadı: geçici klasör oluşturulamadı";
 inline constexpr const char* kReplaceSections = "Bölüm listesi seçtiğiniz hazır ödevlerle değiştirilsin mi?";
 

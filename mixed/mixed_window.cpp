@@ -153,10 +153,6 @@ void TFormTarvekKarma::SelectionChanged() {
     ButtonAsagi->setEnabled(row >= 0 && row < last);
 }
 
-void TFormTarvekKarma::CheckCodeOf(const std::vector<Section>& sections) const {
-    EncodeSheetCode(SheetRecipe{SheetWindow::Mixed, 0, ~0ull, RecipeValues(sections)});
-}
-
 void TFormTarvekKarma::ButtonBolumEkleClick() {
     if (static_cast<int>(composition_.sections.size()) >= kMostSections) {
         throw TarvekError(mixed_texts::TooManySections(kMostSections));
@@ -178,7 +174,7 @@ void TFormTarvekKarma::AddSection(SectionDialog& dialog) {
         subject_.MakeSection(dialog.Window(), choice, count, context_.seam, context_.random);
     std::vector<Section> sections = composition_.sections;
     sections.push_back(made.section);
-    CheckCodeOf(sections);
+    CheckCodeFits(sections);
     composition_.sections = std::move(sections);
     dialog.accept();
     SectionsChanged(static_cast<int>(composition_.sections.size()) - 1);
@@ -221,7 +217,7 @@ void TFormTarvekKarma::FillPresets(PresetsDialog& dialog) {
         CheckNewSection(filled, section.count);
         filled.sections.push_back(section);
     }
-    CheckCodeOf(filled.sections);
+    CheckCodeFits(filled.sections);
     if (!composition_.sections.empty() &&
         !context_.seam.AskYesNo(config::kPublisherCaption, mixed_texts::kReplaceSections)) {
         return;

@@ -57,8 +57,6 @@ private:
     // before is of other sections, and goes.
     void SectionsChanged(int selected);
     void SelectionChanged();
-    // The code the sections would give fits a code.
-    void CheckCodeOf(const std::vector<Section>& sections) const;
 
     PageTextMeasure measure_;
     ColumnSubject fullColumn_{ColumnSheet::Full, measure_};

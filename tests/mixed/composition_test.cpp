@@ -67,6 +67,31 @@ TEST(MixedComposition, ASectionIsRefusedBeyondTheLimitsWithAMessageThatSaysThem)
     EXPECT_THROW(CheckHasSections(empty), TarvekError);
 }
 
+TEST(MixedComposition, ASheetWhoseCodeWouldNotShowInItsSizeIsRefused) {
+    // Eight sections of the teacher's own of every window: about 80
+    // characters.
+    const std::vector<Section> every = {
+        Own(SheetWindow::FullColumn, 14, {9, 9, 1}, 6),
+        Own(SheetWindow::FullColumn, 3, {2}, 10),
+        Own(SheetWindow::SideBySide, 402, {5, 4, 1, 1}, 5),
+        Own(SheetWindow::Fraction, 12, {}, 4),
+        Own(SheetWindow::Number, 1, {6, 1}, 3),
+        Own(SheetWindow::HalfColumn, 11, {4, 9}, 8),
+        Own(SheetWindow::HalfColumn, 12, {3, 2, 5}, 8),
+        Own(SheetWindow::SideBySide, 603, {6, 0, 0, 0}, 6),
+    };
+    EXPECT_NO_THROW(CheckCodeFits(every));
+    EXPECT_NO_THROW(CheckCodeFits(std::vector<Section>(8, SectionOf(*FindPresetSection(40)))));
+    // Typed values as large as a list takes.
+    const std::vector<Section> large(5, Own(SheetWindow::SideBySide, 401, {12, 900000000, 900000000, 1}, 12));
+    try {
+        CheckCodeFits(large);
+        FAIL() << "fits";
+    } catch (const TarvekError& error) {
+        EXPECT_NE(std::string(error.what()).find("en çok 100 karakter"), std::string::npos) << error.what();
+    }
+}
+
 TEST(MixedComposition, SectionsComeBackFromTheirRecipeValues) {
     const PresetSection& division = *FindPresetSection(24);
     Section fewer = SectionOf(division);

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -27,6 +29,8 @@
 #include "mixed/mixed_texts.h"
 #include "mixed/presets.h"
 #include "page/page_preview.h"
+#include "page/page_renderer.h"
+#include "page/page_skeletons.h"
 #include "sheet/sheet_code.h"
 #include "tests/support/caption_ink.h"
 #include "tests/support/scripted_seam.h"
@@ -444,6 +448,28 @@ TEST_F(MixedWindowTest, AClassSetHasEveryPupilsOwnSheet) {
     EXPECT_EQ(codes.size(), 3u) << "three sheets, each with its own code on all its pages";
     EXPECT_NE(codes[0], codes[1]);
     EXPECT_TRUE(seam.errors.empty());
+}
+
+// The longest code a mixed sheet may have is shown whole in the footer's two
+// lines, in the code's own size, as the printer draws it.
+TEST(MixedPage, TheLongestCodeShowsWholeInItsSize) {
+    std::string code;
+    for (std::size_t k = 0; code.size() < kMostCodeCharacters; ++k) {
+        if (k > 0 && k % 4 == 0) code += '-';
+        code += "W8MX"[k % 4];
+    }
+    WorksheetPage page = MakePageSkeleton(PageKind::Mixed);
+    SetSheetCode(page, PageKind::Mixed, code);
+    const PageLabel designed = page.Label(kSheetCodeLabel);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter printer(&pdf);
+    printer.setResolution(1200);
+    const DrawnLabel drawn = LayOutLabel(page, page.Element(kSheetCodeLabel), printer);
+    QString shown;
+    for (const QString& line : drawn.lines) shown += line;
+    EXPECT_EQ(shown.toStdString(), SheetCodeLine(code));
+    EXPECT_EQ(drawn.font.pointSizeF(), designed.font.points);
 }
 
 }  // namespace
