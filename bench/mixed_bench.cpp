@@ -18,15 +18,11 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "column/column_subject.h"
-#include "fraction/fraction_subject.h"
 #include "mixed/mixed_subject.h"
 #include "mixed/presets.h"
-#include "numbers/number_subject.h"
 #include "page/page_output.h"
 #include "page/page_text_measure.h"
 #include "sheet/class_set.h"
-#include "sidebyside/text_subject.h"
 
 namespace tarvek {
 namespace {
@@ -41,12 +37,8 @@ const SheetFurniture kFurniture{"Ayşe Öğretmen", "22/12/2026"};
 // The subjects of every window, as the window has them.
 struct Subjects {
     PageTextMeasure measure;
-    ColumnSubject full{ColumnSheet::Full, measure};
-    ColumnSubject half{ColumnSheet::Half, measure};
-    FractionSubject fraction;
-    NumberSubject number{measure};
-    TextSubject text{measure};
-    MixedSubject mixed{{&full, &half, &fraction, &number, &text}, measure};
+    EverySubject every{measure};
+    MixedSubject& mixed = every.mixed;
     Subjects() { mixed.SetHeading("4-B Haftalık Tekrar"); }
 };
 

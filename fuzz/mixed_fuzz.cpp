@@ -14,16 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "column/column_subject.h"
-#include "fraction/fraction_subject.h"
 #include "fuzz/byte_widths.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzzed_seam.h"
 #include "ground/error.h"
 #include "mixed/mixed_subject.h"
 #include "mixed/mixed_templates.h"
-#include "numbers/number_subject.h"
-#include "sidebyside/text_subject.h"
 
 namespace {
 
@@ -42,12 +38,8 @@ private:
 
 struct Subjects {
     tarvek::fuzz::ByteWidths measure;
-    tarvek::ColumnSubject full{tarvek::ColumnSheet::Full, measure};
-    tarvek::ColumnSubject half{tarvek::ColumnSheet::Half, measure};
-    tarvek::FractionSubject fraction;
-    tarvek::NumberSubject number{measure};
-    tarvek::TextSubject text{measure};
-    tarvek::MixedSubject mixed{{&full, &half, &fraction, &number, &text}, measure};
+    tarvek::EverySubject every{measure};
+    const tarvek::MixedSubject& mixed = every.mixed;
 };
 
 void Code(const Subjects& subjects, std::string_view typed) {

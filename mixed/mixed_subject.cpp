@@ -278,4 +278,11 @@ std::shared_ptr<const ProblemList> MixedMadeSheet::Problems() const {
     return std::make_shared<const MixedProblems>(std::make_shared<const MixedMadeSheet>(*this));
 }
 
+EverySubject::EverySubject(const TextMeasure& measure)
+    : fullColumn(ColumnSheet::Full, measure),
+      halfColumn(ColumnSheet::Half, measure),
+      number(measure),
+      text(measure),
+      mixed({&fullColumn, &halfColumn, &fraction, &number, &text}, measure) {}
+
 }  // namespace tarvek

@@ -18,10 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "column/column_subject.h"
+#include "fraction/fraction_subject.h"
 #include "mixed/composition.h"
 #include "mixed/mixed_pages.h"
+#include "numbers/number_subject.h"
 #include "page/text_measure.h"
 #include "sheet/subject.h"
+#include "sidebyside/text_subject.h"
 
 namespace tarvek {
 
@@ -120,6 +124,22 @@ private:
     std::vector<DrawnSection> sections_;
     const TextMeasure& measure_;
     std::shared_ptr<const MixedPagesDocument::Sheet> pages_;
+};
+
+// The subjects of every window, their texts measured by one measure, and
+// the mixed sheet's over them: what the mixed sheet's window has.
+struct EverySubject {
+    // The measure outlives them.
+    explicit EverySubject(const TextMeasure& measure);
+    EverySubject(const EverySubject&) = delete;
+    EverySubject& operator=(const EverySubject&) = delete;
+
+    ColumnSubject fullColumn;
+    ColumnSubject halfColumn;
+    FractionSubject fraction;
+    NumberSubject number;
+    TextSubject text;
+    MixedSubject mixed;
 };
 
 }  // namespace tarvek

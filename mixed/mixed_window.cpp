@@ -46,9 +46,7 @@ void OpenOver(QDialog& dialog) {
 // keeps a reference to the mixed one and uses it only when a button is
 // pressed.
 TFormTarvekKarma::TFormTarvekKarma(AppContext& context)
-    : PageSheetWindow(context, subject_),
-      subject_({&fullColumn_, &halfColumn_, &fraction_, &number_, &text_}, measure_),
-      templates_(context.seam, subject_) {
+    : PageSheetWindow(context, subjects_.mixed), templates_(context.seam, subject_) {
     namespace texts = mixed_texts;
     setObjectName("FormTarvekKarma");
     SetUpFixedWindow(*this, texts::kCaption, kClientWidth, kRowsTop + kKeyRowHeight + kClassRowHeight + 25);

@@ -11,16 +11,12 @@
 
 #include <vector>
 
-#include "column/column_subject.h"
-#include "fraction/fraction_subject.h"
 #include "mixed/composition.h"
 #include "mixed/mixed_dialogs.h"
 #include "mixed/mixed_subject.h"
 #include "mixed/mixed_templates.h"
-#include "numbers/number_subject.h"
 #include "page/page_text_measure.h"
 #include "sheet/page_sheet_window.h"
-#include "sidebyside/text_subject.h"
 
 class QLabel;
 class QLineEdit;
@@ -59,12 +55,8 @@ private:
     void SelectionChanged();
 
     PageTextMeasure measure_;
-    ColumnSubject fullColumn_{ColumnSheet::Full, measure_};
-    ColumnSubject halfColumn_{ColumnSheet::Half, measure_};
-    FractionSubject fraction_;
-    NumberSubject number_{measure_};
-    TextSubject text_{measure_};
-    MixedSubject subject_;
+    EverySubject subjects_{measure_};
+    MixedSubject& subject_ = subjects_.mixed;
     MixedTemplates templates_;
     Composition composition_;
 

@@ -6,12 +6,8 @@
 
 #include <string_view>
 
-#include "column/column_subject.h"
-#include "fraction/fraction_subject.h"
 #include "mixed/mixed_subject.h"
-#include "numbers/number_subject.h"
 #include "page/text_measure.h"
-#include "sidebyside/text_subject.h"
 
 namespace tarvek::testing {
 
@@ -25,12 +21,8 @@ public:
 
 struct MixedFixture {
     ByteMeasure measure;
-    ColumnSubject fullColumn{ColumnSheet::Full, measure};
-    ColumnSubject halfColumn{ColumnSheet::Half, measure};
-    FractionSubject fraction;
-    NumberSubject number{measure};
-    TextSubject text{measure};
-    MixedSubject mixed{{&fullColumn, &halfColumn, &fraction, &number, &text}, measure};
+    EverySubject subjects{measure};
+    MixedSubject& mixed = subjects.mixed;
 };
 
 }  // namespace tarvek::testing
