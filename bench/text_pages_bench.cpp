@@ -48,8 +48,7 @@ const std::filesystem::path& Folder() {
 }
 
 TextSheetDocuments Open() {
-    return OpenTextSheetDocuments(Folder() / kTextSheetName, Folder() / kAnswerSheetName,
-                                  {"Tarvek - İleri bölme", "", "22/12/2026"}, PageTextMeasure());
+    return OpenTextSheetDocuments(Folder() / kTextSheetName, Folder() / kAnswerSheetName, PageTextMeasure());
 }
 
 void BM_MillionLinesToDocuments(benchmark::State& state) {

@@ -69,7 +69,6 @@ constexpr double kLowestRowBottom = kFirstRowTop + (TextSheetDocument::kRows - 1
 constexpr double kWritingLineTop = 40;
 constexpr double kWritingLineHeight = 8;
 constexpr double kWritingLineAfterCaption = 15;
-constexpr const char* kKeyTitle = " - Cevap anahtarı";
 
 // Rows are read from a buffer that holds at least this much of the file
 // ahead of the row, or all of the file that is left: more than any row can
@@ -378,11 +377,8 @@ TextPageShape KeyShapeOf(const TextPageShape& sheet, const FileWidths& key, doub
     return ShapeOf(key, numberWidth, std::nullopt);
 }
 
-WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::string& code,
-                      const TextMeasure& measure) {
+WorksheetPage FrameOf(bool key, const TextMeasure& measure) {
     WorksheetPage page = MakePageSkeleton(PageKind::TextSheet);
-    const TeacherAndDateLabels labels = TeacherAndDateLabelsOf(PageKind::TextSheet);
-    WriteTeacherAndDate(page, labels.teacher, labels.date, furniture.teacher, furniture.date);
     if (key) SetAnswerKeyHeading(page, PageKind::TextSheet, "");
     // A sheet's pupil line has a line to write on after each caption.
     const PupilLineLabels pupil = PupilLineLabelsOf(PageKind::TextSheet);
@@ -396,7 +392,6 @@ WorksheetPage FrameOf(const TextSheetFurniture& furniture, bool key, const std::
             page.AddLine(WritingLineName(name), Box{left, kWritingLineTop, right - left, kWritingLineHeight}, 1);
         }
     }
-    if (!code.empty()) SetSheetCode(page, PageKind::TextSheet, ShownText(code));
     page.AddLabel(kPageNumberLabel, kPageNumberLeft, kPageNumberTop, kLabelHeight, "", FurnitureFont());
     return page;
 }
@@ -497,13 +492,12 @@ private:
 
 TextSheetDocument::TextSheetDocument(std::shared_ptr<const SafeReader> file, std::int64_t firstLine,
                                      std::int64_t lineCount, TextPageShape shape, const ByteAdvances& advances,
-                                     std::string title, WorksheetPage frame, Progress* progress)
+                                     WorksheetPage frame, Progress* progress)
     : file_(std::move(file)),
       firstLine_(firstLine),
       lineCount_(lineCount),
       shape_(shape),
       advances_(Scaled(Floored(advances), shape.points)),
-      title_(std::move(title)),
       frame_(std::move(frame)) {
     // The second reading through: where the pages begin.
     ProgressTeller teller(progress, file_->Size() - firstLine_);
@@ -584,8 +578,7 @@ WorksheetPage TextSheetDocument::Page(int index) const {
 }
 
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                                          const TextSheetFurniture& furniture, const TextMeasure& measure,
-                                          Progress* progress) {
+                                          const TextMeasure& measure, Progress* progress) {
     const ByteAdvances advances = MeasureBytes(measure);
     const auto sheetFile = std::make_shared<const SafeReader>(sheet);
     std::shared_ptr<const SafeReader> answerFile;
@@ -620,15 +613,13 @@ TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, co
     const double numberWidth = WidthOf(NumberText(std::max<std::int64_t>(numbered - 1, 0)), floored);
     const TextPageShape sheetShape = ShapeOf(widths.sheet, numberWidth, answerFile ? widths.widestAnswer : 0.0);
 
-    const std::string sheetCode = code ? code->code : "";
     TextSheetDocuments documents;
     documents.sheet = std::make_shared<const TextSheetDocument>(sheetFile, 0, widths.sheet.lines, sheetShape, advances,
-                                                                furniture.title,
-                                                                FrameOf(furniture, false, sheetCode, measure), pass(1));
+                                                                FrameOf(false, measure), pass(1));
     if (answerFile) {
         documents.key = std::make_shared<const TextSheetDocument>(
             answerFile, keyStart, widths.key.lines, KeyShapeOf(sheetShape, widths.key, numberWidth), advances,
-            furniture.title + kKeyTitle, FrameOf(furniture, true, sheetCode, measure), pass(2));
+            FrameOf(true, measure), pass(2));
     }
     return documents;
 }

@@ -4,9 +4,9 @@
 // A text sheet as pages: the lines of "Tarvek.txt" as they stand in the
 // file, set on A4 in as many columns as fit the widest line, each numbered
 // and followed by room for its answer, under the pupil line (with a line to
-// write on after each of its captions) and over the teacher and date line
-// of every sheet, continued on further pages numbered "1/3", "2/3" ... in
-// the footer. A sheet that takes less than a page is set larger, up to a
+// write on after each of its captions), continued on further pages numbered
+// "1/3", "2/3" ... in the footer. The teacher and date line and the code
+// are written on them as on every sheet's pages (sheet/sheet_documents.h). A sheet that takes less than a page is set larger, up to a
 // size for first graders, its rows spread down the page. The answer file
 // gives the key the same way: where the answers fit the sheet's columns,
 // each stands where its exercise stands on the sheet.
@@ -55,13 +55,6 @@ std::string ShownText(std::string_view bytes);
 using ByteAdvances = std::array<double, 256>;
 ByteAdvances MeasureBytes(const TextMeasure& measure);
 
-// What the pages carry besides the lines.
-struct TextSheetFurniture {
-    std::string title;    // the sheet's; the key's adds " - Cevap anahtarı"
-    std::string teacher;  // the teacher and date line, as WriteTeacherAndDate takes it
-    std::string date;
-};
-
 // Where a page begins: the byte its first row begins at, and the line that
 // row is of (from 0); a row that goes on with a line wrapped from the page
 // before has no number.
@@ -94,10 +87,10 @@ public:
     static constexpr int kRows = 24;
 
     TextSheetDocument(std::shared_ptr<const SafeReader> file, std::int64_t firstLine, std::int64_t lineCount,
-                      TextPageShape shape, const ByteAdvances& advances, std::string title, WorksheetPage frame,
-                      Progress* progress);
+                      TextPageShape shape, const ByteAdvances& advances, WorksheetPage frame, Progress* progress);
 
-    std::string Title() const override { return title_; }
+    // The pages are named by the documents that show them.
+    std::string Title() const override { return {}; }
     int PageCount() const override { return pageCount_; }
     WorksheetPage Page(int index) const override;
 
@@ -116,7 +109,6 @@ private:
     std::int64_t lineCount_;
     TextPageShape shape_;
     ByteAdvances advances_;  // at shape_.points, as laid out
-    std::string title_;
     WorksheetPage frame_;  // the furniture of every page
     int pageCount_ = 0;
     // The beginning of every `stride_`-th page.
@@ -130,12 +122,11 @@ struct TextSheetDocuments {
 };
 
 // The sheet of the file and, when the answer file is there and opens with
-// its code line (SheetCodeLine), its key; the pages of both carry the code.
-// The texts are as wide as the measure says. Raises an error that names the
+// its code line (SheetCodeLine), its key. The texts are as wide as the
+// measure says. Raises an error that names the
 // file when the sheet cannot be read; an answer file that cannot be read
 // leaves only the key out.
 TextSheetDocuments OpenTextSheetDocuments(const std::filesystem::path& sheet, const std::filesystem::path& answers,
-                                          const TextSheetFurniture& furniture, const TextMeasure& measure,
-                                          Progress* progress = nullptr);
+                                          const TextMeasure& measure, Progress* progress = nullptr);
 
 }  // namespace tarvek

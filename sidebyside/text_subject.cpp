@@ -284,7 +284,7 @@ std::string TextMadeSheet::Asked() const {
 bool TextMadeSheet::HasProblems() const { return !recipe_.values.empty() && recipe_.values[0] > 0; }
 
 void TextMadeSheet::Open(Progress* progress) const {
-    if (!documents_) documents_ = OpenTextSheetDocuments(files_.sheet, files_.answers, {}, measure_, progress);
+    if (!documents_) documents_ = OpenTextSheetDocuments(files_.sheet, files_.answers, measure_, progress);
 }
 
 SheetPages TextMadeSheet::Pages(SheetSide side) const {

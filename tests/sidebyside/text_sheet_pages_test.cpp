@@ -25,7 +25,10 @@
 
 #include "ground/error.h"
 #include "ground/safe_reader.h"
+#include "sheet/sheet_documents.h"
+#include "sidebyside/text_subject.h"
 #include "tests/sidebyside/even_widths.h"
+#include "tests/support/scripted_seam.h"
 #include "tests/support/test_folders.h"
 
 namespace tarvek {
@@ -35,7 +38,6 @@ namespace fs = std::filesystem;
 
 using testing::EvenWidths;
 
-const TextSheetFurniture kFurniture{"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"};
 
 // A folder with a sheet and, when asked, its answer file.
 class Sheets {
@@ -50,7 +52,7 @@ public:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    TextSheetDocuments Open() const { return OpenTextSheetDocuments(Sheet(), Answers(), kFurniture, EvenWidths()); }
+    TextSheetDocuments Open() const { return OpenTextSheetDocuments(Sheet(), Answers(), EvenWidths()); }
 
 private:
     testing::TemporaryFolder folder_;
@@ -156,7 +158,6 @@ TEST(TextSheetPages, ShowTheLinesAsTheFileHoldsThemWithTheirNumbers) {
     EXPECT_EQ(documents.key, nullptr);
     ASSERT_EQ(documents.sheet->PageCount(), 1);
     EXPECT_EQ(documents.sheet->LineCount(), 6);
-    EXPECT_EQ(documents.sheet->Title(), "Tarvek - Deneme");
     const WorksheetPage page = documents.sheet->Page(0);
     std::vector<std::pair<std::string, std::string>> seen;
     for (const Shown& exercise : ExercisesOf(page)) seen.emplace_back(exercise.number, exercise.text);
@@ -167,16 +168,14 @@ TEST(TextSheetPages, ShowTheLinesAsTheFileHoldsThemWithTheirNumbers) {
                                                                        {"5)", "3 +4="},
                                                                        {"6)", "8-3="}}));
     ExpectCellsInPlace(page);
-    // The furniture of every sheet: the pupil line, the teacher and date
-    // line; a sheet of one page has no page number.
+    // The furniture of every sheet: the pupil line; a sheet of one page has
+    // no page number. The teacher and date line and the code are the sheet
+    // layer's to write.
     EXPECT_EQ(page.PaperKind(), Paper::A4);
     EXPECT_EQ(page.Label("QRLabel55").caption, "Adı Soyadı:");
     EXPECT_EQ(page.Label("QRLabel56").caption, "Sınıfı:");
     EXPECT_EQ(page.Label("QRLabel57").caption, "Nu.:");
-    EXPECT_EQ(page.Label("QRLabel53").caption, "Hazırlayan: Ayşe Öğretmen");
-    EXPECT_EQ(page.Label("QRLabel54").caption, "22/12/2026");
     EXPECT_EQ(page.Label("PageNumber").caption, "");
-    // Without its answer file the sheet has no code.
     EXPECT_EQ(page.Label("SheetCode").caption, "");
     EXPECT_TRUE(page.Has("QRImage1") && page.Has("QRImage2"));
 }
@@ -441,7 +440,6 @@ TEST(TextSheetPages, TheKeyShowsEachAnswerWhereItsExerciseStands) {
     sheets.WriteAnswers("Sayfa kodu: ABCD-EFGH\r\n" + Joined(answers));
     const TextSheetDocuments documents = sheets.Open();
     ASSERT_NE(documents.key, nullptr);
-    EXPECT_EQ(documents.key->Title(), "Tarvek - Deneme - Cevap anahtarı");
     EXPECT_EQ(documents.key->LineCount(), 130);
     ASSERT_EQ(documents.key->PageCount(), documents.sheet->PageCount());
     EXPECT_GT(documents.sheet->PageCount(), 1);
@@ -460,9 +458,6 @@ TEST(TextSheetPages, TheKeyShowsEachAnswerWhereItsExerciseStands) {
             EXPECT_EQ(keyed[i].text, answers[static_cast<std::size_t>(line)]);
         }
         EXPECT_EQ(keyPage.Label("QRLabel55").caption, "Cevap anahtarı");
-        // Both carry the sheet's code.
-        EXPECT_EQ(sheetPage.Label("SheetCode").caption, "Sayfa kodu: ABCD-EFGH");
-        EXPECT_EQ(keyPage.Label("SheetCode").caption, "Sayfa kodu: ABCD-EFGH");
         EXPECT_EQ(keyPage.Label("QRLabel56").caption, "");
         EXPECT_EQ(keyPage.Label("PageNumber").caption, sheetPage.Label("PageNumber").caption);
         ExpectCellsInPlace(keyPage);
@@ -586,7 +581,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
         }
     };
     Told told;
-    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenWidths(), &told);
+    OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), EvenWidths(), &told);
     // Each file once for its widths and once for its pages; the code line is
     // no part of the key.
     const std::string codeLine = "Sayfa kodu: X\r\n";
@@ -605,7 +600,7 @@ TEST(TextSheetPages, TheReadingThroughIsToldAndCanBeStopped) {
     for (const std::size_t stop : {std::size_t{1}, told.steps.size()}) {
         Told stopping;
         stopping.stopAt = stop;
-        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), kFurniture, EvenWidths(), &stopping),
+        EXPECT_THROW(OpenTextSheetDocuments(sheets.Sheet(), sheets.Answers(), EvenWidths(), &stopping),
                      Cancelled);
         EXPECT_EQ(stopping.steps.size(), stop);
     }
@@ -670,6 +665,36 @@ TEST(SafeReader, KeepsReadingTheSheetItOpenedAndRefusesOneChangedInPlace) {
         EXPECT_NE(std::string(error.what()).find("başka bir programca değiştirildi"), std::string::npos)
             << error.what();
     }
+}
+
+// A sheet's pages as the window shows them: every page of the sheet and of
+// its key carries the teacher and date line and the sheet's code, and the
+// documents are named after the sheet's group of kinds and the window.
+TEST(TextSheetPages, EveryPageOfASheetAndItsKeyCarriesItsFurniture) {
+    testing::TemporaryFolder folder;
+    const SheetFiles files{folder.path() / "Tarvek.txt", folder.path() / "Tarvek Cevap.txt"};
+    const testing::EvenWidths widths;
+    const TextSubject subject(widths);
+    RandomSource random;
+    random.SeedRand(3);
+    testing::ScriptedSeam seam;
+    Making making{random, seam, nullptr, &files};
+    const SharedSheet sheet = subject.Make({402, {"80", "5", "2"}, true}, making);
+    const PreviewDocuments documents = SheetDocuments(sheet, {"Ayşe Öğretmen", "22/12/2026"});
+    EXPECT_EQ(documents.sheet->Title(), "Tarvek - Bölme (Yan Yana!)");
+    ASSERT_NE(documents.key, nullptr);
+    EXPECT_EQ(documents.key->Title(), "Tarvek - Bölme (Yan Yana!) - Cevap anahtarı");
+    ASSERT_GT(documents.sheet->PageCount(), 1);
+    const std::string code = SheetCodeLine(EncodeSheetCode(sheet->Recipe()));
+    for (const SharedDocument& document : {documents.sheet, documents.key}) {
+        for (int page = 0; page < document->PageCount(); ++page) {
+            const WorksheetPage shown = document->Page(page);
+            EXPECT_EQ(shown.Label("QRLabel53").caption, "Hazırlayan: Ayşe Öğretmen");
+            EXPECT_EQ(shown.Label("QRLabel54").caption, "22/12/2026");
+            EXPECT_EQ(shown.Label("SheetCode").caption, code);
+        }
+    }
+    EXPECT_EQ(documents.key->Page(0).Label("QRLabel55").caption, "Cevap anahtarı");
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 
 #include "page/page_output.h"
 #include "page/page_text_measure.h"
+#include "sheet/sheet_documents.h"
 #include "sidebyside/catalogue.h"
 #include "sidebyside/prepared_sheet.h"
 #include "sidebyside/text_sheet_pages.h"
+#include "sidebyside/text_subject.h"
 #include "tests/page/pdf_tools.h"
 #include "tests/sidebyside/kind_sheet_fixture.h"
 
@@ -109,12 +111,17 @@ TEST_P(TextSheetRender, EveryExerciseAndAnswerIsWholeOnItsLineInsideThePage) {
     random.SeedRand(11);
     SheetFields fields = c.fields;
     fields.names = FieldNamesOf(*FindKindEntry(c.code));
-    PrepareTextSheet(c.code, fields, random, where);
+    const SheetRecipe recipe = PrepareTextSheet(c.code, fields, random, where);
     const std::vector<std::string> lines = testing::SplitLines(folder.Bytes());
-    const TextSheetDocuments documents = OpenTextSheetDocuments(
-        folder.Sheet(), where / kAnswerSheetName, {"Tarvek - Deneme", "Ayşe Öğretmen", "22/12/2026"},
-        PageTextMeasure());
+    const PageTextMeasure measure;
+    const TextSheetDocuments documents = OpenTextSheetDocuments(folder.Sheet(), where / kAnswerSheetName, measure);
     ASSERT_NE(documents.key, nullptr);
+    // The pages as the window shows them, with their furniture.
+    const ByteAdvances advances = MeasureBytes(measure);
+    const PreviewDocuments shown =
+        SheetDocuments(std::make_shared<const TextMadeSheet>(
+                           recipe, SheetFiles{folder.Sheet(), where / kAnswerSheetName}, measure, advances),
+                       {"Ayşe Öğretmen", "22/12/2026"});
     EXPECT_EQ(documents.sheet->LineCount(), static_cast<std::int64_t>(lines.size()));
     EXPECT_EQ(documents.key->LineCount(), documents.sheet->LineCount());
     const std::filesystem::path out = testing::FreshFolder(std::string("text-render-") + c.name);
@@ -122,9 +129,11 @@ TEST_P(TextSheetRender, EveryExerciseAndAnswerIsWholeOnItsLineInsideThePage) {
     for (const bool key : {false, true}) {
         SCOPED_TRACE(key ? "key" : "sheet");
         const TextSheetDocument& document = key ? *documents.key : *documents.sheet;
+        const PageDocument& stamped = key ? *shown.key : *shown.sheet;
         const int pages = document.PageCount();
         ASSERT_GE(pages, c.leastPages);
-        WriteDocumentPdf(document, (out / "all.pdf").string());
+        ASSERT_EQ(stamped.PageCount(), pages);
+        WriteDocumentPdf(stamped, (out / "all.pdf").string());
         const testing::PdfPages info = testing::PdfPageInfo(out / "all.pdf");
         EXPECT_EQ(info.count, pages);
         EXPECT_NEAR(info.width, 595.3, 0.5);
@@ -133,7 +142,7 @@ TEST_P(TextSheetRender, EveryExerciseAndAnswerIsWholeOnItsLineInsideThePage) {
         std::int64_t numbered = 0;
         for (int p = 0; p < pages; ++p) {
             SCOPED_TRACE(p);
-            const WorksheetPage page = document.Page(p);
+            const WorksheetPage page = stamped.Page(p);
             const std::vector<PdfWord> words = WordsOf(page, out / ("page" + std::to_string(p) + ".pdf"));
             const std::vector<const char*> furniture =
                 key ? std::vector<const char*>{"Cevap", "anahtarı", "Hazırlayan:", "22/12/2026"}
