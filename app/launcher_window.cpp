@@ -26,7 +26,7 @@ constexpr int kButtonHeight = 25;
 
 TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
     setObjectName("FormTarvekAna");
-    SetUpFixedWindow(*this, launcher_texts::kCaption, 217, 225);
+    SetUpFixedWindow(*this, launcher_texts::kCaption, 217, 257);
 
     Panel1 = MakePublisherPanel(this, 201, PublisherFontSize::Pixels16);
 
@@ -41,8 +41,10 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
     ButtonYeni = MakeButton(this, "ButtonYeni", WindowName(SheetWindow::HalfColumn), 8, 136, kButtonWidth, kButtonHeight);
     ButtonHakkinda = MakeButton(this, "ButtonHakkinda", launcher_texts::kHakkinda, 8, 168, kButtonWidth, kButtonHeight);
     Tikla = MakeButton(this, "Tikla", launcher_texts::kTikla, 112, 168, kButtonWidth, kButtonHeight);
+    // The sheet of every window's kinds spans the row under them.
+    ButtonKarma = MakeButton(this, "ButtonKarma", WindowName(SheetWindow::Mixed), 8, 200, 201, kButtonHeight);
 
-    Panel2 = MakePanel(this, "Panel2", "Son yayın tarihi: 10/05/2008", 8, 200, 201, 17);
+    Panel2 = MakePanel(this, "Panel2", "Son yayın tarihi: 10/05/2008", 8, 232, 201, 17);
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ButtonEski, &QPushButton::clicked, this, [this] { ShowWindow(targets_().eski); });
@@ -50,6 +52,7 @@ TFormTarvekAna::TFormTarvekAna(AppContext& context) : context_(context) {
     ConnectGuarded(seam, Button1Sinif, &QPushButton::clicked, this, [this] { ShowWindow(targets_().tamSayfa); });
     ConnectGuarded(seam, ButtonKesir, &QPushButton::clicked, this, [this] { ShowWindow(targets_().kesir); });
     ConnectGuarded(seam, ButtonYeni, &QPushButton::clicked, this, [this] { ShowWindow(targets_().yarimSayfa); });
+    ConnectGuarded(seam, ButtonKarma, &QPushButton::clicked, this, [this] { ShowWindow(targets_().karma); });
     ConnectGuarded(seam, ButtonHakkinda, &QPushButton::clicked, this, [this] { ButtonHakkindaClick(); });
     ConnectGuarded(seam, Tikla, &QPushButton::clicked, this, [this] { TiklaClick(); });
 

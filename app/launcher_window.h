@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The launcher, the program's main window: its buttons open the five
+// The launcher, the program's main window: its buttons open the six
 // worksheet windows and show two notices.
 
 #include <QWidget>
@@ -29,6 +29,7 @@ public:
         QWidget* tamSayfa = nullptr;
         QWidget* kesir = nullptr;
         QWidget* yarimSayfa = nullptr;
+        QWidget* karma = nullptr;
     };
     void SetTargets(std::function<Targets()> targets) { targets_ = std::move(targets); }
 
@@ -54,6 +55,7 @@ private:
     QPushButton* ButtonYeni;
     QPushButton* ButtonHakkinda;
     QPushButton* Tikla;
+    QPushButton* ButtonKarma;
     QLabel* Panel2;
 };
 

@@ -12,6 +12,7 @@
 #include "app/tarvek_application.h"
 #include "column/column_window.h"
 #include "fraction/fraction_window.h"
+#include "mixed/mixed_window.h"
 #include "numbers/number_window.h"
 #include "sidebyside/sidebyside_window.h"
 
@@ -50,7 +51,8 @@ TarvekProgram::TarvekProgram(AppContext& context)
     : context_(context), ana_(std::make_unique<TFormTarvekAna>(context)) {
     ana_->SetTargets([this] {
         if (!EnsureWorksheetWindows()) return TFormTarvekAna::Targets{};
-        return TFormTarvekAna::Targets{eski_.get(), sayilar_.get(), tamSayfa_.get(), kesir_.get(), altAlta_.get()};
+        return TFormTarvekAna::Targets{eski_.get(),  sayilar_.get(), tamSayfa_.get(),
+                                       kesir_.get(), altAlta_.get(), karma_.get()};
     });
 }
 
@@ -70,6 +72,7 @@ void TarvekProgram::CreateWorksheetWindows() {
     if (!altAlta_) altAlta_ = std::make_unique<TFormTarvekAltAlta>(context_);
     if (!tamSayfa_) tamSayfa_ = std::make_unique<TFormTarvekAltAltaTamSayfa>(context_);
     if (!eski_) eski_ = std::make_unique<TFormTarvekEski>(context_);
+    if (!karma_) karma_ = std::make_unique<TFormTarvekKarma>(context_);
 }
 
 bool TarvekProgram::EnsureWorksheetWindows() {
@@ -106,6 +109,11 @@ TFormTarvekAltAltaTamSayfa& TarvekProgram::FormTarvekAltAltaTamSayfa() {
 TFormTarvekEski& TarvekProgram::FormTarvekEski() {
     CreateWorksheetWindows();
     return *eski_;
+}
+
+TFormTarvekKarma& TarvekProgram::FormTarvekKarma() {
+    CreateWorksheetWindows();
+    return *karma_;
 }
 
 }  // namespace tarvek

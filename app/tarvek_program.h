@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Tarvek Geliştiricileri
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The six windows of the program, each created once, in a fixed order,
+// The seven windows of the program, each created once, in a fixed order,
 // each running its creation step; they live until the program ends.
 //
 // The launcher is made first and alone: its creation step shows the update
-// reminder when it is due, before anything else is on the screen. The five
+// reminder when it is due, before anything else is on the screen. The six
 // worksheet windows follow in their order once the launcher has been painted,
 // so that the person does not wait for them (the first of them loads the
 // font database, which takes longer than the launcher itself); a launcher
@@ -23,6 +23,7 @@ class TFormTarvekKesir;
 class TFormTarvekAltAlta;
 class TFormTarvekAltAltaTamSayfa;
 class TFormTarvekEski;
+class TFormTarvekKarma;
 
 class TarvekProgram {
 public:
@@ -37,7 +38,7 @@ public:
     // is reported and ends the event loop, as one at start-up ends the
     // program.
     void Start();
-    // Creates the five worksheet windows in their order, unless they exist.
+    // Creates the six worksheet windows in their order, unless they exist.
     void CreateWorksheetWindows();
 
     TFormTarvekAna& FormTarvekAna() { return *ana_; }
@@ -47,6 +48,7 @@ public:
     TFormTarvekAltAlta& FormTarvekAltAlta();
     TFormTarvekAltAltaTamSayfa& FormTarvekAltAltaTamSayfa();
     TFormTarvekEski& FormTarvekEski();
+    TFormTarvekKarma& FormTarvekKarma();
 
 private:
     // CreateWorksheetWindows for the event loop: false when it failed, after
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<TFormTarvekAltAlta> altAlta_;
     std::unique_ptr<TFormTarvekAltAltaTamSayfa> tamSayfa_;
     std::unique_ptr<TFormTarvekEski> eski_;
+    std::unique_ptr<TFormTarvekKarma> karma_;
 };
 
 }  // namespace tarvek

@@ -4,6 +4,7 @@
 // What the benchmark programs share besides their report: a seam that
 // answers every question without a person, and the program's memory.
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ground/progress.h"
 #include "ground/user_seam.h"
 
 namespace tarvek::bench {
@@ -54,5 +56,15 @@ inline double ResidentKiB() {
     }
     return 0;
 }
+
+// Follows a drawing: the highest memory seen after any page drawn.
+class MemoryWatch final : public Progress {
+public:
+    bool Continue(std::int64_t, std::int64_t) override {
+        highest = std::max(highest, ResidentKiB());
+        return true;
+    }
+    double highest = 0;
+};
 
 }  // namespace tarvek::bench

@@ -82,16 +82,6 @@ std::shared_ptr<const PageDocument> Sheets(const ClassSet& set, bool divisions) 
         .sheet;
 }
 
-// The highest memory seen after any page drawn.
-class MemoryWatch final : public Progress {
-public:
-    bool Continue(std::int64_t, std::int64_t) override {
-        highest = std::max(highest, bench::ResidentKiB());
-        return true;
-    }
-    double highest = 0;
-};
-
 void BM_MakeFractionSet(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FractionSet(state.range(0)));
     state.counters["sheets"] = static_cast<double>(state.range(0));
@@ -120,7 +110,7 @@ void DrawSet(benchmark::State& state, bool divisions) {
     draw(SinglePageDocument("Tarvek", document->Page(0)), nullptr);
     double grown = 0;
     for (auto _ : state) {
-        MemoryWatch watch;
+        bench::MemoryWatch watch;
         const double before = bench::ResidentKiB();
         draw(*document, &watch);
         grown = std::max(grown, watch.highest - before);

@@ -107,6 +107,12 @@ constexpr PageRow kPages[] = {
       {"QRImage1", 21.2, 58.2, 1886.5, 66.1}, {"QRImage2", 0, 2730.5, 1886.5, 87.3},
       {"QRLabel53", 148.2, 911.3}, {"QRLabel54", 1079.5, 466.8}, {"QRLabel52", 1566.3, 333.4}, 2815.2,
       {1079.5, 820.2}}},
+    // So do the mixed sheet's.
+    {{"QuickRepKarma", Paper::A4, kStandardMargins, "DetailBand1", 2894.5, 1899.7},
+     {{"QRLabel55", 105.8, 996.0}, {"QRLabel56", 1121.8, 361.0}, {"QRLabel57", 1502.8, 396.9},
+      {"QRImage1", 21.2, 58.2, 1886.5, 66.1}, {"QRImage2", 0, 2730.5, 1886.5, 87.3},
+      {"QRLabel53", 148.2, 911.3}, {"QRLabel54", 1079.5, 466.8}, {"QRLabel52", 1566.3, 333.4}, 2815.2,
+      {1079.5, 820.2}}},
 };
 
 const PageRow& RowOf(PageKind kind) { return kPages[static_cast<int>(kind)]; }

@@ -20,6 +20,7 @@ enum class PageKind {
     Fraction,      // fraction window, QuickRep1 (A4)
     Number,        // number window, QuickRepSayilar (A4)
     TextSheet,     // the side-by-side window's text sheet, QuickRepMetin (A4)
+    Mixed,         // the mixed sheet's pages, QuickRepKarma (A4)
 };
 
 // The names of a page's teacher and date labels, for WriteTeacherAndDate.

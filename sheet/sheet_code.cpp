@@ -180,7 +180,15 @@ const char* WhyNotACode(const std::vector<std::uint8_t>& digits) {
 
 }  // namespace
 
+namespace {
+// The compact form of the mixed sheets' codes, below.
+constexpr std::uint8_t kCompactVersion = 2;
+std::string EncodeCompactSheetCode(const SheetRecipe& recipe);
+SheetRecipe DecodeCompactSheetCode(std::uint8_t head, Reader& reader);
+}  // namespace
+
 std::string EncodeSheetCode(const SheetRecipe& recipe) {
+    if (recipe.window == SheetWindow::Mixed) return EncodeCompactSheetCode(recipe);
     std::vector<std::uint8_t> bytes;
     bytes.push_back(static_cast<std::uint8_t>(kVersion << 4 | static_cast<std::uint8_t>(recipe.window)));
     PutVarint(bytes, ZigZag(recipe.kind));
@@ -220,6 +228,7 @@ SheetRecipe DecodeSheetCode(std::string_view code) {
 
     Reader reader(*bytes);
     const std::uint8_t head = reader.Byte();
+    if (head >> 4 == kCompactVersion) return DecodeCompactSheetCode(head, reader);
     if (head >> 4 != kVersion) throw TarvekError(kOtherVersion);
     const int window = head & 0x0F;
     if (window < static_cast<int>(SheetWindow::SideBySide) || window > static_cast<int>(SheetWindow::Number)) {
@@ -234,5 +243,123 @@ SheetRecipe DecodeSheetCode(std::string_view code) {
     while (!reader.AtEnd()) recipe.values.push_back(reader.Int());
     return recipe;
 }
+
+namespace {
+
+// The compact form: the head byte (its version and the window), then the
+// state's low and high 32 bits, the kind and every value, each as a number
+// of four-bit groups, the lowest first, every group after
+// a bit that says whether another follows; one bits up to the next byte
+// (fewer than a number takes, and no number ends with them), and the
+// checksum.
+constexpr int kGroupBits = 4;
+constexpr std::uint32_t kGroupMask = (1u << kGroupBits) - 1;
+// A 32-bit number takes at most this many groups.
+constexpr int kMostGroups = (32 + kGroupBits - 1) / kGroupBits;
+constexpr const char* kCompactTooLong = "Bu sayfanın kodu yazılamadı: sayfada seçilenler bir sayfa koduna sığmayacak "
+                                        "kadar çok.";
+
+class BitWriter {
+public:
+    void Put(std::uint32_t value, int bits) {
+        for (int bit = bits - 1; bit >= 0; --bit) {
+            if (filled_ % 8 == 0) bytes_.push_back(0);
+            if ((value >> bit & 1u) != 0) bytes_.back() |= static_cast<std::uint8_t>(0x80u >> filled_ % 8);
+            ++filled_;
+        }
+    }
+    void PutNumber(std::uint32_t value) {
+        while (value > kGroupMask) {
+            Put(1u << kGroupBits | (value & kGroupMask), kGroupBits + 1);
+            value >>= kGroupBits;
+        }
+        Put(value, kGroupBits + 1);
+    }
+    // One bits up to the next byte.
+    void Align() {
+        while (filled_ % 8 != 0) Put(1, 1);
+    }
+    std::vector<std::uint8_t>& Bytes() { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t filled_ = 0;
+};
+
+// Reads the bits of bytes in order; past the end it reads zeros, as the
+// last character of a code is filled.
+class BitReader {
+public:
+    explicit BitReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    std::size_t Left() const { return at_ < bytes_.size() * 8 ? bytes_.size() * 8 - at_ : 0; }
+    std::uint32_t Take(int bits) {
+        std::uint32_t value = 0;
+        for (int bit = 0; bit < bits; ++bit, ++at_) {
+            const std::size_t byte = at_ / 8;
+            const bool one = byte < bytes_.size() && (bytes_[byte] >> (7 - at_ % 8) & 1u) != 0;
+            value = value << 1 | (one ? 1u : 0u);
+        }
+        return value;
+    }
+    // A number as PutNumber writes it; raises kDamaged for one cut short or
+    // of more than 32 bits.
+    std::uint32_t TakeNumber() {
+        std::uint64_t value = 0;
+        for (int group = 0;; ++group) {
+            if (group == kMostGroups || Left() < kGroupBits + 1) throw TarvekError(kDamaged);
+            const std::uint32_t bits = Take(kGroupBits + 1);
+            value |= std::uint64_t{bits & kGroupMask} << (group * kGroupBits);
+            if ((bits >> kGroupBits) == 0) break;
+        }
+        if (value >> 32 != 0) throw TarvekError(kDamaged);
+        return static_cast<std::uint32_t>(value);
+    }
+
+private:
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+};
+
+std::string EncodeCompactSheetCode(const SheetRecipe& recipe) {
+    BitWriter writer;
+    writer.Put(kCompactVersion << 4 | static_cast<std::uint8_t>(recipe.window), 8);
+    writer.PutNumber(static_cast<std::uint32_t>(recipe.state));
+    writer.PutNumber(static_cast<std::uint32_t>(recipe.state >> 32));
+    writer.PutNumber(static_cast<std::uint32_t>(recipe.kind));
+    for (const std::int32_t value : recipe.values) writer.PutNumber(static_cast<std::uint32_t>(value));
+    writer.Align();
+    const std::uint16_t crc = Checksum(writer.Bytes());
+    writer.Put(crc, 16);
+    if (writer.Bytes().size() > kMostBytes) throw TarvekError(kCompactTooLong);
+
+    // Five bits a character, in groups of four characters.
+    BitReader characters(writer.Bytes());
+    std::string code;
+    for (int written = 0; characters.Left() > 0; ++written) {
+        if (written > 0 && written % kGroup == 0) code += '-';
+        code += kDigits[characters.Take(5)];
+    }
+    return code;
+}
+
+SheetRecipe DecodeCompactSheetCode(std::uint8_t head, Reader& reader) {
+    if ((head & 0x0F) != static_cast<int>(SheetWindow::Mixed)) throw TarvekError(kDamaged);
+    std::vector<std::uint8_t> rest;
+    while (!reader.AtEnd()) rest.push_back(reader.Byte());
+    BitReader bits(rest);
+    SheetRecipe recipe;
+    recipe.window = SheetWindow::Mixed;
+    recipe.state = bits.TakeNumber();
+    recipe.state |= std::uint64_t{bits.TakeNumber()} << 32;
+    recipe.kind = static_cast<std::int32_t>(bits.TakeNumber());
+    for (;;) {
+        const std::size_t left = bits.Left();
+        if (left < 8 && BitReader(bits).Take(static_cast<int>(left)) == (1u << left) - 1) break;
+        recipe.values.push_back(static_cast<std::int32_t>(bits.TakeNumber()));
+    }
+    return recipe;
+}
+
+}  // namespace
 
 }  // namespace tarvek

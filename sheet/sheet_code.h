@@ -22,6 +22,11 @@ enum class SheetWindow : std::uint8_t {
     HalfColumn = 3,
     Fraction = 4,
     Number = 5,
+    // A sheet of sections of the others' kinds. Its recipe holds many small
+    // values and a small state: its code is written in a compact form of its
+    // own, each number in as few bits as it needs (one below 16 in five, a
+    // character's worth).
+    Mixed = 6,
 };
 
 struct SheetRecipe {

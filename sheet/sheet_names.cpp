@@ -18,6 +18,7 @@ const char* WindowName(SheetWindow window) {
         case SheetWindow::HalfColumn: return "Yarım Sayfa";
         case SheetWindow::Fraction: return "Kesirler";
         case SheetWindow::Number: return "Sayı Alıştırmaları";
+        case SheetWindow::Mixed: return "Karma Ödev";
     }
     return "Yan Yana!";
 }

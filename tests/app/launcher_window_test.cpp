@@ -18,6 +18,7 @@
 #include "app/tarvek_program.h"
 #include "column/column_window.h"
 #include "fraction/fraction_window.h"
+#include "mixed/mixed_window.h"
 #include "ground/error.h"
 #include "numbers/number_window.h"
 #include "sidebyside/sidebyside_window.h"
@@ -64,10 +65,10 @@ QStringList ProgramWindows() {
     return names;
 }
 
-const QStringList kAllWindows{"FormTarvekAltAlta", "FormTarvekAltAltaTamSayfa", "FormTarvekAna",
-                              "FormTarvekEski",    "FormTarvekKesir",           "FormTarvekSayilar"};
+const QStringList kAllWindows{"FormTarvekAltAlta", "FormTarvekAltAltaTamSayfa", "FormTarvekAna",  "FormTarvekEski",
+                              "FormTarvekKarma",   "FormTarvekKesir",           "FormTarvekSayilar"};
 
-// Runs the event loop until all six windows exist, for at most five seconds.
+// Runs the event loop until all seven windows exist, for at most five seconds.
 bool AllWindowsComeUp() {
     QElapsedTimer clock;
     clock.start();
@@ -199,7 +200,7 @@ TEST(Launcher, ControlsAndTexts) {
     Started s({2008, 6, 1});
     TFormTarvekAna& ana = s.program->FormTarvekAna();
     EXPECT_EQ(ana.windowTitle(), "Tarvek 2.05");
-    EXPECT_EQ(ana.size(), QSize(217, 225));
+    EXPECT_EQ(ana.size(), QSize(217, 257));
     EXPECT_EQ(ana.minimumSize(), ana.maximumSize());
     const struct {
         const char* name;
@@ -209,7 +210,7 @@ TEST(Launcher, ControlsAndTexts) {
         {"ButtonEski", "Yan Yana!", {8, 40, 97, 25}},       {"ButtonSayilar", "Sayı Alıştırmaları", {112, 40, 97, 25}},
         {"Button1Sinif", "Tam Sayfa", {8, 72, 97, 25}},     {"ButtonKesir", "Kesirler", {8, 104, 97, 25}},
         {"ButtonYeni", "Yarım Sayfa", {8, 136, 97, 25}},    {"ButtonHakkinda", "Hakkında", {8, 168, 97, 25}},
-        {"Tikla", "Tıkla!", {112, 168, 97, 25}},
+        {"Tikla", "Tıkla!", {112, 168, 97, 25}},           {"ButtonKarma", "Karma Ödev", {8, 200, 201, 25}},
     };
     for (const auto& b : buttons) {
         QPushButton* button = s.Button(b.name);
@@ -229,7 +230,7 @@ TEST(Launcher, ControlsAndTexts) {
     EXPECT_EQ(ana.findChild<QFrame*>("Bevel1")->geometry(), QRect(112, 72, 97, 89));
     QLabel* panel2 = ana.findChild<QLabel*>("Panel2");
     EXPECT_EQ(panel2->text(), QString::fromUtf8("Yayın tarihi: 10/05/2008"));
-    EXPECT_EQ(panel2->geometry(), QRect(8, 200, 201, 17));
+    EXPECT_EQ(panel2->geometry(), QRect(8, 232, 201, 17));
 }
 
 TEST(Launcher, ButtonsShowTheWindowsWithoutModality) {
@@ -241,7 +242,7 @@ TEST(Launcher, ButtonsShowTheWindowsWithoutModality) {
     } cases[] = {
         {"ButtonEski", &p.FormTarvekEski()},          {"ButtonSayilar", &p.FormTarvekSayilar()},
         {"Button1Sinif", &p.FormTarvekAltAltaTamSayfa()}, {"ButtonKesir", &p.FormTarvekKesir()},
-        {"ButtonYeni", &p.FormTarvekAltAlta()},
+        {"ButtonYeni", &p.FormTarvekAltAlta()},           {"ButtonKarma", &p.FormTarvekKarma()},
     };
     p.FormTarvekAna().show();
     for (const auto& c : cases) {

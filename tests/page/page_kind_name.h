@@ -18,6 +18,7 @@ inline const char* PageKindName(PageKind kind) {
         case PageKind::Fraction: return "Fraction";
         case PageKind::Number: return "Number";
         case PageKind::TextSheet: return "TextSheet";
+        case PageKind::Mixed: return "Mixed";
     }
     return "?";
 }

@@ -133,6 +133,8 @@ WorksheetPage FilledPage(PageKind kind) {
             case PageKind::Fraction: return MakeFractionPage();
             // The text sheet's exercises are cells its document adds.
             case PageKind::TextSheet: return MakePageSkeleton(PageKind::TextSheet);
+            // So are the mixed sheet's problems.
+            case PageKind::Mixed: return MakePageSkeleton(PageKind::Mixed);
             case PageKind::Number: break;
         }
         return MakeNumberPage();
@@ -285,7 +287,7 @@ TEST_P(PageLabelsTest, TheSheetCodeStandsInsideTheFooterStrip) {
 INSTANTIATE_TEST_SUITE_P(Pages, PageLabelsTest,
                          ::testing::Values(PageKind::FullColumn, PageKind::FullDivision, PageKind::HalfColumn,
                                            PageKind::HalfDivision, PageKind::Fraction, PageKind::Number,
-                                           PageKind::TextSheet),
+                                           PageKind::TextSheet, PageKind::Mixed),
                          testing::PrintedCase());
 
 // A code made of absurd typed values goes on in a second line, whole, the

@@ -153,6 +153,35 @@ TEST(SheetCode, WhatIsNoCodeGetsATurkishMessage) {
     EXPECT_NE(Message("26J0-DEBS-6YF2-MA0J-181C-2KH").find("hatalı"), std::string::npos);
 }
 
+// A mixed sheet's recipe holds many small values; its code is written in a
+// compact form, which reads back as well, and every code of the other
+// windows reads as it did.
+const SheetRecipe kMixedSample{SheetWindow::Mixed, 0, 0x00A1B2C3, {29, 8, 2, 14, 6, 3, 9, 9, 1}};
+
+TEST(SheetCode, AMixedSheetsCodeIsCompactAndComesBack) {
+    const std::string code = EncodeSheetCode(kMixedSample);
+    EXPECT_EQ(code, "4TFJ-BE58-03M5-09RR-D547-Y485");
+    EXPECT_EQ(DecodeSheetCode(code), kMixedSample);
+    EXPECT_EQ(DecodeSheetCode("26J0-DEBS-6YF2-MA0J-181C-2KG"), kSample) << "the codes printed before";
+
+    RandomSource random;
+    random.SeedRand(3);
+    for (int i = 0; i < 2000; ++i) {
+        SheetRecipe recipe{SheetWindow::Mixed, random.RandomBelow(3), 0, {}};
+        recipe.state = static_cast<std::uint64_t>(random.LongRand()) << 33 ^ static_cast<std::uint64_t>(random.LongRand());
+        for (int v = random.RandomBelow(30); v > 0; --v) {
+            // Mostly small, now and then of any size or sign.
+            recipe.values.push_back(random.RandomBelow(10) == 0 ? random.LongRand() - random.LongRand()
+                                                                : random.RandomBelow(40));
+        }
+        const std::string mixed = EncodeSheetCode(recipe);
+        ASSERT_EQ(DecodeSheetCode(mixed), recipe) << mixed;
+    }
+    const SheetRecipe extremes{SheetWindow::Mixed, std::numeric_limits<std::int32_t>::min(), ~0ull,
+                               {std::numeric_limits<std::int32_t>::max(), 0, -1, 15, 16}};
+    EXPECT_EQ(DecodeSheetCode(EncodeSheetCode(extremes)), extremes);
+}
+
 TEST(SheetCode, TheLineOnThePage) { EXPECT_EQ(SheetCodeLine("ABCD-EF"), "Sayfa kodu: ABCD-EF"); }
 
 }  // namespace
