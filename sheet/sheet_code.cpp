@@ -23,6 +23,8 @@ constexpr const char* kTooLong = "Bu sayfanın kodu yazılamadı: sayfada seçil
                                  "kadar çok.";
 
 constexpr std::uint8_t kVersion = 1;
+// The compact form of the mixed sheets' codes, below.
+constexpr std::uint8_t kCompactVersion = 2;
 constexpr std::string_view kDigits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int kGroup = 4;
 // The most bytes of a code, its checksum with them: the writer refuses a
@@ -133,14 +135,16 @@ std::optional<std::vector<std::uint8_t>> CheckedBytes(const std::vector<std::uin
     return bytes;
 }
 
-// The digits begin as a code of this version does: its head byte, the
-// version and the window, names a window. The first character holds the
-// version and the window's top bit, which no window sets; the second the
-// window's other three bits.
+// The digits begin as a code does: its head byte, the version and the
+// window, names a window of that version's codes (the compact form is the
+// mixed sheets'). The first character holds the version and the window's
+// top bit, which no window sets; the second the window's other three bits.
 bool BeginsAsACode(const std::vector<std::uint8_t>& digits) {
-    if (digits.empty() || digits[0] != kVersion << 1) return false;
+    constexpr std::uint8_t kCompactHead = kCompactVersion << 1;
+    if (digits.empty() || (digits[0] != kVersion << 1 && digits[0] != kCompactHead)) return false;
     if (digits.size() == 1) return true;
     const int window = digits[1] >> 2;  // the head's last three bits
+    if (digits[0] == kCompactHead) return window == static_cast<int>(SheetWindow::Mixed);
     return window >= static_cast<int>(SheetWindow::SideBySide) && window <= static_cast<int>(SheetWindow::Number);
 }
 
@@ -181,8 +185,6 @@ const char* WhyNotACode(const std::vector<std::uint8_t>& digits) {
 }  // namespace
 
 namespace {
-// The compact form of the mixed sheets' codes, below.
-constexpr std::uint8_t kCompactVersion = 2;
 std::string EncodeCompactSheetCode(const SheetRecipe& recipe);
 SheetRecipe DecodeCompactSheetCode(std::uint8_t head, Reader& reader);
 }  // namespace
@@ -256,8 +258,6 @@ constexpr int kGroupBits = 4;
 constexpr std::uint32_t kGroupMask = (1u << kGroupBits) - 1;
 // A 32-bit number takes at most this many groups.
 constexpr int kMostGroups = (32 + kGroupBits - 1) / kGroupBits;
-constexpr const char* kCompactTooLong = "Bu sayfanın kodu yazılamadı: sayfada seçilenler bir sayfa koduna sığmayacak "
-                                        "kadar çok.";
 
 class BitWriter {
 public:
@@ -330,7 +330,7 @@ std::string EncodeCompactSheetCode(const SheetRecipe& recipe) {
     writer.Align();
     const std::uint16_t crc = Checksum(writer.Bytes());
     writer.Put(crc, 16);
-    if (writer.Bytes().size() > kMostBytes) throw TarvekError(kCompactTooLong);
+    if (writer.Bytes().size() > kMostBytes) throw TarvekError(kTooLong);
 
     // Five bits a character, in groups of four characters.
     BitReader characters(writer.Bytes());

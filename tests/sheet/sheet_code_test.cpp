@@ -98,6 +98,8 @@ TEST(SheetCode, ACodeCutShortIsIncomplete) {
         {SheetWindow::FullColumn, 7, 0x9E3779B9ull | 77ull << 32, {3, 1}},
         {SheetWindow::HalfColumn, 15, 0xFFFFFFFFull, {9, 9, 1}},
         {SheetWindow::SideBySide, 601, 0x0BADF00Dull, {999999999, 3, 2, 0}},
+        // The mixed sheets' compact form: two sections.
+        {SheetWindow::Mixed, 0, 0x654321ull, {2, 2, 4, 10, 0, 7, 5, 12}},
     };
     for (const SheetRecipe& recipe : recipes) {
         const std::string code = EncodeSheetCode(recipe);
