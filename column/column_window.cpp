@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <iterator>
 
 #include "column/column_generators.h"
 #include "ground/qt_text.h"
@@ -59,21 +58,7 @@ ColumnWindow::ColumnWindow(AppContext& context, const ColumnWindowShape& shape)
     AddRows({ButtonHazirla, ButtonBak, ButtonYazdir, Edit1, Edit2, "ButtonCevapYazdir", "ButtonKodlaHazirla",
              kRowsTop, 185, shape.releaseText});
 
-    QWidget* focusOrder[] = {ComboBox1,
-                             ComboBox2,
-                             ButtonHazirla,
-                             ButtonBak,
-                             ButtonYazdir,
-                             CevapYazdir(),
-                             KodlaHazirla(),
-                             findChild<QWidget*>("ButtonSinifListesi"),
-                             Row().Prepare(),
-                             findChild<QWidget*>("ButtonSinifListesiKaldir"),
-                             findChild<QWidget*>("ButtonTahtadaGoster"),
-                             findChild<QWidget*>("ButtonEkrandaCoz"),
-                             Edit1,
-                             Edit2};
-    for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    SetFocusOrder({ComboBox1, ComboBox2}, {Edit1, Edit2});
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <iterator>
 #include <string>
 
 #include "ground/config.h"
@@ -82,26 +81,9 @@ TFormTarvekKarma::TFormTarvekKarma(AppContext& context)
     AddRows({ButtonHazirla, ButtonBak, ButtonYazdir, Edit1, Edit2, "ButtonCevapYazdir", "ButtonKodlaHazirla", kRowsTop,
              kClientWidth - 16, ReleaseDateText()});
 
-    QWidget* focusOrder[] = {EditBaslik,
-                             ListBolumler,
-                             ButtonBolumEkle,
-                             ButtonKaldir,
-                             ButtonYukari,
-                             ButtonAsagi,
-                             ButtonHazirOdevler,
-                             ButtonSablonKaydet,
-                             ButtonSablonAc,
-                             Edit1,
-                             Edit2,
-                             ButtonHazirla,
-                             ButtonBak,
-                             ButtonYazdir,
-                             CevapYazdir(),
-                             KodlaHazirla(),
-                             findChild<QWidget*>("ButtonSinifListesi"),
-                             Row().Prepare(),
-                             findChild<QWidget*>("ButtonSinifListesiKaldir")};
-    for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    SetFocusOrder({EditBaslik, ListBolumler, ButtonBolumEkle, ButtonKaldir, ButtonYukari, ButtonAsagi,
+                   ButtonHazirOdevler, ButtonSablonKaydet, ButtonSablonAc, Edit1, Edit2},
+                  {});
 
     UserSeam& seam = context_.seam;
     connect(EditBaslik, &QLineEdit::textChanged, this,

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "ground/integer_text.h"
@@ -102,23 +101,7 @@ TFormTarvekSayilar::TFormTarvekSayilar(AppContext& context)
     AddRows({ButtonHazirla, ButtonBak, ButtonYazdir, Edit1, Edit2, "ButtonCevapYazdir", "ButtonKodlaHazirla", 224,
              190, ReleaseDateText()});
 
-    QWidget* focusOrder[] = {ComboBox1,
-                             ComboBox2,
-                             ButtonHazirla,
-                             ButtonBak,
-                             ButtonYazdir,
-                             CevapYazdir(),
-                             KodlaHazirla(),
-                             findChild<QWidget*>("ButtonSinifListesi"),
-                             Row().Prepare(),
-                             findChild<QWidget*>("ButtonSinifListesiKaldir"),
-                             findChild<QWidget*>("ButtonTahtadaGoster"),
-                             findChild<QWidget*>("ButtonEkrandaCoz"),
-                             Edit1,
-                             Edit2,
-                             ComboBox3,
-                             ComboBox4};
-    for (std::size_t i = 1; i < std::size(focusOrder); ++i) setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    SetFocusOrder({ComboBox1, ComboBox2}, {Edit1, Edit2, ComboBox3, ComboBox4});
 
     UserSeam& seam = context_.seam;
     ConnectGuarded(seam, ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });

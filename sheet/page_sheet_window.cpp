@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "ground/error.h"
 #include "ground/qt_text.h"
@@ -69,6 +70,19 @@ void PageSheetWindow::AddRows(const Controls& controls) {
     ConnectGuarded(seam, classRow_->Prepare(), &QPushButton::clicked, this, [this] { ButtonSinifIcinHazirlaClick(); });
     ConnectGuarded(seam, tahtadaGoster_, &QPushButton::clicked, this, [this] { OpenOnScreen(BoardMode::Board); });
     ConnectGuarded(seam, ekrandaCoz_, &QPushButton::clicked, this, [this] { OpenOnScreen(BoardMode::Practice); });
+}
+
+void PageSheetWindow::SetFocusOrder(std::initializer_list<QWidget*> before, std::initializer_list<QWidget*> after) {
+    std::vector<QWidget*> order(before);
+    for (QWidget* button : std::initializer_list<QWidget*>{hazirla_, bak_, yazdir_, cevapYazdir_, kodlaHazirla_,
+                                                           findChild<QWidget*>("ButtonSinifListesi"),
+                                                           classRow_->Prepare(),
+                                                           findChild<QWidget*>("ButtonSinifListesiKaldir"),
+                                                           tahtadaGoster_, ekrandaCoz_}) {
+        order.push_back(button);
+    }
+    order.insert(order.end(), after);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void PageSheetWindow::SetBakAndYazdir(bool enabled) {

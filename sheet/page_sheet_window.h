@@ -11,6 +11,7 @@
 // buttons do is done here, once for every subject.
 
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -73,6 +74,11 @@ protected:
     // Makes the rows and the bottom panel and connects the buttons: once,
     // after the window's own controls are made.
     void AddRows(const Controls& controls);
+
+    // The order Tab moves in: the window's own controls before the buttons,
+    // the buttons of the window and its rows, then the window's controls
+    // after them.
+    void SetFocusOrder(std::initializer_list<QWidget*> before, std::initializer_list<QWidget*> after);
 
     // What the window's controls choose now.
     virtual SheetChoice Choice() const = 0;

@@ -296,15 +296,7 @@ void TFormTarvekEski::PrepareForClassClick() {
     }
     context_.seam.WriteSetting(kSetFolderSetting, chosen);
 
-    HideNote();
-    ClosePreview();
-    sheet_ = {};
-    onScreen_.reset();
-    preparing_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{preparing_};
+    const Preparing preparing = BeginPreparing();
     WindowProgress steps(this, sidebyside_texts::kPreparing);
     const SheetChoice choice = Choice();
     const TextSetOutcome outcome = WriteTextClassSet(
@@ -426,6 +418,18 @@ void TFormTarvekEski::RemakeFromCodeClick() {
     });
 }
 
+// The note of an earlier sheet would vouch for a file the preparation
+// empties, also when it then fails or is stopped; its pages are of a sheet
+// that is no more.
+TFormTarvekEski::Preparing TFormTarvekEski::BeginPreparing() {
+    HideNote();
+    ClosePreview();
+    sheet_ = {};
+    onScreen_.reset();
+    preparing_ = true;
+    return Preparing{preparing_};
+}
+
 void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
     if (preparing_) return;
     std::error_code folderError;
@@ -433,23 +437,12 @@ void TFormTarvekEski::Prepare(const std::function<SharedSheet(Making&)>& make) {
     if (folderError) throw TarvekError(sidebyside_texts::kNoWorkingFolder);
     if (FindKindEntry(kindCode_) == nullptr) throw TarvekError(sidebyside_texts::kNoGenerator);
 
-    // The note of an earlier sheet would vouch for a file this preparation
-    // empties, also when it then fails or is stopped; its pages are of a
-    // sheet that is no more.
-    HideNote();
-    ClosePreview();
-    sheet_ = {};
     const SheetChoice choice = Choice();
     if (!AskBeforeLargeSheet(context_.seam, kindCode_, {choice.texts[0], choice.texts[1], choice.texts[2], choice.option},
                              context_.random, folder)) {
         return;
     }
-    onScreen_.reset();
-    preparing_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{preparing_};
+    const Preparing preparing = BeginPreparing();
     const SheetFiles files{folder / kTextSheetName, folder / kAnswerSheetName};
     WindowProgress steps(this, sidebyside_texts::kPreparing);
     Making making{context_.random, context_.seam, &steps, &files};

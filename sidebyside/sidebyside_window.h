@@ -89,6 +89,12 @@ private:
     AppContext& context_;
     int kindCode_ = 0;
     bool preparing_ = false;
+    // While it lives, the window is preparing a sheet or a set.
+    struct Preparing {
+        bool& flag;
+        ~Preparing() { flag = false; }
+    };
+    [[nodiscard]] Preparing BeginPreparing();
     PageTextMeasure measure_;
     TextSubject subject_;
     // The last sheet prepared, or class set: its file and its pages.
