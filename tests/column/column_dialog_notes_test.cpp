@@ -45,6 +45,38 @@ TEST(ColumnDialogNotes, EveryQuestionSaysWhatItTakesAndWhatWasUsed) {
     }
 }
 
+// Every number dialog of both windows names what it asks for, never its
+// question, in the note of an answer above and below its range.
+TEST(ColumnDialogNotes, EveryDialogOfBothWindowsHasItsNote) {
+    using Q = NumberQuestion ColumnConstants::*;
+    constexpr Q kQuestions[] = {
+        &ColumnConstants::addOneDigitLargest,  &ColumnConstants::addNoCarryDigits,
+        &ColumnConstants::addMixedCarryDigits, &ColumnConstants::subOneDigitLargest,
+        &ColumnConstants::subNoBorrowDigits,   &ColumnConstants::subBorrowDigits,
+        &ColumnConstants::mulOneDigitLargest,  &ColumnConstants::mulTableLargest,
+        &ColumnConstants::mulNoCarryDigits,    &ColumnConstants::mulByOneDigitFirst,
+        &ColumnConstants::mulByOneDigitSecond, &ColumnConstants::mulSimpleFirst,
+        &ColumnConstants::mulSimpleSecond,     &ColumnConstants::mulSimpleLargestDigit,
+        &ColumnConstants::mulCarryFirst,       &ColumnConstants::mulCarrySecond,
+        &ColumnConstants::divBasicDivisor,     &ColumnConstants::divBasicQuotient,
+        &ColumnConstants::divAdvancedDividend, &ColumnConstants::divAdvancedDivisor,
+    };
+    for (const ColumnSheet sheet : {ColumnSheet::Full, ColumnSheet::Half}) {
+        for (const Q member : kQuestions) {
+            const NumberQuestion& q = ColumnConstantsOf(sheet).*member;
+            SCOPED_TRACE(q.prompt);
+            const std::string used = " yerine " + std::to_string(q.fallback) + " kullanıldı.";
+            const std::string above = ReplacedAnswerNote(q, q.high + 1);
+            const std::string below = ReplacedAnswerNote(q, q.low - 1);
+            EXPECT_EQ(above.find(q.prompt), std::string::npos) << above;
+            EXPECT_NE(above.find(" en çok " + std::to_string(q.high)), std::string::npos) << above;
+            EXPECT_NE(above.find("; " + std::to_string(q.high + 1) + used), std::string::npos) << above;
+            EXPECT_NE(below.find(" en az " + std::to_string(q.low)), std::string::npos) << below;
+            EXPECT_NE(below.find("; " + std::to_string(q.low - 1) + used), std::string::npos) << below;
+        }
+    }
+}
+
 // An answer in its range, or a cancelled dialog (which gives the suggested
 // text), replaces nothing.
 TEST(ColumnDialogNotes, AnAnswerInItsRangeIsNoNote) {
