@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -103,7 +104,7 @@ SharedSheet NineDigitDivisions() {
     }
     return std::make_shared<const ColumnMadeSheet>(
         SheetRecipe{SheetWindow::FullColumn, static_cast<int>(feature - ColumnFeatures().data()), 0, {}}, *feature,
-        store, MakeColumnPage(ColumnSheet::Full), Measure());
+        ColumnSheet::Full, store, std::nullopt, Measure());
 }
 
 SharedSheet Made(const Subject& subject, SheetChoice choice) {

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "bench/bench_report.h"
 #include "bench/bench_support.h"
 #include "column/column_generators.h"
@@ -21,7 +23,8 @@ struct Bench {
     ColumnProblemStore store;
     ColumnPage columnPage = MakeColumnPage(ColumnSheet::Half);
     DivisionPage divisionPage = MakeDivisionPage(ColumnSheet::Half);
-    ColumnRun run{seam, random, ColumnConstantsOf(ColumnSheet::Half), store, columnPage};
+    std::optional<ColumnSign> sign;
+    ColumnRun run{seam, random, ColumnConstantsOf(ColumnSheet::Half), store, sign};
     PageTextMeasure measure;
 };
 
@@ -31,6 +34,7 @@ void BM_NineDigitColumnSheet(benchmark::State& state) {
     for (auto _ : state) {
         ClearColumnProblems(b.store);
         GenerateMulManyDigitsCarry(b.run);
+        SetSignAndLineWidth(b.columnPage, b.sign->lineWidth, b.sign->sign);
         FillColumnPage(b.columnPage, b.store, b.measure);
         benchmark::DoNotOptimize(b.columnPage.page.Elements().data());
     }

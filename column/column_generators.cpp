@@ -177,7 +177,7 @@ void GenerateAddOneDigit(ColumnRun& run) {
         const int l = draw();
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, run.constants.addOneDigitWidth, "+");
+    run.sign = ColumnSign{run.constants.addOneDigitWidth, "+"};
 }
 
 void GenerateAddCarrySimple(ColumnRun& run) {
@@ -192,7 +192,7 @@ void GenerateAddCarrySimple(ColumnRun& run) {
         run.store.Upper[k] = std::to_string(t) + std::to_string(a);
         run.store.Lower[k] = std::to_string(l);
     }
-    SetSignAndLineWidth(run.columnPage, run.constants.addCarrySimpleWidth, "+");
+    run.sign = ColumnSign{run.constants.addCarrySimpleWidth, "+"};
 }
 
 void GenerateAddNoCarry(ColumnRun& run) {
@@ -227,7 +227,7 @@ void GenerateAddNoCarry(ColumnRun& run) {
         run.store.Upper[k] = DigitText(d1, l1);
         run.store.Lower[k] = DigitText(d2, l2);
     }
-    SetSignAndLineWidth(run.columnPage, 10 * n + run.constants.digitsWidthBase, "+");
+    run.sign = ColumnSign{10 * n + run.constants.digitsWidthBase, "+"};
 }
 
 void GenerateAddMixedCarry(ColumnRun& run) {
@@ -242,7 +242,7 @@ void GenerateAddMixedCarry(ColumnRun& run) {
         } while (l == 0 || l > u);
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, 10 * n + run.constants.digitsWidthBase, "+");
+    run.sign = ColumnSign{10 * n + run.constants.digitsWidthBase, "+"};
 }
 
 void GenerateSubOneDigit(ColumnRun& run) {
@@ -267,7 +267,7 @@ void GenerateSubOneDigit(ColumnRun& run) {
         }
         throw;
     }
-    SetSignAndLineWidth(run.columnPage, run.constants.oneDigitWidth, "-");
+    run.sign = ColumnSign{run.constants.oneDigitWidth, "-"};
 }
 
 void GenerateSubBelowTwenty(ColumnRun& run) {
@@ -280,7 +280,7 @@ void GenerateSubBelowTwenty(ColumnRun& run) {
         const int l = random.RandomBelow(9) + 1;
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, run.constants.subBelowTwentyWidth, "-");
+    run.sign = ColumnSign{run.constants.subBelowTwentyWidth, "-"};
 }
 
 void GenerateSubNoBorrow(ColumnRun& run) {
@@ -296,7 +296,7 @@ void GenerateSubNoBorrow(ColumnRun& run) {
         run.store.Upper[k] = DigitText(d1, l1);
         run.store.Lower[k] = DigitText(d2, l2);
     }
-    SetSignAndLineWidth(run.columnPage, 10 * n + run.constants.digitsWidthBase, "-");
+    run.sign = ColumnSign{10 * n + run.constants.digitsWidthBase, "-"};
 }
 
 void GenerateSubBorrow(ColumnRun& run) {
@@ -307,7 +307,7 @@ void GenerateSubBorrow(ColumnRun& run) {
         const int l = random.RandomBelow(u) + 1;
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, 10 * n + run.constants.digitsWidthBase, "-");
+    run.sign = ColumnSign{10 * n + run.constants.digitsWidthBase, "-"};
 }
 
 void GenerateMulOneDigit(ColumnRun& run) {
@@ -317,7 +317,7 @@ void GenerateMulOneDigit(ColumnRun& run) {
         const int l = run.random.RandomBelow(m - 1) + 2;
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, run.constants.oneDigitWidth, "x");
+    run.sign = ColumnSign{run.constants.oneDigitWidth, "x"};
 }
 
 void GenerateMulTable(ColumnRun& run) {
@@ -327,7 +327,7 @@ void GenerateMulTable(ColumnRun& run) {
         const int u = run.random.RandomBelow(8) + 2;
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, run.constants.oneDigitWidth, "x");
+    run.sign = ColumnSign{run.constants.oneDigitWidth, "x"};
 }
 
 void GenerateMulNoCarry(ColumnRun& run) {
@@ -347,7 +347,7 @@ void GenerateMulNoCarry(ColumnRun& run) {
         run.store.Upper[k] = upper;
         run.store.Lower[k] = std::to_string(m);
     }
-    SetSignAndLineWidth(run.columnPage, 10 * n + run.constants.digitsWidthBase, "x");
+    run.sign = ColumnSign{10 * n + run.constants.digitsWidthBase, "x"};
 }
 
 void GenerateMulByOneDigit(ColumnRun& run) {
@@ -358,7 +358,7 @@ void GenerateMulByOneDigit(ColumnRun& run) {
         const int l = run.random.RandomBelow(m - 1) + 2;
         Store(run, k, u, l);
     }
-    SetSignAndLineWidth(run.columnPage, 10 * n + run.constants.digitsWidthBase, "x");
+    run.sign = ColumnSign{10 * n + run.constants.digitsWidthBase, "x"};
 }
 
 void GenerateMulManyDigitsSimple(ColumnRun& run) {
@@ -375,7 +375,7 @@ void GenerateMulManyDigitsSimple(ColumnRun& run) {
         const int y = build(l2);
         Store(run, k, std::max(x, y), std::min(x, y));
     }
-    SetSignAndLineWidth(run.columnPage, 10 * std::max(l1, l2) + run.constants.mulSimpleWidthBase, "x");
+    run.sign = ColumnSign{10 * std::max(l1, l2) + run.constants.mulSimpleWidthBase, "x"};
 }
 
 void GenerateMulManyDigitsCarry(ColumnRun& run) {
@@ -386,7 +386,7 @@ void GenerateMulManyDigitsCarry(ColumnRun& run) {
         const int y = run.random.RandomBelow(TenPower(l2) - 10) + 10;
         Store(run, k, std::max(x, y), std::min(x, y));
     }
-    SetSignAndLineWidth(run.columnPage, 10 * std::max(l1, l2) + run.constants.mulCarryWidthBase, "x");
+    run.sign = ColumnSign{10 * std::max(l1, l2) + run.constants.mulCarryWidthBase, "x"};
 }
 
 void GenerateDivBasic(ColumnRun& run) {

@@ -6,6 +6,7 @@
 // writes the store and, for addition, subtraction and multiplication, sets
 // the sign and answer-line width of the column page.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,7 +56,9 @@ struct ColumnRun {
     RandomSource& random;
     const ColumnConstants& constants;
     ColumnProblemStore& store;
-    ColumnPage& columnPage;
+    // What the sheet's page shows: set by every generator but those of the
+    // divisions, whose page has no sign.
+    std::optional<ColumnSign>& sign;
     // When given, what tells the teacher of every answer that was not used
     // (ReplacedAnswerNote), in the order asked.
     std::vector<std::string>* replaced = nullptr;

@@ -20,6 +20,13 @@ namespace tarvek {
 // The full-page window prints on A4, the half-page window on A5.
 enum class ColumnSheet { Full, Half };
 
+// The sign an addition, subtraction or multiplication sheet shows between
+// its operands, and the width of the answer lines under them, page pixels.
+struct ColumnSign {
+    int lineWidth;
+    std::string sign;
+};
+
 // The column page with the sign and the answer-line width that the last
 // addition, subtraction or multiplication of its window chose.
 struct ColumnPage {

@@ -153,13 +153,13 @@ SharedSheet ColumnSubject::Make(const SheetChoice& choice, Making& making) const
     const ColumnFeature& feature = ColumnFeatures()[static_cast<std::size_t>(choice.kind)];
     RecordingSeam recording(making.dialogs, making.random);
     ColumnProblemStore store;
-    ColumnPage column = MakeColumnPage(sheet_);
+    std::optional<ColumnSign> sign;
     std::vector<std::string> replaced;
-    ColumnRun run{recording, making.random, ColumnConstantsOf(sheet_), store, column, &replaced};
+    ColumnRun run{recording, making.random, ColumnConstantsOf(sheet_), store, sign, &replaced};
     feature.generate(run);
     return std::make_shared<const ColumnMadeSheet>(
-        SheetRecipe{Window(), choice.kind, recording.StartState(), recording.Answers()}, feature, std::move(store),
-        std::move(column), measure_, std::move(replaced));
+        SheetRecipe{Window(), choice.kind, recording.StartState(), recording.Answers()}, feature, sheet_,
+        std::move(store), std::move(sign), measure_, std::move(replaced));
 }
 
 SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) const {
@@ -168,8 +168,8 @@ SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) c
     ReplayingSeam replaying(making.dialogs, like.values);
     const std::uint64_t state = making.random.State();
     ColumnProblemStore store;
-    ColumnPage column = MakeColumnPage(sheet_);
-    ColumnRun run{replaying, making.random, ColumnConstantsOf(sheet_), store, column};
+    std::optional<ColumnSign> sign;
+    ColumnRun run{replaying, making.random, ColumnConstantsOf(sheet_), store, sign};
     try {
         feature.generate(run);
     } catch (const TarvekError&) {
@@ -177,28 +177,31 @@ SharedSheet ColumnSubject::RemakeKind(const SheetRecipe& like, Making& making) c
     }
     replaying.Finish();
     return std::make_shared<const ColumnMadeSheet>(SheetRecipe{like.window, like.kind, state, like.values}, feature,
-                                                   std::move(store), std::move(column), measure_);
+                                                   sheet_, std::move(store), std::move(sign), measure_);
 }
 
-ColumnMadeSheet::ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store,
-                                 ColumnPage column, const TextMeasure& measure, std::vector<std::string> notes)
+ColumnMadeSheet::ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnSheet sheet,
+                                 ColumnProblemStore store, std::optional<ColumnSign> sign, const TextMeasure& measure,
+                                 std::vector<std::string> notes)
     : recipe_(std::move(recipe)),
       feature_(feature),
+      sheet_(sheet),
       store_(std::move(store)),
-      column_(std::move(column)),
+      sign_(std::move(sign)),
       measure_(measure),
       notes_(std::move(notes)) {}
 
 bool ColumnMadeSheet::Divisions() const { return feature_.operation == std::string_view(kDivisionOperation); }
 
 ColumnPage ColumnMadeSheet::Column() const {
-    ColumnPage column = column_;
+    ColumnPage column = MakeColumnPage(sheet_);
+    if (sign_) SetSignAndLineWidth(column, sign_->lineWidth, sign_->sign);
     if (!Divisions()) FillColumnPage(column, store_, measure_);
     return column;
 }
 
 DivisionPage ColumnMadeSheet::Division() const {
-    DivisionPage division = MakeDivisionPage(column_.sheet);
+    DivisionPage division = MakeDivisionPage(sheet_);
     if (Divisions()) FillDivisionPage(division, store_, measure_);
     return division;
 }
@@ -209,11 +212,11 @@ SheetPages ColumnMadeSheet::Pages(SheetSide side) const {
         const DivisionPage division = Division();
         return {std::make_shared<SinglePageDocument>(
                     "", key ? MakeDivisionKeyPage(division, store_, measure_) : division.page),
-                DivisionPageKind(column_.sheet)};
+                DivisionPageKind(sheet_)};
     }
     const ColumnPage column = Column();
     return {std::make_shared<SinglePageDocument>("", key ? MakeColumnKeyPage(column, store_, measure_) : column.page),
-            ColumnPageKind(column_.sheet)};
+            ColumnPageKind(sheet_)};
 }
 
 std::shared_ptr<const ProblemList> ColumnMadeSheet::Problems() const {

@@ -6,6 +6,8 @@
 // whose answers its recipe keeps in the order asked, and is drawn into a
 // store and onto the column page (the division page for a division).
 
+#include <optional>
+
 #include "column/column_generators.h"
 #include "column/column_layouts.h"
 #include "column/column_store.h"
@@ -41,12 +43,13 @@ private:
     const TextMeasure& measure_;
 };
 
-// A column sheet made: its feature, its problems, and the column and division
-// pages as its generator left them.
+// A column sheet made: its feature, its problems, and the sign its generator
+// chose, none for a division. Its pages are laid out when they are asked for,
+// so that a sheet made only for its recipe (a class set's) costs its draws.
 class ColumnMadeSheet final : public MadeSheet {
 public:
-    ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnProblemStore store, ColumnPage column,
-                    const TextMeasure& measure, std::vector<std::string> notes = {});
+    ColumnMadeSheet(SheetRecipe recipe, const ColumnFeature& feature, ColumnSheet sheet, ColumnProblemStore store,
+                    std::optional<ColumnSign> sign, const TextMeasure& measure, std::vector<std::string> notes = {});
 
     const SheetRecipe& Recipe() const override { return recipe_; }
     std::string Asked() const override { return feature_.operation; }
@@ -62,15 +65,16 @@ public:
     const ColumnProblemStore& Store() const { return store_; }
     const TextMeasure& Measure() const { return measure_; }
     // The pages without their furniture: the page the sheet is on filled
-    // from the store, the other as the generator left it.
+    // from the store, the other empty.
     ColumnPage Column() const;
     DivisionPage Division() const;
 
 private:
     SheetRecipe recipe_;
     const ColumnFeature& feature_;
+    ColumnSheet sheet_;
     ColumnProblemStore store_;
-    ColumnPage column_;
+    std::optional<ColumnSign> sign_;
     const TextMeasure& measure_;
     std::vector<std::string> notes_;
 };

@@ -29,8 +29,8 @@ std::string OneLine(const std::string& whole, const std::string& numerator, cons
 
 class FractionProblems final : public ProblemList {
 public:
-    FractionProblems(FractionProblemStore store, const WorksheetPage& page)
-        : store_(std::move(store)), page_(page), key_(MakeFractionKeyPage(page_, store_, "")) {}
+    FractionProblems(FractionProblemStore store, WorksheetPage page)
+        : store_(std::move(store)), page_(std::move(page)), key_(MakeFractionKeyPage(page_, store_, "")) {}
     std::int64_t Count() const override { return kFractionProblemCount; }
     Problem At(std::int64_t index) const override {
         const int k = static_cast<int>(index) + 1;
@@ -108,17 +108,21 @@ SharedSheet FractionSubject::RemakeKind(const SheetRecipe& like, Making& making)
 }
 
 FractionSheet::FractionSheet(SheetRecipe recipe, const fraction_kinds::FractionKind& kind, FractionProblemStore store)
-    : recipe_(std::move(recipe)), kind_(kind), store_(std::move(store)), page_(MakeFractionPage()) {
-    FillFractionPage(page_, store_);
+    : recipe_(std::move(recipe)), kind_(kind), store_(std::move(store)) {}
+
+WorksheetPage FractionSheet::Page() const {
+    WorksheetPage page = MakeFractionPage();
+    FillFractionPage(page, store_);
+    return page;
 }
 
 SheetPages FractionSheet::Pages(SheetSide side) const {
-    WorksheetPage page = side == SheetSide::Sheet ? page_ : MakeFractionKeyPage(page_, store_, "");
+    WorksheetPage page = side == SheetSide::Sheet ? Page() : MakeFractionKeyPage(Page(), store_, "");
     return {std::make_shared<SinglePageDocument>("", std::move(page)), PageKind::Fraction};
 }
 
 std::shared_ptr<const ProblemList> FractionSheet::Problems() const {
-    return std::make_shared<const FractionProblems>(store_, page_);
+    return std::make_shared<const FractionProblems>(store_, Page());
 }
 
 }  // namespace tarvek

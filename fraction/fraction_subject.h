@@ -23,7 +23,9 @@ protected:
     SharedSheet RemakeKind(const SheetRecipe& like, Making& making) const override;
 };
 
-// A fraction sheet made: its choice, its problems and its page.
+// A fraction sheet made: its choice and its problems. Its page is laid out
+// when it is asked for, so that a sheet made only for its recipe (a class
+// set's) costs its draws.
 class FractionSheet final : public MadeSheet {
 public:
     FractionSheet(SheetRecipe recipe, const fraction_kinds::FractionKind& kind, FractionProblemStore store);
@@ -37,13 +39,12 @@ public:
     const fraction_kinds::FractionKind& Kind() const { return kind_; }
     const FractionProblemStore& Store() const { return store_; }
     // The page as the problems fill it, without its furniture.
-    const WorksheetPage& Page() const { return page_; }
+    WorksheetPage Page() const;
 
 private:
     SheetRecipe recipe_;
     const fraction_kinds::FractionKind& kind_;
     FractionProblemStore store_;
-    WorksheetPage page_;
 };
 
 }  // namespace tarvek

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -81,10 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     random.SeedRand(tarvek::fuzz::InputSeed(data, size));
     tarvek::ColumnProblemStore store;
     tarvek::ClearColumnProblems(store);
-    tarvek::ColumnPage columnPage = tarvek::MakeColumnPage(sheet);
-    columnPage.sign = "?";
-    columnPage.lineWidth = -1;
-    tarvek::ColumnRun run{seam, random, tarvek::ColumnConstantsOf(sheet), store, columnPage};
+    std::optional<tarvek::ColumnSign> sign;
+    tarvek::ColumnRun run{seam, random, tarvek::ColumnConstantsOf(sheet), store, sign};
     try {
         feature.generate(run);
     } catch (const tarvek::TarvekError& error) {
@@ -92,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The one bound of 0 the dialogs allow is told as the value asked.
         Check(error.what() != std::string(tarvek::ZeroBoundError().what()));
         Check(AllEmpty(store));
-        Check(columnPage.sign == "?" && columnPage.lineWidth == -1);
+        Check(!sign);
         return 0;
     }
     Check(seam.dialogs <= 4 && seam.notes == 0);
@@ -111,11 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (division) {
-        Check(columnPage.sign == "?" && columnPage.lineWidth == -1);
+        Check(!sign);
         tarvek::DivisionPage page = tarvek::MakeDivisionPage(sheet);
         tarvek::FillDivisionPage(page, store, tarvek::fuzz::ByteWidths());
     } else {
-        Check(columnPage.sign == SignOf(operation) && columnPage.lineWidth > 0);
+        Check(sign && sign->sign == SignOf(operation) && sign->lineWidth > 0);
+        tarvek::ColumnPage columnPage = tarvek::MakeColumnPage(sheet);
+        tarvek::SetSignAndLineWidth(columnPage, sign->lineWidth, sign->sign);
         tarvek::FillColumnPage(columnPage, store, tarvek::fuzz::ByteWidths());
     }
     return 0;

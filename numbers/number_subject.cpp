@@ -64,9 +64,9 @@ RightAnswer RightAnswerOf(NumberAnswerKind kind, const std::string& item, const 
 
 class NumberProblems final : public ProblemList {
 public:
-    NumberProblems(NumberItems items, const WorksheetPage& page, const TextMeasure& measure, bool twoColumns)
+    NumberProblems(NumberItems items, WorksheetPage page, const TextMeasure& measure, bool twoColumns)
         : items_(std::move(items)),
-          page_(page),
+          page_(std::move(page)),
           key_(MakeNumberKeyPage(page_, items_, "", measure)),
           measure_(measure),
           answers_(AnswerNumberItems(items_)),
@@ -126,19 +126,13 @@ private:
 
 // The sheet of the kind, digit count and columns, drawn from the random
 // source as it stands: the items, the kind's instruction and, for a
-// writing sheet, the width of the left cells; then the items numbered onto
-// the page in its columns with their fonts fitted.
+// writing sheet, the width of the left cells.
 SharedSheet Draw(int kind, int digits, int columns, Making& making, const TextMeasure& measure) {
     SheetRecipe recipe{SheetWindow::Number, kind, making.random.State(), {digits, columns}};
     NumberItems items;
-    const NumberSheet sheet =
+    NumberSheet sheet =
         kNumberKinds[static_cast<std::size_t>(kind)].make(digits, items, DrawingContext(making.random, making.dialogs));
-    WorksheetPage page = MakeNumberPage();
-    SetInstruction(page, sheet.instruction);
-    if (sheet.leftCellWidth) SetLeftCellWidth(page, *sheet.leftCellWidth);
-    FillNumberPage(page, items, kColumnChoices[columns]);
-    FitItemFonts(page, measure);
-    return std::make_shared<const NumberMadeSheet>(std::move(recipe), std::move(items), std::move(page), measure);
+    return std::make_shared<const NumberMadeSheet>(std::move(recipe), std::move(items), std::move(sheet), measure);
 }
 
 }  // namespace
@@ -177,19 +171,28 @@ SharedSheet NumberSubject::RemakeKind(const SheetRecipe& like, Making& making) c
     return Draw(like.kind, like.values[0], like.values[1], making, measure_);
 }
 
-NumberMadeSheet::NumberMadeSheet(SheetRecipe recipe, NumberItems items, WorksheetPage page,
+NumberMadeSheet::NumberMadeSheet(SheetRecipe recipe, NumberItems items, NumberSheet drawn,
                                  const TextMeasure& measure)
-    : recipe_(std::move(recipe)), items_(std::move(items)), page_(std::move(page)), measure_(measure) {}
+    : recipe_(std::move(recipe)), items_(std::move(items)), drawn_(std::move(drawn)), measure_(measure) {}
+
+WorksheetPage NumberMadeSheet::Page() const {
+    WorksheetPage page = MakeNumberPage();
+    SetInstruction(page, drawn_.instruction);
+    if (drawn_.leftCellWidth) SetLeftCellWidth(page, *drawn_.leftCellWidth);
+    FillNumberPage(page, items_, kColumnChoices[recipe_.values[1]]);
+    FitItemFonts(page, measure_);
+    return page;
+}
 
 std::string NumberMadeSheet::Asked() const { return kNumberKinds[static_cast<std::size_t>(recipe_.kind)].name; }
 
 SheetPages NumberMadeSheet::Pages(SheetSide side) const {
-    WorksheetPage page = side == SheetSide::Sheet ? page_ : MakeNumberKeyPage(page_, items_, "", measure_);
+    WorksheetPage page = side == SheetSide::Sheet ? Page() : MakeNumberKeyPage(Page(), items_, "", measure_);
     return {std::make_shared<SinglePageDocument>("", std::move(page)), PageKind::Number};
 }
 
 std::shared_ptr<const ProblemList> NumberMadeSheet::Problems() const {
-    return std::make_shared<const NumberProblems>(items_, page_, measure_, recipe_.values[1] == 1);
+    return std::make_shared<const NumberProblems>(items_, Page(), measure_, recipe_.values[1] == 1);
 }
 
 }  // namespace tarvek

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "numbers/number_generators.h"
 #include "numbers/number_items.h"
 #include "numbers/number_page.h"
 #include "page/text_measure.h"
@@ -43,11 +44,13 @@ private:
     const TextMeasure& measure_;
 };
 
-// A number sheet made: its items, and its page with them, numbered and
-// fitted, and its instruction.
+// A number sheet made: its items, and what its kind drew for its page (the
+// instruction, the writing sheet's left cells). Its page is laid out when it
+// is asked for, so that a sheet made only for its recipe (a class set's)
+// costs its draws.
 class NumberMadeSheet final : public MadeSheet {
 public:
-    NumberMadeSheet(SheetRecipe recipe, NumberItems items, WorksheetPage page, const TextMeasure& measure);
+    NumberMadeSheet(SheetRecipe recipe, NumberItems items, NumberSheet drawn, const TextMeasure& measure);
 
     const SheetRecipe& Recipe() const override { return recipe_; }
     std::string Asked() const override;
@@ -56,13 +59,15 @@ public:
     std::shared_ptr<const ProblemList> Problems() const override;
 
     const NumberItems& Items() const { return items_; }
-    // The page as the items fill it, without its furniture.
-    const WorksheetPage& Page() const { return page_; }
+    const NumberSheet& Drawn() const { return drawn_; }
+    // The page as the items fill it in the recipe's columns, their fonts
+    // fitted, without its furniture.
+    WorksheetPage Page() const;
 
 private:
     SheetRecipe recipe_;
     NumberItems items_;
-    WorksheetPage page_;
+    NumberSheet drawn_;
     const TextMeasure& measure_;
 };
 

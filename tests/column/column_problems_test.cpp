@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -121,7 +122,7 @@ Made DivisionSheet(ColumnSheet size, std::vector<std::pair<std::string, std::str
     }
     auto sheet = std::make_shared<const ColumnMadeSheet>(
         SheetRecipe{ColumnSheetWindow(size), static_cast<int>(feature - ColumnFeatures().begin()), 0, {}}, *feature,
-        store, MakeColumnPage(size), testing::PageMeasure());
+        size, store, std::nullopt, testing::PageMeasure());
     return {sheet, sheet->Problems()};
 }
 

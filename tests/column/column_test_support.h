@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running a column generator without a window: scripted answers, a seeded
-// random source, a store and a column page.
+// random source, a store, and a column page that shows the last sign a
+// generator chose.
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct GeneratorBench {
     ColumnSheet sheet;
     ColumnProblemStore store;
     ColumnPage columnPage;
+    std::optional<ColumnSign> sign;
 
     explicit GeneratorBench(ColumnSheet s, std::uint32_t seed = 1) : sheet(s), columnPage(MakeColumnPage(s)) {
         random.SeedRand(seed);
@@ -32,8 +34,9 @@ struct GeneratorBench {
              std::vector<bool> yesNo = {}) {
         seam.textAnswers.assign(texts.begin(), texts.end());
         seam.yesNoAnswers.assign(yesNo.begin(), yesNo.end());
-        ColumnRun run{seam, random, ColumnConstantsOf(sheet), store, columnPage};
+        ColumnRun run{seam, random, ColumnConstantsOf(sheet), store, sign};
         generate(run);
+        if (sign) SetSignAndLineWidth(columnPage, sign->lineWidth, sign->sign);
     }
 };
 

@@ -26,7 +26,8 @@ TEST(FractionProblems, EveryKindDrawsThePagesCellsAndTheKeysAnswer) {
         Making making{random, seam};
         const auto sheet =
             std::dynamic_pointer_cast<const FractionSheet>(FractionSubject().Make({static_cast<int>(kind), {}, false}, making));
-        const WorksheetPage key = MakeFractionKeyPage(sheet->Page(), sheet->Store(), "");
+        const WorksheetPage page = sheet->Page();
+        const WorksheetPage key = MakeFractionKeyPage(page, sheet->Store(), "");
         const auto problems = sheet->Problems();
         ASSERT_EQ(problems->Count(), kFractionProblemCount);
         for (int k = 1; k <= kFractionProblemCount; ++k) {
@@ -38,10 +39,10 @@ TEST(FractionProblems, EveryKindDrawsThePagesCellsAndTheKeysAnswer) {
             }
             // The numerators last, as on the page, whose bars they draw.
             EXPECT_EQ(problem.elements.back().name, FractionCellName(7 * k - 2));
-            const Box& first = sheet->Page().Element(problem.elements.front().name).box;
+            const Box& first = page.Element(problem.elements.front().name).box;
             const double dx = first.left - problem.elements.front().box.left;
             const double dy = first.top - problem.elements.front().box.top;
-            testing::ExpectMovedFrom(problem.elements, sheet->Page(), dx, dy);
+            testing::ExpectMovedFrom(problem.elements, page, dx, dy);
 
             const std::optional<FractionAnswer> answer = AnswerFractionProblem(sheet->Store(), k);
             ASSERT_TRUE(answer);

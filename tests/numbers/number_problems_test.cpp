@@ -47,10 +47,11 @@ TEST_P(NumberProblems, EachItemDrawsItsCellAndTheKeysAnswer) {
         Making making{random, seam};
         const auto sheet = std::dynamic_pointer_cast<const NumberMadeSheet>(
             NumberSubject(measure).Make({GetParam().kind, {"4", kColumnChoices[columns]}, false}, making));
-        const WorksheetPage key = MakeNumberKeyPage(sheet->Page(), sheet->Items(), "", measure);
+        const WorksheetPage page = sheet->Page();
+        const WorksheetPage key = MakeNumberKeyPage(page, sheet->Items(), "", measure);
         const NumberAnswers answers = *AnswerNumberItems(sheet->Items());
         const auto problems = sheet->Problems();
-        EXPECT_EQ(problems->Instruction(), sheet->Page().Cell(kInstructionCell).text);
+        EXPECT_EQ(problems->Instruction(), page.Cell(kInstructionCell).text);
         ASSERT_EQ(problems->Count(), columns == 1 ? NumberItems::kCount : NumberItems::kRows);
         for (int k = 1; k <= problems->Count(); ++k) {
             SCOPED_TRACE("item " + std::to_string(k));
@@ -61,7 +62,7 @@ TEST_P(NumberProblems, EachItemDrawsItsCellAndTheKeysAnswer) {
             const PageElement& cell = problem.elements[0];
             EXPECT_EQ(cell.name, ItemCellName(k));
             EXPECT_EQ(testing::ElementText(cell), item);
-            EXPECT_EQ(std::get<PageTextCell>(cell.body).font.points, sheet->Page().Cell(ItemCellName(k)).font.points);
+            EXPECT_EQ(std::get<PageTextCell>(cell.body).font.points, page.Cell(ItemCellName(k)).font.points);
             // As wide as its text, a little more.
             EXPECT_GE(cell.box.width, measure.WidthOf(item, std::get<PageTextCell>(cell.body).font));
             EXPECT_LT(cell.box.width, measure.WidthOf(item, std::get<PageTextCell>(cell.body).font) * 1.1);
@@ -127,18 +128,17 @@ TEST(NumberProblems, TheRightAnswerByValue) {
             NumberSubject(measure).Make({c.kind, {"3", kColumnChoices[0]}, false}, making));
         NumberItems items = made->Items();
         items.Item(1) = c.item;
-        WorksheetPage page = made->Page();
+        NumberSheet drawn = made->Drawn();
         // Ordering largest first; odd and even asking for the even ones.
         if (c.kind == 3) {
             items.task = NumberTask::LargestFirst;
-            SetInstruction(page, kOrderingInstructions[0]);
+            drawn.instruction = kOrderingInstructions[0];
         }
         if (c.kind == 4) {
             items.task = NumberTask::EvenNumbers;
-            SetInstruction(page, kOddEvenInstructions[0]);
+            drawn.instruction = kOddEvenInstructions[0];
         }
-        FillNumberPage(page, items, kOneColumn);
-        const NumberMadeSheet sheet(made->Recipe(), items, page, measure);
+        const NumberMadeSheet sheet(made->Recipe(), items, drawn, measure);
         EXPECT_EQ(sheet.Problems()->At(0).right, c.right);
     }
 }
